@@ -1,0 +1,93 @@
+#include "app/game_runner.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "engine/debug.h"
+#include "engine/engine.h"
+#include "engine/time.h"
+#include "engine/trace.h"
+
+namespace app {
+
+using namespace engine;
+
+namespace {
+
+// Plays at most this long when neither a duration nor a frame count is given.
+constexpr float kDefaultSeconds = 600.0f;
+
+class TraceWriter {
+public:
+    TraceWriter(Engine& engine, std::ostream& out, bool enabled) : engine_(engine), out_(out) {
+        if (!enabled) return;
+        logToken_ = Debug::AddListener([this](LogType type, const std::string& text) {
+            Line(fmt::format("{} {}", type == LogType::Log ? "log" : LogTypeName(type), text));
+        });
+        sceneToken_ = engine.sceneLoaded.Subscribe([this](Scene& scene) { Line("scene " + scene.name + " loaded"); });
+        eventToken_ = Trace::events().Subscribe([this](const std::string& text) { Line("event " + text); });
+    }
+    ~TraceWriter() {
+        Debug::RemoveListener(logToken_);
+        engine_.sceneLoaded.Unsubscribe(sceneToken_);
+        Trace::events().Unsubscribe(eventToken_);
+    }
+
+private:
+    void Line(const std::string& text) {
+        out_ << fmt::format("{:10.4f} {:7} {}\n", Time::time, engine_.frame(), text);
+    }
+    Engine& engine_;
+    std::ostream& out_;
+    std::uint64_t logToken_ = 0;
+    std::uint64_t sceneToken_ = 0;
+    std::uint64_t eventToken_ = 0;
+};
+
+std::string FirstScene(const Engine& engine) {
+    const auto names = engine.sceneNames();
+    return names.empty() ? std::string() : names.front();
+}
+
+}  // namespace
+
+std::filesystem::path DefaultSaveDir() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "hero_city";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/hero_city";
+    return std::filesystem::temp_directory_path() / "hero_city";
+}
+
+int RunGame(const RunOptions& options, std::ostream& out, std::string& error) {
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(options.assets / "scenes", ignored)) {
+        error = fmt::format("no scenes folder in '{}'", options.assets.string());
+        return 2;
+    }
+    std::unique_ptr<Engine> engine;
+    try {
+        engine = std::make_unique<Engine>(Engine::Options{options.assets, options.saveDir, options.seed});
+    } catch (const std::exception& e) {
+        error = e.what();
+        return 2;
+    }
+    TraceWriter trace(*engine, out, options.trace);
+    const std::string first = FirstScene(*engine);
+    if (first.empty()) {
+        error = "the data lists no scenes";
+        return 2;
+    }
+    if (!engine->LoadSceneNow(first)) {
+        error = engine->lastLoadError;
+        return 3;
+    }
+    const float seconds = options.seconds > 0.0f || options.frames > 0 ? options.seconds : kDefaultSeconds;
+    const auto frames = options.frames > 0 ? static_cast<std::uint64_t>(options.frames)
+                                           : static_cast<std::uint64_t>(seconds / engine->frameStep() + 0.5f);
+    while (engine->frame() < frames && !engine->quitRequested) engine->Step();
+    return 0;
+}
+
+}  // namespace app

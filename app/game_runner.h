@@ -1,0 +1,24 @@
+#pragma once
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+namespace app {
+
+struct RunOptions {
+    std::filesystem::path assets;
+    std::filesystem::path saveDir;
+    std::filesystem::path script;
+    float seconds = 0.0f;   // 0: until the game quits or `frames` are played
+    int frames = 0;
+    int seed = 0;
+    bool trace = false;
+};
+
+// Where the store lives when no folder is given: under the user's data folder.
+std::filesystem::path DefaultSaveDir();
+
+// Plays the game; 0 on a normal end, else non-zero with the reason in `error`.
+int RunGame(const RunOptions& options, std::ostream& out, std::string& error);
+
+}  // namespace app

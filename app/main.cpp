@@ -1,0 +1,29 @@
+// The game program: plays the bundled game headless from its first scene.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "app/game_runner.h"
+
+int main(int argc, char** argv) {
+    app::RunOptions options;
+    options.assets = GAME_DEFAULT_ASSETS;
+    CLI::App cli{"Plays the game headless from its first scene."};
+    cli.add_option("--data", options.assets, "folder of scenes, templates and resources");
+    cli.add_option("--save-dir", options.saveDir, "folder of the preference store and saved files");
+    auto* seconds = cli.add_option("--seconds", options.seconds, "game seconds to play");
+    cli.add_option("--frames", options.frames, "frames to play")->excludes(seconds);
+    cli.add_option("--seed", options.seed, "random seed");
+    cli.add_option("--script", options.script, "timed input script (JSON)");
+    cli.add_flag("--trace", options.trace, "print scene loads, log lines and events, one per line");
+    CLI11_PARSE(cli, argc, argv);
+    if (options.saveDir.empty()) options.saveDir = app::DefaultSaveDir();
+    std::string error;
+    const int code = app::RunGame(options, std::cout, error);
+    if (code != 0) std::cerr << "game: " << error << "\n";
+    return code;
+}

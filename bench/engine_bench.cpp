@@ -1,0 +1,75 @@
+// Engine frame, routine and scene-load costs.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/behaviour.h"
+#include "engine/engine.h"
+#include "engine/object_api.h"
+#include "engine/time.h"
+
+namespace {
+
+using namespace engine;
+
+class EmptyUpdate : public Behaviour {
+public:
+    void Update() override {}
+};
+
+class Sleeper : public Behaviour {
+public:
+    Routine Sleep() {
+        for (;;) co_await WaitForSeconds{1.0f};
+    }
+};
+
+std::filesystem::path EmptyFolder() {
+    auto path = std::filesystem::temp_directory_path() / "game-bench";
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+void BM_StepEmptyUpdates(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    Engine engine({EmptyFolder(), EmptyFolder(), 0});
+    for (int i = 0; i < count; ++i) engine.CreateGameObject("b")->AddComponent<EmptyUpdate>();
+    engine.Step();
+    for (auto _ : state) engine.Step();
+    state.counters["ns_per_behaviour"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_StepEmptyUpdates)->Arg(10000);
+
+// Every frame step is one second, so each routine resumes once per frame.
+void BM_ResumeWaitingRoutines(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    Engine engine({EmptyFolder(), EmptyFolder(), 0});
+    Time::maximumDeltaTime = 2.0f;
+    for (int i = 0; i < count; ++i) {
+        auto* sleeper = engine.CreateGameObject("s")->AddComponent<Sleeper>();
+        sleeper->StartCoroutine(sleeper->Sleep());
+    }
+    for (auto _ : state) engine.Step(1.0f);
+    state.counters["ns_per_resume"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ResumeWaitingRoutines)->Arg(10000);
+
+void BM_LoadSceneOf5000Objects(benchmark::State& state) {
+    nlohmann::json objects = nlohmann::json::array();
+    for (int i = 0; i < 5000; ++i)
+        objects.push_back({{"name", "Object" + std::to_string(i)},
+                           {"transform", {{"position", {i, 0, 0}}}},
+                           {"components", nlohmann::json::array({{{"type", "BootDemo"}, {"message", "m"}}})}});
+    const nlohmann::json scene{{"name", "Big"}, {"objects", objects}};
+    Engine engine({EmptyFolder(), EmptyFolder(), 0});
+    for (auto _ : state) engine.LoadSceneFromJson(scene, "scenes/Big.json");
+    state.SetLabel("ms per load = ns/1e6");
+}
+BENCHMARK(BM_LoadSceneOf5000Objects)->Unit(benchmark::kMillisecond);
+
+}  // namespace

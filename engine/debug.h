@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+namespace engine {
+
+enum class LogType { Log, Warning, Error, Exception };
+
+const char* LogTypeName(LogType type);
+
+// The debug log: every line goes to each listener in the order they subscribed.
+// The program prints it, the trace stamps it, and tests capture it.
+class Debug {
+public:
+    using Listener = std::function<void(LogType, const std::string&)>;
+
+    static void Log(std::string_view message);
+    static void LogWarning(std::string_view message);
+    static void LogError(std::string_view message);
+    static void LogException(std::string_view message);
+    static void Write(LogType type, std::string_view message);
+
+    template <class... A>
+    static void LogFormat(fmt::format_string<A...> format, A&&... args) {
+        Log(fmt::format(format, std::forward<A>(args)...));
+    }
+
+    static std::uint64_t AddListener(Listener listener);
+    static void RemoveListener(std::uint64_t token);
+
+private:
+    struct Entry {
+        std::uint64_t token;
+        Listener listener;
+    };
+    static std::vector<Entry>& Listeners();
+};
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/engine_module.h"
+#include "engine/event.h"
+#include "engine/fields.h"
+#include "engine/invoke_scheduler.h"
+#include "engine/pref_store.h"
+#include "engine/random_generator.h"
+#include "engine/routine_scheduler.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Transform;
+struct AsyncOperation;
+struct ResourceRequest;
+
+// One running game: its objects, scenes, clock, routines, store and modules. Exactly one
+// engine is current at a time; the static facades (Time, SceneManager, PlayerPrefs...) act on it.
+class Engine {
+public:
+    struct Options {
+        std::filesystem::path assets;     // scenes/, templates/, resources/, project.json
+        std::filesystem::path saveDir;    // preference store and files
+        int seed = 0;
+        float frameStep = 1.0f / 60.0f;
+    };
+
+    explicit Engine(Options options);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    static Engine& Current();
+    static Engine* TryCurrent() { return current_; }
+
+    // One frame of `dt` seconds of real time (the configured frame step by default).
+    void Step();
+    void Step(float dt);
+    float frameStep() const { return options_.frameStep; }
+    std::uint64_t frame() const { return frame_; }
+
+    const Options& options() const { return options_; }
+    const json& project() const { return project_; }
+    PrefStore& prefs() { return prefs_; }
+    RandomGenerator& random() { return random_; }
+    RoutineScheduler& routines() { return routines_; }
+    InvokeScheduler& invokes() { return invokes_; }
+
+    // Objects and their lifecycle.
+    GameObject* CreateGameObject(const std::string& name, Scene* scene = nullptr);
+    void Destroy(Object* target, float delay = 0.0f);
+    void DestroyImmediate(Object* target);
+    void DontDestroyOnLoad(GameObject* object);
+    GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+    // Live objects in creation order; slots of destroyed objects read null.
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // Scenes.
+    Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return persistent_; }
+    Scene& templateScene() { return templates_; }
+    std::vector<std::string> sceneNames() const;
+    // Builds and switches to a scene now; false (and the scene unchanged) when its data is bad.
+    bool LoadSceneNow(const std::string& name);
+    bool LoadSceneFromJson(const json& document, const std::string& file);
+    void RequestSceneLoad(const std::string& name);
+    std::shared_ptr<AsyncOperation> RequestSceneLoadAsync(const std::string& name);
+    Event<Scene&> sceneLoaded;
+    std::string lastLoadError;
+
+    // Resources: assets and templates loaded from data, kept for the engine's life.
+    Object* LoadAsset(const std::string& path, const std::type_info& type);
+    GameObject* LoadTemplate(const std::string& name);
+    std::shared_ptr<ResourceRequest> LoadAssetAsync(const std::string& path, const std::type_info& type);
+    std::optional<std::string> ReadDataFile(const std::filesystem::path& relative) const;
+    bool DataFileExists(const std::filesystem::path& relative) const;
+
+    // Modules, made on first use.
+    template <class M> M& Module() {
+        const std::type_index key(typeid(M));
+        for (auto& [type, module] : modules_)
+            if (type == key) return static_cast<M&>(*module);
+        auto module = std::make_unique<M>();
+        M& raw = *module;
+        modules_.emplace_back(key, std::move(module));
+        return raw;
+    }
+    template <class M> M* FindModule() {
+        for (auto& [type, module] : modules_)
+            if (type == std::type_index(typeid(M))) return static_cast<M*>(module.get());
+        return nullptr;
+    }
+
+    // Layers by name from the project data.
+    int NameToLayer(const std::string& name) const;
+    std::string LayerToName(int layer) const;
+
+    // Application state.
+    bool quitRequested = false;
+    std::vector<std::string> openedURLs;
+
+    // Internal lifecycle steps used by GameObject and Behaviour.
+    void ActivateBehaviour(Behaviour& behaviour);
+    void EnableBehaviour(Behaviour& behaviour);
+    void DisableBehaviour(Behaviour& behaviour);
+    void RegisterObject(std::unique_ptr<GameObject> object);
+    void DiscardUnstarted(GameObject* object);
+
+private:
+    struct Delayed {
+        double due;
+        ObjectId target;
+    };
+
+    void RunFixedSteps(double scaledDelta);
+    void RunStarts();
+    template <class Fn> void RunList(std::vector<Behaviour*>& list, const char* what, Fn call);
+    void EndOfFrame();
+    void ProcessDestroys();
+    void DestroyObjectNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
+    void Unlist(Behaviour& behaviour);
+    void CompactLists();
+    void UnloadScene(Scene& scene);
+    void ActivateScene(Scene& scene);
+    void AdvanceAsyncLoads();
+    void CompleteResourceRequests();
+    void LoadProject();
+
+    static inline Engine* current_ = nullptr;
+
+    Options options_;
+    json project_;
+    PrefStore prefs_;
+    RandomGenerator random_;
+    RoutineScheduler routines_;
+    InvokeScheduler invokes_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> updates_;
+    std::vector<Behaviour*> fixedUpdates_;
+    std::vector<Behaviour*> lateUpdates_;
+    std::vector<ObjectId> pendingStart_;
+    std::vector<Object*> pendingDestroy_;
+    std::vector<Delayed> delayedDestroy_;
+    bool listsDirty_ = false;
+
+    Scene persistent_{"DontDestroyOnLoad", Scene::Kind::Persistent};
+    Scene templates_{"Templates", Scene::Kind::Templates};
+    std::unique_ptr<Scene> active_;
+    std::optional<std::string> pendingLoad_;
+    std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
+
+    std::map<std::string, std::unique_ptr<Object>> assets_;
+    std::map<std::string, GameObject*> templateRoots_;
+    std::vector<std::pair<std::uint64_t, std::shared_ptr<ResourceRequest>>> resourceRequests_;
+
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules_;
+
+    std::uint64_t frame_ = 0;
+    double time_ = 0.0;
+    double unscaledTime_ = 0.0;
+    double fixedTime_ = 0.0;
+    double fixedAccumulator_ = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,249 @@
+// The engine's scene switching and resource loading.
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/asset.h"
+#include "engine/debug.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/resources.h"
+#include "engine/scene_builder.h"
+#include "engine/scene_manager.h"
+
+namespace engine {
+
+namespace {
+
+std::optional<json> ParseDocument(const std::string& text, const std::string& file, std::string& error) {
+    try {
+        return json::parse(text);
+    } catch (const json::parse_error& e) {
+        error = fmt::format("{}: malformed JSON: {}", file, e.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> Engine::sceneNames() const {
+    std::vector<std::string> names;
+    const auto listed = project_.find("scenes");
+    if (listed != project_.end() && listed->is_array()) {
+        for (const json& name : *listed)
+            if (name.is_string()) names.push_back(name.get<std::string>());
+        return names;
+    }
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(options_.assets / "scenes", ignored))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool Engine::LoadSceneNow(const std::string& name) {
+    const std::string file = "scenes/" + name + ".json";
+    const auto text = ReadDataFile(file);
+    if (!text) {
+        lastLoadError = fmt::format("Scene '{}' couldn't be loaded: there is no {}", name, file);
+        Debug::LogError(lastLoadError);
+        return false;
+    }
+    std::string error;
+    const auto document = ParseDocument(*text, file, error);
+    if (!document) {
+        lastLoadError = error;
+        Debug::LogError(error);
+        return false;
+    }
+    return LoadSceneFromJson(*document, file);
+}
+
+bool Engine::LoadSceneFromJson(const json& document, const std::string& file) {
+    std::string name = std::filesystem::path(file).stem().string();
+    if (document.is_object() && document.contains("name") && document["name"].is_string())
+        name = document["name"].get<std::string>();
+    auto scene = std::make_unique<Scene>(name, Scene::Kind::Regular);
+    scene->path = file;
+    try {
+        SceneBuilder::BuildScene(document, *scene, file);
+    } catch (const LoadError& e) {
+        lastLoadError = e.what();
+        Debug::LogError(lastLoadError);
+        return false;
+    }
+    UnloadScene(*active_);
+    std::vector<GameObject*> roots;
+    for (const auto& object : objects_)
+        if (object && object->scene() == scene.get() && !object->transform()->parent()) roots.push_back(object.get());
+    active_ = std::move(scene);
+    const auto names = sceneNames();
+    const auto listed = std::find(names.begin(), names.end(), active_->name);
+    active_->buildIndex = listed == names.end() ? -1 : static_cast<int>(listed - names.begin());
+    active_->isLoaded = true;
+    for (GameObject* root : roots)
+        if (ObjectTable::Find(root->id())) root->RefreshActive(true);
+    sceneLoaded.Invoke(*active_);
+    return true;
+}
+
+void Engine::UnloadScene(Scene& scene) {
+    for (auto& [type, module] : modules_) module->SceneUnloading(scene);
+    for (GameObject* root : scene.GetRootGameObjects())
+        if (ObjectTable::Find(root->id())) DestroyObjectNow(root);
+    scene.isLoaded = false;
+}
+
+void Engine::RequestSceneLoad(const std::string& name) { pendingLoad_ = name; }
+
+std::shared_ptr<AsyncOperation> Engine::RequestSceneLoadAsync(const std::string& name) {
+    auto operation = std::make_shared<AsyncOperation>();
+    operation->sceneName = name;
+    asyncLoads_.push_back(operation);
+    return operation;
+}
+
+// Async loads take two frames to reach 0.9, then switch at the end of the first frame
+// in which activation is allowed.
+void Engine::AdvanceAsyncLoads() {
+    std::vector<std::shared_ptr<AsyncOperation>> loads;
+    loads.swap(asyncLoads_);
+    for (auto& operation : loads) {
+        operation->progress = std::min(0.9f, operation->progress + 0.45f);
+        if (operation->progress < 0.9f || !operation->allowSceneActivation) {
+            asyncLoads_.push_back(operation);
+            continue;
+        }
+        LoadSceneNow(operation->sceneName);
+        operation->progress = 1.0f;
+        operation->isDone = true;
+        operation->completed.Invoke();
+    }
+}
+
+GameObject* Engine::LoadTemplate(const std::string& name) {
+    if (const auto cached = templateRoots_.find(name); cached != templateRoots_.end()) {
+        if (ObjectTable::Find(cached->second->id())) return cached->second;
+    }
+    std::string file = "templates/" + name + ".json";
+    auto text = ReadDataFile(file);
+    if (!text) {
+        file = "resources/" + name + ".json";
+        text = ReadDataFile(file);
+    }
+    if (!text) {
+        lastLoadError = fmt::format("there is no template '{}'", name);
+        return nullptr;
+    }
+    std::string error;
+    const auto document = ParseDocument(*text, file, error);
+    if (!document || !document->is_object() || document->contains("type")) {
+        lastLoadError = document ? fmt::format("{}: not a template", file) : error;
+        Debug::LogError(lastLoadError);
+        return nullptr;
+    }
+    try {
+        GameObject* root = SceneBuilder::BuildTemplate(*document, templates_, file);
+        templateRoots_[name] = root;
+        return root;
+    } catch (const LoadError& e) {
+        lastLoadError = e.what();
+        Debug::LogError(lastLoadError);
+        return nullptr;
+    }
+}
+
+Object* Engine::LoadAsset(const std::string& path, const std::type_info& type) {
+    if (type == typeid(GameObject)) return LoadTemplate(path);
+    if (const auto cached = assets_.find(path); cached != assets_.end()) return cached->second.get();
+    const std::string file = "resources/" + path + ".json";
+    const auto text = ReadDataFile(file);
+    if (!text) return nullptr;
+    std::string error;
+    const auto document = ParseDocument(*text, file, error);
+    try {
+        if (!document) throw LoadError(error);
+        FieldReader reader(*document, nullptr, true, file);
+        if (!document->is_object() || !document->contains("type") || !(*document)["type"].is_string())
+            reader.Fail("", "an asset needs a \"type\" name");
+        const std::string typeName = (*document)["type"].get<std::string>();
+        const TypeInfo* info = TypeRegistry::Find(typeName);
+        if (!info || info->isComponent || !info->create) reader.Fail("type", "unknown asset type '" + typeName + "'");
+        std::unique_ptr<Object> asset = info->create();
+        reader.Claim("type");
+        if (info->readFields) info->readFields(*asset, reader);
+        reader.Finish();
+        if (auto* named = dynamic_cast<Asset*>(asset.get())) {
+            const auto slash = path.rfind('/');
+            named->name = slash == std::string::npos ? path : path.substr(slash + 1);
+        }
+        Object* raw = asset.get();
+        assets_[path] = std::move(asset);
+        return raw;
+    } catch (const LoadError& e) {
+        lastLoadError = e.what();
+        Debug::LogError(lastLoadError);
+        return nullptr;
+    }
+}
+
+std::shared_ptr<ResourceRequest> Engine::LoadAssetAsync(const std::string& path, const std::type_info& type) {
+    auto request = std::make_shared<ResourceRequest>();
+    request->path = path;
+    request->asset = LoadAsset(path, type);
+    resourceRequests_.emplace_back(frame_, request);
+    return request;
+}
+
+void Engine::CompleteResourceRequests() {
+    std::vector<std::shared_ptr<ResourceRequest>> done;
+    std::erase_if(resourceRequests_, [&](const auto& entry) {
+        if (entry.first >= frame_) return false;
+        done.push_back(entry.second);
+        return true;
+    });
+    for (auto& request : done) {
+        request->progress = 1.0f;
+        request->isDone = true;
+        request->completed.Invoke();
+    }
+}
+
+std::vector<std::string> Resources::ListFolder(const std::string& folder) {
+    std::vector<std::string> paths;
+    const auto root = Engine::Current().options().assets / "resources";
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder, ignored)) {
+        if (entry.path().extension() != ".json") continue;
+        auto relative = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
+        paths.push_back(relative);
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+// ---------------------------------------------------------------- SceneManager
+
+void SceneManager::LoadScene(const std::string& name) { Engine::Current().RequestSceneLoad(name); }
+
+void SceneManager::LoadScene(int buildIndex) {
+    const auto names = Engine::Current().sceneNames();
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(names.size())) {
+        Debug::LogError(fmt::format("Scene with build index {} couldn't be loaded: there are {} scenes", buildIndex,
+                                    names.size()));
+        return;
+    }
+    LoadScene(names[static_cast<std::size_t>(buildIndex)]);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    return Engine::Current().RequestSceneLoadAsync(name);
+}
+
+Scene& SceneManager::GetActiveScene() { return Engine::Current().activeScene(); }
+
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Engine::Current().sceneNames().size()); }
+
+Event<Scene&>& SceneManager::sceneLoaded() { return Engine::Current().sceneLoaded; }
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+#include <exception>
+#include <string_view>
+
+namespace engine {
+
+// Logs a fault that ended one step (a callback, a routine step, a named call).
+void ReportFault(std::string_view where, std::exception_ptr fault);
+
+// Runs one step; a throw is logged and ends only that step.
+template <class F>
+bool RunGuarded(std::string_view where, F&& step) {
+    try {
+        step();
+        return true;
+    } catch (...) {
+        ReportFault(where, std::current_exception());
+        return false;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/testing/world.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include <fmt/format.h>
+
+namespace engine::testing {
+
+LogCapture::LogCapture()
+    : token_(Debug::AddListener([this](LogType type, const std::string& text) { lines_.push_back({type, text}); })) {}
+
+LogCapture::~LogCapture() { Debug::RemoveListener(token_); }
+
+int LogCapture::Count(std::string_view part) const {
+    int count = 0;
+    for (const Line& line : lines_)
+        if (line.text.find(part) != std::string::npos) ++count;
+    return count;
+}
+
+int LogCapture::CountOf(LogType type) const {
+    int count = 0;
+    for (const Line& line : lines_)
+        if (line.type == type) ++count;
+    return count;
+}
+
+std::string LogCapture::Dump() const {
+    std::string text;
+    for (const Line& line : lines_) text += fmt::format("[{}] {}\n", LogTypeName(line.type), line.text);
+    return text;
+}
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "game-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    path_ = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void TempDir::Write(const std::filesystem::path& relative, std::string_view text) const {
+    const auto file = path_ / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::filesystem::path World::BundledAssets() {
+    if (const char* env = std::getenv("GAME_ASSETS")) return env;
+    return GAME_SOURCE_DIR "/assets";
+}
+
+namespace {
+
+std::filesystem::path MakeSaveDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "game-save-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+}
+
+}  // namespace
+
+World::World(std::filesystem::path assets, int seed)
+    : assets_(assets.empty() ? BundledAssets() : std::move(assets)), saveDir_(MakeSaveDir()), seed_(seed) {
+    engine_ = std::make_unique<Engine>(Engine::Options{assets_, saveDir_, seed_});
+}
+
+World::~World() {
+    engine_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(saveDir_, ignored);
+}
+
+bool World::LoadSceneJson(std::string_view document, const std::string& file) {
+    const json parsed = json::parse(document, nullptr, false);
+    if (parsed.is_discarded()) {
+        Debug::LogError(fmt::format("{}: malformed JSON", file));
+        return false;
+    }
+    return engine_->LoadSceneFromJson(parsed, file);
+}
+
+bool World::LoadScene(const std::string& name) { return engine_->LoadSceneNow(name); }
+
+std::string World::ActiveSceneName() { return engine_->activeScene().name; }
+
+void World::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) engine_->Step();
+}
+
+void World::StepSeconds(float seconds) {
+    pending_ += seconds;
+    const double step = engine_->frameStep();
+    while (pending_ + 1e-9 >= step) {
+        engine_->Step();
+        pending_ -= step;
+    }
+}
+
+void World::Restart() {
+    engine_.reset();
+    engine_ = std::make_unique<Engine>(Engine::Options{assets_, saveDir_, seed_});
+    pending_ = 0.0;
+}
+
+}  // namespace engine::testing
