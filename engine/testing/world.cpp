@@ -95,10 +95,10 @@ void World::StepFrames(int frames) {
 void World::StepSeconds(float seconds) {
     pending_ += seconds;
     const double step = engine_->frameStep();
-    while (pending_ + 1e-9 >= step) {
-        engine_->Step();
-        pending_ -= step;
-    }
+    // A thousandth of a frame of slack absorbs float rounding of the frame step.
+    const auto frames = static_cast<long>(pending_ / step + 1e-3);
+    for (long i = 0; i < frames; ++i) engine_->Step();
+    pending_ -= static_cast<double>(frames) * step;
 }
 
 void World::Restart() {

@@ -1,0 +1,49 @@
+#include "app/game_runner.h"
+
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/testing/world.h"
+
+namespace app {
+namespace {
+
+std::string Play(const std::filesystem::path& saveDir, int seed) {
+    RunOptions options;
+    options.assets = engine::testing::World::BundledAssets();
+    options.saveDir = saveDir;
+    options.seconds = 5.0f;
+    options.seed = seed;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    EXPECT_EQ(RunGame(options, out, error), 0) << error;
+    return out.str();
+}
+
+TEST(GameProgram, TwoRunsWithTheSameDataAndSeedTraceTheSame) {
+    engine::testing::TempDir first;
+    engine::testing::TempDir second;
+    const std::string trace = Play(first.path(), 7);
+    EXPECT_NE(trace.find("scene "), std::string::npos);
+    EXPECT_EQ(trace, Play(second.path(), 7));
+}
+
+TEST(GameProgram, BadDataEndsWithAReason) {
+    engine::testing::TempDir empty;
+    RunOptions options;
+    options.assets = empty.path();
+    options.saveDir = empty.path() / "save";
+    std::ostringstream out;
+    std::string error;
+    EXPECT_NE(RunGame(options, out, error), 0);
+    EXPECT_NE(error.find("no scenes folder"), std::string::npos);
+
+    empty.Write("scenes/Start.json", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+    EXPECT_NE(RunGame(options, out, error), 0);
+    EXPECT_NE(error.find("unknown component type 'Nope'"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace app
