@@ -54,7 +54,8 @@ Object* ReadReference(const json& v, const std::type_info& type, bool wantsGameO
     static PlainResolver plain;
     ReferenceResolver& refs = r.refs() ? *r.refs() : plain;
     if (!v.is_object() || v.size() != 1) r.Fail(f, "expected a reference like {\"ref\": \"Path/To/Object\"}");
-    const auto& [key, value] = *v.items().begin();
+    const std::string& key = v.begin().key();
+    const json& value = v.begin().value();
     if (key == "id") {
         if (!value.is_array() || value.size() != 2) r.Fail(f, "expected an id pair");
         return refs.ResolveId({value[0].get<std::uint32_t>(), value[1].get<std::uint32_t>()});
