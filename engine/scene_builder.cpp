@@ -175,10 +175,10 @@ void SceneBuilder::ReadPendingFields() {
     for (const Pending& pending : pending_) {
         FieldReader reader(*pending.data, this, true, pending.where);
         reader.Claim("type");
-        if (const auto enabled = pending.data->find("enabled"); enabled != pending.data->end()) {
+        // Behaviours take "enabled" here; other components may list it as a field of their own.
+        auto* behaviour = dynamic_cast<Behaviour*>(pending.component);
+        if (const auto enabled = pending.data->find("enabled"); behaviour && enabled != pending.data->end()) {
             reader.Claim("enabled");
-            auto* behaviour = dynamic_cast<Behaviour*>(pending.component);
-            if (!behaviour) reader.Fail("enabled", "this component cannot be switched off");
             if (!enabled->is_boolean()) reader.Fail("enabled", "expected true or false");
             behaviour->enabled = enabled->get<bool>();
         }
