@@ -101,11 +101,12 @@ void Engine::Step(float dt) {
     Time::timeAsDouble = time_;
     routines_.SetClock(frame_, time_, unscaledTime_);
 
-    for (auto& [type, module] : modules_) module->BeginFrame();
+    // Hooks walk the modules by index: a hook may make a module on first use.
+    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].second->BeginFrame();
     RunFixedSteps(scaledDelta);
     RunStarts();
     RunList(updates_, "Update", [](Behaviour& b) { b.Update(); });
-    for (auto& [type, module] : modules_) module->AfterUpdate();
+    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].second->AfterUpdate();
     routines_.RunFrameWaits();
     invokes_.Run(time_);
     RunList(lateUpdates_, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
@@ -127,7 +128,7 @@ void Engine::RunFixedSteps(double scaledDelta) {
         Time::time = Time::fixedTime;
         Time::timeAsDouble = fixedTime_;
         RunList(fixedUpdates_, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
-        for (auto& [type, module] : modules_) module->FixedStep(step);
+        for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].second->FixedStep(step);
         routines_.RunFixedWaits();
         Time::inFixedTimeStep = false;
     }
@@ -177,7 +178,7 @@ void Engine::EndOfFrame() {
         LoadSceneNow(name);
     }
     CompleteResourceRequests();
-    for (auto& [type, module] : modules_) module->EndFrame();
+    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].second->EndFrame();
     if (listsDirty_) CompactLists();
     prefs_.FlushIfDirty();
 }

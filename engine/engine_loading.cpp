@@ -88,7 +88,7 @@ bool Engine::LoadSceneFromJson(const json& document, const std::string& file) {
 }
 
 void Engine::UnloadScene(Scene& scene) {
-    for (auto& [type, module] : modules_) module->SceneUnloading(scene);
+    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].second->SceneUnloading(scene);
     for (GameObject* root : scene.GetRootGameObjects())
         if (ObjectTable::Find(root->id())) DestroyObjectNow(root);
     scene.isLoaded = false;

@@ -92,7 +92,7 @@ namespace detail {
 
 template <class T>
 TypeInfo MakeTypeInfo() {
-    TypeInfo info{ShortTypeName(typeid(T)), std::type_index(typeid(T))};
+    TypeInfo info{.name = ShortTypeName(typeid(T)), .type = std::type_index(typeid(T))};
     info.isComponent = std::is_base_of_v<Component, T>;
     if constexpr (std::is_base_of_v<Behaviour, T>) {
         info.isBehaviour = true;
