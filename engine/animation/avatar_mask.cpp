@@ -1,0 +1,9 @@
+#include "engine/animation/avatar_mask.h"
+
+#include "engine/type_registry.h"
+
+namespace engine {
+
+ENGINE_ASSET(AvatarMask);
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/animation/state_machine_behaviour.h"
+#include "engine/fields.h"
+
+namespace engine {
+
+// A state behaviour in data: {"type": "RegisteredName", ...its fields}.
+struct StateBehaviourEntry {
+    std::string type;
+    json fields = json::object();
+
+    std::unique_ptr<StateMachineBehaviour> Instantiate() const;
+};
+
+template <> struct FieldCodec<StateBehaviourEntry> {
+    static void Read(const json& v, StateBehaviourEntry& out, FieldReader& r, std::string_view f);
+    static json Write(const StateBehaviourEntry& entry);
+};
+
+}  // namespace engine

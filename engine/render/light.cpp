@@ -1,0 +1,7 @@
+#include "engine/render/light.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(Light);
+
+}  // namespace engine

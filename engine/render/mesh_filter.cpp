@@ -1,0 +1,9 @@
+#include "engine/render/mesh_filter.h"
+
+#include "engine/game_object.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(MeshFilter);
+
+}  // namespace engine
