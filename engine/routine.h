@@ -54,8 +54,8 @@ public:
         RoutineScheduler* scheduler;
         WaitKind kind;
         double seconds = 0.0;
-        std::function<bool()> predicate;
-        RoutineId other;
+        std::function<bool()> predicate{};
+        RoutineId other{};
         bool ready = false;
 
         bool await_ready() const { return ready; }

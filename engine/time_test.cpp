@@ -38,7 +38,9 @@ TEST_P(FixedSteps, CountPerSecondOfGameTime) {
     const float realSeconds = c.timeScale > 0 ? c.gameSeconds / c.timeScale : c.gameSeconds;
     world.StepSeconds(realSeconds);
     EXPECT_EQ(counter->count, c.expected);
-    if (c.expected > 0) EXPECT_FLOAT_EQ(counter->lastDelta, c.fixedDeltaTime);
+    if (c.expected > 0) {
+        EXPECT_FLOAT_EQ(counter->lastDelta, c.fixedDeltaTime);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FixedSteps,

@@ -39,7 +39,7 @@ struct TypeInfo {
     std::unique_ptr<Object> (*create)() = nullptr;
     void (*readFields)(Object&, FieldReader&) = nullptr;
     void (*writeFields)(Object&, FieldWriter&) = nullptr;
-    std::vector<MethodInfo> methods;
+    std::vector<MethodInfo> methods{};
 
     const MethodInfo* FindMethod(std::string_view method) const;
 };
