@@ -5,4 +5,6 @@ cd "$(dirname "$0")"
 scripts/setup.sh
 dir=$(BUILD_TYPE=Release scripts/build.sh)
 save=${GAME_SAVE_DIR:-$(mktemp -d)}
-exec "$dir/app/game" --trace --save-dir "$save" "$@"
+args=("$@")
+[[ " $* " == *" --script "* ]] || args+=(--script assets/demo_script.json)
+exec "$dir/app/game" --trace --save-dir "$save" "${args[@]}"

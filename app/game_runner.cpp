@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include <fmt/format.h>
 
+#include "app/input_script.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/time.h"
@@ -74,6 +76,15 @@ int RunGame(const RunOptions& options, std::ostream& out, std::string& error) {
         return 2;
     }
     TraceWriter trace(*engine, out, options.trace);
+    std::optional<InputScript> script;
+    if (!options.script.empty()) {
+        try {
+            script = InputScript::Load(options.script);
+        } catch (const InputScriptError& e) {
+            error = e.what();
+            return 2;
+        }
+    }
     const std::string first = FirstScene(*engine);
     if (first.empty()) {
         error = "the data lists no scenes";
@@ -86,7 +97,10 @@ int RunGame(const RunOptions& options, std::ostream& out, std::string& error) {
     const float seconds = options.seconds > 0.0f || options.frames > 0 ? options.seconds : kDefaultSeconds;
     const auto frames = options.frames > 0 ? static_cast<std::uint64_t>(options.frames)
                                            : static_cast<std::uint64_t>(seconds / engine->frameStep() + 0.5f);
-    while (engine->frame() < frames && !engine->quitRequested) engine->Step();
+    while (engine->frame() < frames && !engine->quitRequested) {
+        if (script) script->Feed(Time::unscaledTimeAsDouble + engine->frameStep());
+        engine->Step();
+    }
     return 0;
 }
 

@@ -1,0 +1,12 @@
+#include "engine/ui/button.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(Button);
+
+void Button::OnPointerClick(PointerEventData&) {
+    if (!IsActive() || !IsInteractable()) return;
+    onClick.Invoke();
+}
+
+}  // namespace engine

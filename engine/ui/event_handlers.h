@@ -1,0 +1,62 @@
+#pragma once
+#include "engine/ui/pointer_event_data.h"
+
+namespace engine {
+
+// Pointer events a component receives by implementing the matching interface. The event
+// system finds them on the object under the pointer or, failing that, on its parents.
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& eventData) = 0;
+};
+
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& eventData) = 0;
+};
+
+class IPointerDownHandler {
+public:
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(PointerEventData& eventData) = 0;
+};
+
+class IPointerUpHandler {
+public:
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(PointerEventData& eventData) = 0;
+};
+
+class IPointerClickHandler {
+public:
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(PointerEventData& eventData) = 0;
+};
+
+class IBeginDragHandler {
+public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(PointerEventData& eventData) = 0;
+};
+
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(PointerEventData& eventData) = 0;
+};
+
+class IEndDragHandler {
+public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+
+class IDropHandler {
+public:
+    virtual ~IDropHandler() = default;
+    virtual void OnDrop(PointerEventData& eventData) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/ui/text.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(Text);
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "platform/tweens/tweens.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/object_api.h"
+#include "engine/testing/world.h"
+#include "engine/time.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "platform/tweens/tween_runner.h"
+
+namespace platform {
+namespace {
+
+using engine::Vector3;
+
+class TweensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [
+            {"name": "Model"},
+            {"name": "Coins", "components": [{"type": "Text", "text": "0"}, {"type": "CanvasGroup"}]},
+            {"name": "Fade", "components": [{"type": "Image"}]}]})"));
+        model = world.Find("Model")->transform();
+    }
+    engine::testing::World world;
+    engine::Transform* model = nullptr;
+    int completed = 0;
+};
+
+TEST_F(TweensTest, ATwoSecondTweenEndsAtTwoSecondsAndCallsBackOnce) {
+    Tweens::Scale(*model, Vector3(0.5f), 2.0f).OnComplete([this] { ++completed; });
+    world.StepFrames(60);
+    EXPECT_NEAR(model->localScale.x, 0.75f, 1e-4f);
+    world.StepFrames(59);
+    EXPECT_GT(model->localScale.x, 0.5f);
+    EXPECT_EQ(completed, 0);
+    world.StepFrames(1);
+    EXPECT_EQ(model->localScale, Vector3(0.5f));
+    EXPECT_EQ(completed, 1);
+    world.StepFrames(60);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(Tweens::IsTweening(*model));
+}
+
+TEST_F(TweensTest, ACancelledTweenNeverCallsBack) {
+    auto* coins = world.Find("Coins")->GetComponent<engine::Text>();
+    auto* fade = world.Find("Fade")->GetComponent<engine::Image>();
+    Tweens::Move(*model, Vector3(10.0f, 0.0f, 0.0f), 1.0f).OnComplete([this] { ++completed; });
+    Tweens::Text(*coins, "1500", 1.0f).OnComplete([this] { ++completed; });
+    Tween fadeOut = Tweens::Alpha(*fade, 0.0f, 1.0f).OnComplete([this] { ++completed; });
+    world.StepFrames(30);
+    EXPECT_EQ(Tweens::Cancel(*world.Find("Model")), 1);  // by the object that owns the transform
+    EXPECT_EQ(Tweens::Cancel(*coins), 1);
+    fadeOut.Cancel();
+    EXPECT_FALSE(fadeOut.IsActive());
+    world.StepFrames(60);
+    EXPECT_EQ(completed, 0);
+    EXPECT_NEAR(model->position().x, 5.0f, 1e-3f);
+    EXPECT_EQ(coins->text, "15");
+}
+
+TEST_F(TweensTest, ATweenOfADestroyedTargetEndsQuietly) {
+    Tweens::Scale(*model, Vector3(2.0f), 1.0f).OnComplete([this] { ++completed; });
+    engine::Destroy(world.Find("Model"));
+    world.StepFrames(90);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(TweenRunner::Current().count(), 0u);
+}
+
+TEST_F(TweensTest, DelayEaseAndTimeScaleShapeTheRun) {
+    auto* group = world.Find("Coins")->GetComponent<engine::CanvasGroup>();
+    auto* fade = world.Find("Fade")->GetComponent<engine::Image>();
+    std::vector<float> values;
+    Tweens::Value(*model, 0.0f, 10.0f, 1.0f, [&](float v) { values.push_back(v); }).SetDelay(0.5f).SetEase(Ease::OutQuad);
+    Tweens::Color(*fade, {1.0f, 0.0f, 0.0f, 1.0f}, 2.0f);
+    world.StepFrames(30);
+    EXPECT_TRUE(values.empty() || values.back() == 0.0f);
+    world.StepFrames(30);
+    EXPECT_NEAR(values.back(), 7.5f, 1e-3f);  // half way, eased out
+    EXPECT_NEAR(fade->color.g, 0.5f, 1e-3f);
+
+    engine::Time::timeScale = 0.0f;
+    Tweens::Alpha(*group, 0.0f, 1.0f).SetUnscaledTime();
+    world.StepFrames(60);
+    EXPECT_NEAR(fade->color.g, 0.5f, 1e-3f);
+    EXPECT_EQ(group->alpha, 0.0f);
+    engine::Time::timeScale = 1.0f;
+    world.StepFrames(30);
+    EXPECT_EQ(values.back(), 10.0f);
+    world.StepFrames(30);
+    EXPECT_EQ(fade->color, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+}
+
+TEST(Ease, EveryEaseRunsFromZeroToOne) {
+    for (int e = 0; e <= static_cast<int>(Ease::OutBounce); ++e) {
+        EXPECT_EQ(EaseValue(static_cast<Ease>(e), 0.0f), 0.0f) << e;
+        EXPECT_EQ(EaseValue(static_cast<Ease>(e), 1.0f), 1.0f) << e;
+        EXPECT_NEAR(EaseValue(static_cast<Ease>(e), 0.999f), 1.0f, 0.02f) << e;
+    }
+}
+
+}  // namespace
+}  // namespace platform
