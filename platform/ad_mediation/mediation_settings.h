@@ -1,0 +1,43 @@
+#pragma once
+
+namespace platform {
+
+// How the stand-in service answers for one advert format.
+struct AdFormatSettings {
+    bool fill = true;           // loads succeed; otherwise they fail with "NoFill"
+    bool displayFails = false;  // shows fail with "DisplayFailed"
+    bool rewardPaid = true;     // rewarded videos are watched to the end; otherwise closed early
+
+    template <class F> void Fields(F& f) {
+        f("fill", fill);
+        f("displayFails", displayFails);
+        f("rewardPaid", rewardPaid);
+    }
+};
+
+// The script of the advert-mediation stand-in: what it answers and how late.
+struct MediationSettings {
+    bool initialises = true;     // the service reports ready after Initialize
+    int answerFrames = 1;        // answers come this many frames after the request (at least 1)
+    float answerSeconds = 0.0f;  // and no sooner than this many seconds of real time
+    float showSeconds = 5.0f;    // a full-screen advert stays on screen this long
+    AdFormatSettings banner;
+    AdFormatSettings mrec;
+    AdFormatSettings interstitial;
+    AdFormatSettings rewarded;
+    AdFormatSettings appOpen;
+
+    template <class F> void Fields(F& f) {
+        f("initialises", initialises);
+        f("answerFrames", answerFrames);
+        f("answerSeconds", answerSeconds);
+        f("showSeconds", showSeconds);
+        f("banner", banner);
+        f("mrec", mrec);
+        f("interstitial", interstitial);
+        f("rewarded", rewarded);
+        f("appOpen", appOpen);
+    }
+};
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/engine.h"
+#include "engine/engine_module.h"
+
+namespace platform {
+
+// What the game asks of the device it runs on. Headless there is no device: the values are
+// those of a mid-range phone, and tests set others.
+class DeviceInfo : public engine::EngineModule {
+public:
+    static DeviceInfo& Current() { return engine::Engine::Current().Module<DeviceInfo>(); }
+
+    int systemMemorySize = 4096;  // MB
+};
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/engine.h"
+#include "engine/engine_module.h"
+#include "engine/event.h"
+
+namespace services {
+
+// The advert controller's static events. They belong to the run, not to a controller, so
+// handlers may subscribe before any controller exists.
+class AdControllerEvents : public engine::EngineModule {
+public:
+    static AdControllerEvents& Current() { return engine::Engine::Current().Module<AdControllerEvents>(); }
+
+    engine::Event<> gaveRewardMethod;        // a rewarded video closed with its reward earned
+    engine::Event<> cancelRewardedAdMethod;  // a rewarded video closed without its reward
+    engine::Event<> noRewardedVideoMethod;   // none was ready, or it failed to display
+    engine::Event<bool> updateGameSoundMethod;
+};
+
+}  // namespace services

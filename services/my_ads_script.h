@@ -1,0 +1,114 @@
+#pragma once
+#include <string>
+
+#include "engine/behaviour.h"
+#include "engine/ref.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace services {
+
+// The one way in for adverts and analytics: every screen and gameplay script asks it. It
+// forwards advert requests to the advert controller, keeps the no-adverts flag and turns
+// analytics events into log and trace lines. One lives in the first scene and is kept
+// across scene loads.
+class MyAdsScript : public engine::Behaviour {
+public:
+    static inline engine::Ref<MyAdsScript> _instance;
+    static inline const std::string noAdsString = "KZNoAds_inapp";
+
+    // The registered facade, or else the first one on an active object of the loaded
+    // scenes, which is then kept across loads; null when there is none.
+    static MyAdsScript* Instance();
+
+    bool showAudioAd = false;          // one-shot request for the audio icon advert
+    bool isInterstitialReady = true;
+    engine::Ref<engine::GameObject> inernetNotAvailable;  // template of the no-connection dialogue
+    bool lowDevice = false;            // under 2500 MB of memory
+    bool twoGbRam = false;             // at most 2048 MB
+
+    template <class F> void Fields(F& f) { f("inernetNotAvailable", inernetNotAvailable); }
+    template <class M> static void Methods(M& m) {
+        m("CustomEvent", &MyAdsScript::CustomEvent);
+        m("AttributionCustomEvent", &MyAdsScript::AttributionCustomEvent);
+        m("ShowInterstatialAd", &MyAdsScript::ShowInterstatialAd);
+        m("ShowBannerAD", &MyAdsScript::ShowBannerAD);
+        m("HideBannerAD", &MyAdsScript::HideBannerAD);
+        m("ShowMRecAD", &MyAdsScript::ShowMRecAD);
+        m("HideMrecAD", &MyAdsScript::HideMrecAD);
+        m("ShowRewardedVideo", &MyAdsScript::ShowRewardedVideo);
+        m("ShowIconAd", &MyAdsScript::ShowIconAd);
+        m("RemoveIconAd", &MyAdsScript::RemoveIconAd);
+        m("ShowAudioAd", &MyAdsScript::ShowAudioAd);
+        m("DisableAds", &MyAdsScript::DisableAds);
+        m("RemoveAds", &MyAdsScript::RemoveAds);
+        m("ShowAppOpenAD", &MyAdsScript::ShowAppOpenAD);
+        m("AppOpenDisplayed", &MyAdsScript::AppOpenDisplayed);
+        m("AppOpenDismiss", &MyAdsScript::AppOpenDismiss);
+        m("BannerOnAppopen", &MyAdsScript::BannerOnAppopen);
+        m("MaxBannerOnAppopen", &MyAdsScript::MaxBannerOnAppopen);
+        m("ShowInternetNotAvailable", &MyAdsScript::ShowInternetNotAvailable);
+        m("InternetNotAvailable", &MyAdsScript::InternetNotAvailable);
+        m("ApplicationPauseFun", &MyAdsScript::ApplicationPauseFun);
+        m("ApplicationResumeFun", &MyAdsScript::ApplicationResumeFun);
+        m("PromptRateMenu", &MyAdsScript::PromptRateMenu);
+        m("ShowBannerAd", &MyAdsScript::ShowBannerAd);
+        m("ShowRewardedIconAd", &MyAdsScript::ShowRewardedIconAd);
+        m("ShowRewardedBannerAd", &MyAdsScript::ShowRewardedBannerAd);
+    }
+
+    void Start() override;
+
+    // Analytics: a readable event name, and a six-character attribution event token.
+    void CustomEvent(const std::string& msg);
+    void AttributionCustomEvent(const std::string& eventName);
+
+    void ShowInterstatialAd();
+    void ShowBannerAD();
+    void HideBannerAD();
+    void ShowMRecAD();
+    void HideMrecAD();
+    // The reward comes later through AdController::gaveRewardMethod.
+    void ShowRewardedVideo();
+    bool IsRewardedAdAvailable();
+    bool IsInterstitialLoaded();
+
+    // The audio-advert service is not part of this build: the icon advert and the pause
+    // notices have nowhere to go.
+    void ShowIconAd() {}
+    void RemoveIconAd() {}
+    void ApplicationPauseFun() {}
+    void ApplicationResumeFun() {}
+    // Consumes one request set by `showAudioAd`.
+    void ShowAudioAd();
+
+    void DisableAds();
+    void RemoveAds();
+    bool IsNoAdsIAPPurchased();
+    bool ShouldProceedForAds();
+
+    void ShowAppOpenAD();
+    void AppOpenDisplayed();
+    void AppOpenDismiss();
+    void BannerOnAppopen();
+    void MaxBannerOnAppopen();
+
+    void ShowInternetNotAvailable();
+    void InternetNotAvailable();
+
+    bool Ads_Ready() const { return isInterstitialReady; }
+    engine::Routine ads_delayCounter();
+
+    void PromptRateMenu() {}
+    void ShowBannerAd() {}
+    void ShowRewardedIconAd() {}
+    void ShowRewardedBannerAd() {}
+
+private:
+    void ClassifyMemory(int megabytes);
+    engine::Routine ShowDialogue(engine::Ref<engine::GameObject> dialogue);
+};
+
+}  // namespace services

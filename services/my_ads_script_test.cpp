@@ -1,0 +1,122 @@
+#include "services/my_ads_script.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/player_prefs.h"
+#include "engine/testing/world.h"
+#include "engine/time.h"
+#include "engine/trace.h"
+#include "platform/device_info/device_info.h"
+
+namespace services {
+namespace {
+
+constexpr const char* kAdsScene = R"({"name": "First", "objects": [
+    {"name": "AdsManager", "components": [{"type": "MyAdsScript"}]}]})";
+
+// The trace lines emitted while it lives.
+class TraceCapture {
+public:
+    TraceCapture() : token_(engine::Trace::events().Subscribe([this](const std::string& t) { lines.push_back(t); })) {}
+    ~TraceCapture() { engine::Trace::events().Unsubscribe(token_); }
+    std::vector<std::string> lines;
+
+private:
+    std::uint64_t token_;
+};
+
+TEST(MyAdsScript, FoundOnFirstUseAndKeptAcrossLoads) {
+    engine::testing::World world;
+    EXPECT_EQ(MyAdsScript::Instance(), nullptr);
+    ASSERT_TRUE(world.LoadSceneJson(kAdsScene));
+    MyAdsScript* found = MyAdsScript::Instance();
+    ASSERT_NE(found, nullptr);
+    ASSERT_TRUE(world.LoadSceneJson(R"({"name": "Second", "objects": []})"));
+    world.StepFrames(1);
+    EXPECT_EQ(MyAdsScript::Instance(), found);
+}
+
+TEST(MyAdsScript, EventsGoToTheLogAndTheTrace) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(kAdsScene));
+    TraceCapture trace;
+    MyAdsScript::Instance()->CustomEvent("play_btn_clk");
+    MyAdsScript::Instance()->AttributionCustomEvent("k3m9qa");
+    EXPECT_TRUE(world.log().Contains("KZAnalytics EVENT: play_btn_clk"));
+    EXPECT_EQ(trace.lines, (std::vector<std::string>{"analytics play_btn_clk", "attribution k3m9qa"}));
+}
+
+TEST(MyAdsScript, ClassifiesDeviceMemoryAtSceneStart) {
+    struct Case {
+        int megabytes;
+        bool lowDevice;
+        bool twoGbRam;
+        const char* line;
+    };
+    for (const Case& c : {Case{2048, true, true, "Device is low end"}, Case{2049, true, false, "Device is high end"},
+                          Case{2500, false, false, "Device has 3GB or more than 3GB of RAM."}}) {
+        SCOPED_TRACE(c.megabytes);
+        engine::testing::World world;
+        platform::DeviceInfo::Current().systemMemorySize = c.megabytes;
+        ASSERT_TRUE(world.LoadSceneJson(kAdsScene));
+        world.StepFrames(1);
+        EXPECT_EQ(MyAdsScript::Instance()->lowDevice, c.lowDevice);
+        EXPECT_EQ(MyAdsScript::Instance()->twoGbRam, c.twoGbRam);
+        EXPECT_TRUE(world.log().Contains(c.line));
+        EXPECT_TRUE(world.log().Contains("RAM: " + std::to_string(c.megabytes)));
+    }
+}
+
+TEST(MyAdsScript, AudioAdRequestIsConsumedOnce) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(kAdsScene));
+    MyAdsScript& ads = *MyAdsScript::Instance();
+    ads.showAudioAd = true;
+    ads.ShowAudioAd();
+    ads.ShowAudioAd();
+    EXPECT_EQ(world.log().Count("Show audioad Icon ad"), 1);
+}
+
+TEST(MyAdsScript, RemoveAdsKeepsTheAdvertGate) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(kAdsScene));
+    MyAdsScript& ads = *MyAdsScript::Instance();
+    EXPECT_TRUE(ads.ShouldProceedForAds());
+    ads.RemoveAds();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("KZNoAds_inapp"), 1);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("ADS_KEY"));
+    EXPECT_TRUE(ads.IsNoAdsIAPPurchased());
+    EXPECT_FALSE(ads.ShouldProceedForAds());
+    EXPECT_TRUE(world.log().Contains("======================= Hide Max Banner ======================="));
+    EXPECT_TRUE(world.log().Contains("======================= Hide Max MREC ======================="));
+}
+
+TEST(MyAdsScript, InterstitialReadinessDipsForOneFrame) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(kAdsScene));
+    MyAdsScript& ads = *MyAdsScript::Instance();
+    ads.StartCoroutine(ads.ads_delayCounter());
+    EXPECT_FALSE(ads.Ads_Ready());
+    world.StepFrames(1);
+    EXPECT_TRUE(ads.Ads_Ready());
+}
+
+TEST(MyAdsScript, NoConnectionDialogueStaysFiveRealSeconds) {
+    engine::testing::TempDir data;
+    data.Write("project.json", R"({"scenes": ["First"]})");
+    data.Write("templates/NoInternet.json", R"({"name": "NoInternet"})");
+    data.Write("scenes/First.json", R"({"name": "First", "objects": [
+        {"name": "AdsManager", "components": [{"type": "MyAdsScript", "inernetNotAvailable": {"template": "NoInternet"}}]}]})");
+    engine::testing::World world(data.path());
+    ASSERT_TRUE(world.LoadScene("First"));
+    engine::Time::timeScale = 0.0f;
+    MyAdsScript::Instance()->ShowInternetNotAvailable();
+    EXPECT_NE(world.Find("NoInternet(Clone)"), nullptr);
+    world.StepSeconds(4.9f);
+    EXPECT_NE(world.Find("NoInternet(Clone)"), nullptr);
+    world.StepSeconds(0.2f);
+    EXPECT_EQ(world.Find("NoInternet(Clone)"), nullptr);
+}
+
+}  // namespace
+}  // namespace services

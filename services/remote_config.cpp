@@ -1,0 +1,7 @@
+#include "services/remote_config.h"
+
+namespace services {
+
+ENGINE_COMPONENT(RemoteConfig);
+
+}  // namespace services
