@@ -19,6 +19,18 @@ public:
     void Update() override {}
 };
 
+// A component with a few fields, as scene objects have.
+class Marker : public Behaviour {
+public:
+    std::string label;
+    float weight = 1.0f;
+    template <class F> void Fields(F& f) {
+        f("label", label);
+        f("weight", weight);
+    }
+};
+ENGINE_COMPONENT(Marker);
+
 class Sleeper : public Behaviour {
 public:
     Routine Sleep() {
@@ -64,7 +76,7 @@ void BM_LoadSceneOf5000Objects(benchmark::State& state) {
     for (int i = 0; i < 5000; ++i)
         objects.push_back({{"name", "Object" + std::to_string(i)},
                            {"transform", {{"position", {i, 0, 0}}}},
-                           {"components", nlohmann::json::array({{{"type", "BootDemo"}, {"message", "m"}}})}});
+                           {"components", nlohmann::json::array({{{"type", "Marker"}, {"label", "m"}, {"weight", 2}}})}});
     const nlohmann::json scene{{"name", "Big"}, {"objects", objects}};
     Engine engine({EmptyFolder(), EmptyFolder(), 0});
     for (auto _ : state) engine.LoadSceneFromJson(scene, "scenes/Big.json");
