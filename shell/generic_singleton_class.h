@@ -1,0 +1,48 @@
+#pragma once
+#include <typeinfo>
+
+#include "engine/behaviour.h"
+#include "engine/object_api.h"
+#include "engine/ref.h"
+#include "engine/type_registry.h"
+
+namespace shell {
+
+// Base of a manager of which one instance lives for the whole run. T is the manager
+// itself. The first instance, placed in a scene or made on demand, survives scene loads;
+// a later copy removes its own object when it is created.
+template <class T>
+class GenericSingletonClass : public engine::Behaviour {
+public:
+    static inline engine::Ref<T> instance;
+
+    // The live manager: the registered one, else the first on an active object of the
+    // loaded scenes, else a new object named after the type.
+    static T* Instance() {
+        if (T* live = instance.get()) return live;
+        instance = engine::FindObjectOfType<T>();
+        if (!instance) Create();
+        return instance.get();
+    }
+
+    void Awake() override {
+        engine::DontDestroyOnLoad(gameObject());
+        T* self = static_cast<T*>(this);
+        // Instance may have found this component before it woke: that is no duplicate.
+        if (instance && instance.get() != self) {
+            engine::Destroy(gameObject());
+            return;
+        }
+        instance = self;
+    }
+
+private:
+    static void Create() {
+        engine::GameObject* made = engine::Engine::Current().CreateGameObject(engine::ShortTypeName(typeid(T)));
+        T* added = made->AddComponent<T>();
+        // A manager whose creation step does not claim the instance is claimed here.
+        if (!instance) instance = added;
+    }
+};
+
+}  // namespace shell

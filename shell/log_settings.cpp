@@ -1,0 +1,14 @@
+#include "shell/log_settings.h"
+
+#include "shell/logger.h"
+
+namespace UM_Logger {
+
+void LogSettings::Awake() {
+    Logger::SetActivated(isActive);
+    Logger::CreateFileIfAbsent();
+}
+
+ENGINE_COMPONENT(LogSettings);
+
+}  // namespace UM_Logger

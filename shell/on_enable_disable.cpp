@@ -1,0 +1,24 @@
+#include "shell/on_enable_disable.h"
+
+#include "engine/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+
+namespace shell {
+
+// The canvas has no camera of its own to take `SelectionCamera`: an overlay canvas draws
+// without one.
+void OnEnableDisable::OnEnable() {
+    canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+    Guns->SetActive(true);
+}
+
+// While a scene unloads, the canvas or the weapons may already be gone.
+void OnEnableDisable::OnDisable() {
+    if (canvas) canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+    if (Guns) Guns->SetActive(false);
+}
+
+ENGINE_COMPONENT(OnEnableDisable);
+
+}  // namespace shell
