@@ -6,10 +6,9 @@
 
 namespace shell {
 
-// The canvas has no camera of its own to take `SelectionCamera`: an overlay canvas draws
-// without one.
 void OnEnableDisable::OnEnable() {
     canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+    canvas->worldCamera = SelectionCamera;
     Guns->SetActive(true);
 }
 

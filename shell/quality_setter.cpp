@@ -9,7 +9,7 @@
 #include "engine/object_api.h"
 #include "engine/render/camera.h"
 #include "engine/time.h"
-#include "platform/traffic/traffic_spawner.h"
+#include "gameplay/gameplay_script_handler.h"
 
 namespace shell {
 
@@ -73,14 +73,13 @@ void QualitySetter::Apply(const Band& band) {
     SetTrafficAmount(band.trafficAmount);
 }
 
-// The gameplay scene's one traffic spawner, found by type while the hub does not hold it.
 void QualitySetter::SetTrafficAmount(int amount) {
-    auto* traffic = engine::FindObjectOfType<platform::TrafficSpawner>();
-    if (!traffic) {
-        Debug::LogError("QualitySetter: the gameplay scene has no traffic spawner");
+    auto* hub = gameplay::GameplayScript_Handler::instance.get();
+    if (!hub || !hub->itsTrafficSpawner) {
+        Debug::LogError("QualitySetter: the gameplay hub holds no traffic spawner");
         return;
     }
-    traffic->amount = amount;
+    hub->itsTrafficSpawner->amount = amount;
 }
 
 ENGINE_COMPONENT(QualitySetter);

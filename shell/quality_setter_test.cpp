@@ -15,13 +15,15 @@ namespace {
 
 using engine::LightShadows;
 
-// Four cameras, the main light with `shadows`, and traffic of 7 cars.
+// Four cameras, the main light with `shadows`, and the hub's traffic of 7 cars.
 std::string GameplayScene(const std::string& shadows) {
     nlohmann::json objects = nlohmann::json::array();
     for (int i = 1; i <= 4; ++i)
         objects.push_back({{"name", "Cam" + std::to_string(i)}, {"components", {{{"type", "Camera"}}}}});
     objects.push_back({{"name", "Sun"}, {"components", {{{"type", "Light"}, {"shadows", shadows}}}}});
     objects.push_back({{"name", "Traffic"}, {"components", {{{"type", "TrafficSpawner"}, {"amount", 7}}}}});
+    objects.push_back({{"name", "Hub"},
+                       {"components", {{{"type", "GameplayScript_Handler"}, {"itsTrafficSpawner", {{"ref", "Traffic"}}}}}}});
     objects.push_back({{"name", "Quality"},
                        {"components",
                         {{{"type", "QualitySetter"},
