@@ -148,13 +148,15 @@ TEST_F(MainMenuTest, PanelLinksOpenTheirPagesWithTheirEvents) {
         const char* event;
         const char* token;  // none for the privacy policy
         const char* url;
+        const char* before;  // a tap the action needs first: the rate button waits for four stars
     };
     const Case cases[] = {
-        {"RateButton", "RateUsGamePanel", "RateNowButton", "RateUS_Clk", "r9t3wc", "market://details?id=com.herocity.game"},
+        {"RateButton", "RateUsGamePanel", "RateNowButton", "RateUS_Clk", "r9t3wc", "market://details?id=com.herocity.game",
+         "Stars/Star3"},
         {"MoreGamesButton", "MoreGamePanel", "OpenStoreButton", "MoreGames_Clk", "g2n6rb",
-         "https://play.google.com/store/apps/developer?id=Hero+City+Games"},
+         "https://play.google.com/store/apps/developer?id=Hero+City+Games", nullptr},
         {"PrivacyButton", "PrivacyPolicy", "ReadButton", "Privacy_Policy_Clk", nullptr,
-         "https://herocitygames.example/privacy-policy"},
+         "https://herocitygames.example/privacy-policy", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
@@ -162,6 +164,7 @@ TEST_F(MainMenuTest, PanelLinksOpenTheirPagesWithTheirEvents) {
         Tap(std::string("Canvas/MainMenuPanel/") + c.opener);
         EXPECT_TRUE(Shown(std::string("Canvas/") + c.panel));
         EXPECT_EQ(Clicked(), "ButtonClick");
+        if (c.before) Tap(std::string("Canvas/") + c.panel + "/" + c.before);
         trace.lines.clear();
         Tap(std::string("Canvas/") + c.panel + "/" + c.action);
         const std::vector<std::string> expected =
