@@ -129,3 +129,32 @@ TEST(BehaviourLifecycle, UsingADestroyedReferenceIsLoggedAndTheGameGoesOn) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Moves its first child out to a keeper when disabled, as pooling code does.
+class Evacuator : public Behaviour {
+public:
+    Ref<GameObject> keeper;
+    void OnDisable() override {
+        if (transform()->childCount() > 0) transform()->GetChild(0)->SetParent(keeper->transform());
+    }
+};
+
+TEST(BehaviourLifecycle, AHierarchyBeingDestroyedCannotBeReparented) {
+    testing::World world;
+    GameObject* keeper = world.engine().CreateGameObject("Keeper");
+    GameObject* doomed = world.engine().CreateGameObject("Doomed");
+    Ref<GameObject> child = world.engine().CreateGameObject("Child");
+    child->transform()->SetParent(doomed->transform());
+    doomed->AddComponent<Evacuator>()->keeper = keeper;
+    Destroy(doomed);
+    world.StepFrames(1);
+    EXPECT_FALSE(child);
+    EXPECT_EQ(keeper->transform()->childCount(), 0);
+    EXPECT_TRUE(world.log().Contains("Cannot move 'Child' while its hierarchy is being destroyed"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -332,6 +332,9 @@ void Engine::DestroyObjectNow(GameObject* object) {
     object->CollectSubtree(subtree);
     for (GameObject* each : subtree) {
         each->destroyRequested_ = true;
+        each->destroying_ = true;
+    }
+    for (GameObject* each : subtree) {
         for (auto& component : each->components_) {
             auto* behaviour = dynamic_cast<Behaviour*>(component.get());
             if (!behaviour) continue;

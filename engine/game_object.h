@@ -99,6 +99,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyRequested_ = false;
+    bool destroying_ = false;  // its destroy is being carried out: the hierarchy is fixed
     std::size_t slot_ = 0;  // index in the engine's object list
 };
 

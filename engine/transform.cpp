@@ -178,6 +178,10 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
+    if (gameObject()->destroying_ || (parent && parent->gameObject()->destroying_)) {
+        Debug::LogError(fmt::format("Cannot move '{}' while its hierarchy is being destroyed", gameObject()->name));
+        return;
+    }
     if (parent && parent->IsChildOf(this)) {
         Debug::LogError(fmt::format("Cannot make '{}' a child of its own descendant '{}'", gameObject()->name,
                                     parent->gameObject()->name));
