@@ -102,9 +102,7 @@ void LevelSelection::updateCoins() { ScreenServices::ShowCoins(UserCoinsText.get
 void LevelSelection::PlayButtonClickSound() { ScreenServices::Click(); }
 
 engine::Routine LevelSelection::LoadingSceneManager(std::string SceneLoad) {
-    LoadingPanel->SetActive(true);
-    co_await LoadingBarRoutine::Fill(LoadingBar, loadingDelayTime);
-    engine::SceneManager::LoadScene(SceneLoad);
+    co_await LoadingBarRoutine::ShowAndLoad(LoadingPanel, LoadingBar, loadingDelayTime, 0.0f, SceneLoad);
 }
 
 ENGINE_COMPONENT(LevelSelection);

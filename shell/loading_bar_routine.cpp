@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/game_object.h"
+#include "engine/scene_manager.h"
 #include "engine/time.h"
 #include "engine/trace.h"
 #include "engine/ui/image.h"
@@ -41,6 +43,14 @@ engine::Routine LoadingBarRoutine::Fill(engine::Ref<engine::Image> bar, float lo
         elapsed += engine::Time::deltaTime;
         co_await engine::NextFrame{};
     }
+}
+
+engine::Routine LoadingBarRoutine::ShowAndLoad(engine::Ref<engine::GameObject> panel, engine::Ref<engine::Image> bar,
+                                               float loadingDelayTime, float pause, std::string scene) {
+    panel->SetActive(true);
+    if (pause > 0.0f) co_await engine::WaitForSeconds{pause};
+    co_await Fill(bar, loadingDelayTime);
+    engine::SceneManager::LoadScene(scene);
 }
 
 }  // namespace shell

@@ -1,8 +1,11 @@
 #pragma once
+#include <string>
+
 #include "engine/ref.h"
 #include "engine/routine.h"
 
 namespace engine {
+class GameObject;
 class Image;
 }
 
@@ -16,6 +19,11 @@ public:
     // first shows full. A delay of 0 fills it on the second frame; a negative delay fills
     // it and ends at once.
     static engine::Routine Fill(engine::Ref<engine::Image> bar, float loadingDelayTime);
+
+    // How a screen leaves: shows its loading panel, waits `pause` seconds, fills the bar
+    // and loads `scene`.
+    static engine::Routine ShowAndLoad(engine::Ref<engine::GameObject> panel, engine::Ref<engine::Image> bar,
+                                       float loadingDelayTime, float pause, std::string scene);
 
     // The fill after `elapsed` seconds of a `loadingDelayTime`-second bar.
     static float Progress(float elapsed, float loadingDelayTime);

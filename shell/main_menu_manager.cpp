@@ -267,10 +267,7 @@ void MainMenu_Manager::RewardMethod() {
 
 engine::Routine MainMenu_Manager::LoadingSceneManager(std::string SceneLoad) {
     ShowModel(false);
-    LoadingPanel->SetActive(true);
-    co_await engine::WaitForSeconds{0.5f};
-    co_await LoadingBarRoutine::Fill(LoadingBar, loadingDelayTime);
-    engine::SceneManager::LoadScene(SceneLoad);
+    co_await LoadingBarRoutine::ShowAndLoad(LoadingPanel, LoadingBar, loadingDelayTime, 0.5f, SceneLoad);
 }
 
 ENGINE_COMPONENT(MainMenu_Manager);

@@ -68,9 +68,7 @@ void ModeManager_Script::updateCoins() { ScreenServices::ShowCoins(UserCoinsText
 void ModeManager_Script::PlayButtonClickSound() { ScreenServices::Click(); }
 
 engine::Routine ModeManager_Script::LoadingSceneManager(std::string SceneLoad) {
-    LoadingPanel->SetActive(true);
-    co_await LoadingBarRoutine::Fill(LoadingBar, loadingDelayTime);
-    engine::SceneManager::LoadScene(SceneLoad);
+    co_await LoadingBarRoutine::ShowAndLoad(LoadingPanel, LoadingBar, loadingDelayTime, 0.0f, SceneLoad);
 }
 
 ENGINE_COMPONENT(ModeManager_Script);

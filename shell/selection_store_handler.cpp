@@ -202,10 +202,7 @@ void SelectionStoreHandler::RewardMethod() {
 // ---------------------------------------------------------------- loading bar
 
 engine::Routine SelectionStoreHandler::LoadingSceneManager(std::string SceneLoad) {
-    LoadingPanel->SetActive(true);
-    co_await engine::WaitForSeconds{0.5f};
-    co_await LoadingBarRoutine::Fill(LoadingBar, loadingDelayTime);
-    engine::SceneManager::LoadScene(SceneLoad);
+    co_await LoadingBarRoutine::ShowAndLoad(LoadingPanel, LoadingBar, loadingDelayTime, 0.5f, SceneLoad);
 }
 
 ENGINE_COMPONENT(SelectionStoreHandler);
