@@ -30,6 +30,28 @@ TEST(GameProgram, TwoRunsWithTheSameDataAndSeedTraceTheSame) {
     EXPECT_EQ(trace, Play(second.path(), 7));
 }
 
+TEST(GameProgram, TheDemoScriptWalksFromTheSplashToTheLevelScreen) {
+    engine::testing::TempDir save;
+    RunOptions options;
+    options.assets = engine::testing::World::BundledAssets();
+    options.saveDir = save.path();
+    options.script = options.assets / "demo_script.json";
+    options.seconds = 30.0f;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    ASSERT_EQ(RunGame(options, out, error), 0) << error;
+    const std::string trace = out.str();
+    std::size_t at = 0;
+    for (const char* step : {"scene Splash loaded", "loading bar 100%", "scene MainMenu loaded",
+                             "tap Canvas/MainMenuPanel/RewardedCoinsButton", "analytics play_btn_clk",
+                             "attribution p7k2qa", "scene CharacterSelection loaded", "scene ModeSelection loaded",
+                             "scene LevelSelection loaded"}) {
+        at = trace.find(step, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step;
+    }
+}
+
 TEST(GameProgram, BadDataEndsWithAReason) {
     engine::testing::TempDir empty;
     RunOptions options;
