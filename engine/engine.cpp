@@ -47,7 +47,10 @@ Engine::Engine(Options options)
 Engine::~Engine() {
     // Objects first, while modules they report to still exist.
     routines_.Clear();
-    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) it->reset();
+    std::vector<GameObject*> all;
+    for (const auto& object : objects_)
+        if (object) all.push_back(object.get());
+    FreeObjects(all);
     objects_.clear();
     assets_.clear();
     modules_.clear();
@@ -262,10 +265,17 @@ void Engine::DiscardUnstarted(GameObject* object) {
     std::vector<GameObject*> subtree;
     object->CollectSubtree(subtree);
     object->transform()->Detach();
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-        objects_[(*it)->slot_].reset();
-        listsDirty_ = true;
+    FreeObjects(subtree);
+}
+
+// Unlinks the hierarchy first, so no destructor meets a freed parent or child.
+void Engine::FreeObjects(const std::vector<GameObject*>& objects) {
+    for (GameObject* object : objects) {
+        object->transform()->children_.clear();
+        object->transform()->parent_ = nullptr;
     }
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) objects_[(*it)->slot_].reset();
+    listsDirty_ = true;
 }
 
 void Engine::Destroy(Object* target, float delay) {
@@ -351,10 +361,7 @@ void Engine::DestroyObjectNow(GameObject* object) {
         for (auto& component : each->components_)
             if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) Unlist(*behaviour);
     object->transform()->Detach();
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-        objects_[(*it)->slot_].reset();
-        listsDirty_ = true;
-    }
+    FreeObjects(subtree);
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {

@@ -132,6 +132,7 @@ private:
     void ProcessDestroys();
     void DestroyObjectNow(GameObject* object);
     void DestroyComponentNow(Component* component);
+    void FreeObjects(const std::vector<GameObject*>& objects);
     void Unlist(Behaviour& behaviour);
     void CompactLists();
     void UnloadScene(Scene& scene);
