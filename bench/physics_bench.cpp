@@ -1,0 +1,129 @@
+// Physics step and query costs.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+
+namespace {
+
+using namespace engine;
+
+std::filesystem::path EmptyFolder() {
+    auto path = std::filesystem::temp_directory_path() / "game-bench";
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+BoxCollider& AddBox(Engine& engine, const Vector3& position, const Vector3& size) {
+    GameObject* object = engine.CreateGameObject("box");
+    object->transform()->localPosition = position;
+    auto* box = object->AddComponent<BoxCollider>();
+    box->size = size;
+    return *box;
+}
+
+// 1,000 boxes fall onto a floor and come to rest: in one layer dropped from 1 to 3 m, or
+// in ten staggered layers that topple into a heap. Timed: the first three seconds, from
+// the drop to rest (bodies at rest fall asleep after two seconds of it), then two more
+// seconds at rest.
+void BM_SettleThousandBoxes(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kSettling = 150;
+    constexpr int kResting = 100;
+    const int layers = static_cast<int>(state.range(0));
+    const int rows = layers == 1 ? 25 : 10;
+    const int columns = 1000 / layers / rows;
+    double settling = 0.0, resting = 0.0;
+    for (auto _ : state) {
+        Engine engine({EmptyFolder(), EmptyFolder(), 0});
+        AddBox(engine, Vector3(0.0f, -0.5f, 0.0f), Vector3(200.0f, 1.0f, 200.0f));
+        for (int layer = 0; layer < layers; ++layer)
+            for (int row = 0; row < rows; ++row)
+                for (int column = 0; column < columns; ++column) {
+                    const float shift = (layer % 2) * 0.4f;
+                    const float height = layers == 1 ? 1.5f + (row + column) % 3 : 0.6f + layer * 1.2f;
+                    const Vector3 at(column * 1.3f + shift, height, row * 1.3f + shift);
+                    AddBox(engine, at, Vector3(1.0f)).gameObject()->AddComponent<Rigidbody>();
+                }
+        engine.Step(0.02f);
+        const auto start = Clock::now();
+        for (int step = 0; step < kSettling; ++step) engine.Step(0.02f);
+        const auto settled = Clock::now();
+        for (int step = 0; step < kResting; ++step) engine.Step(0.02f);
+        settling += std::chrono::duration<double, std::milli>(settled - start).count();
+        resting += std::chrono::duration<double, std::milli>(Clock::now() - settled).count();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["ms_per_step_settling"] = settling / (runs * kSettling);
+    state.counters["ms_per_step_at_rest"] = resting / (runs * kResting);
+}
+BENCHMARK(BM_SettleThousandBoxes)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// 5,000 boxes of assorted sizes scattered over 200 m by 200 m and 10 m up.
+void FillStaticScene(Engine& engine) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> across(-100.0f, 100.0f), up(0.0f, 10.0f), size(0.5f, 2.0f);
+    for (int i = 0; i < 5000; ++i)
+        AddBox(engine, Vector3(across(random), up(random), across(random)),
+               Vector3(size(random), size(random), size(random)));
+    for (int step = 0; step < 5; ++step) engine.Step(0.02f);
+}
+
+struct Probe {
+    Vector3 origin;
+    Vector3 direction;
+};
+
+std::vector<Probe> Probes(int count) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> across(-100.0f, 100.0f), up(0.0f, 10.0f), turn(-1.0f, 1.0f);
+    std::vector<Probe> probes;
+    for (int i = 0; i < count; ++i) {
+        const Vector3 direction(turn(random), turn(random) * 0.2f, turn(random));
+        probes.push_back({Vector3(across(random), up(random), across(random)), glm::normalize(direction)});
+    }
+    return probes;
+}
+
+constexpr int kQueries = 10000;
+
+void BM_RaycastIntoFiveThousandColliders(benchmark::State& state) {
+    Engine engine({EmptyFolder(), EmptyFolder(), 0});
+    FillStaticScene(engine);
+    const std::vector<Probe> probes = Probes(kQueries);
+    int hits = 0;
+    for (auto _ : state) {
+        RaycastHit hit;
+        for (const Probe& probe : probes) hits += Physics::Raycast(probe.origin, probe.direction, hit, 50.0f);
+    }
+    benchmark::DoNotOptimize(hits);
+    state.counters["ns_per_query"] = benchmark::Counter(static_cast<double>(state.iterations()) * kQueries * 1e-9,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["hit_share"] = static_cast<double>(hits) / (static_cast<double>(state.iterations()) * kQueries);
+}
+BENCHMARK(BM_RaycastIntoFiveThousandColliders)->Unit(benchmark::kMillisecond);
+
+void BM_OverlapSphereAmongFiveThousandColliders(benchmark::State& state) {
+    Engine engine({EmptyFolder(), EmptyFolder(), 0});
+    FillStaticScene(engine);
+    const std::vector<Probe> probes = Probes(kQueries);
+    std::size_t found = 0;
+    for (auto _ : state)
+        for (const Probe& probe : probes) found += Physics::OverlapSphere(probe.origin, 2.0f).size();
+    benchmark::DoNotOptimize(found);
+    state.counters["ns_per_query"] = benchmark::Counter(static_cast<double>(state.iterations()) * kQueries * 1e-9,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["found_per_query"] =
+        static_cast<double>(found) / (static_cast<double>(state.iterations()) * kQueries);
+}
+BENCHMARK(BM_OverlapSphereAmongFiveThousandColliders)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,26 @@
+#include "engine/physics/box_collider.h"
+
+#include <glm/common.hpp>
+
+#include "engine/physics/pose.h"
+#include "engine/physics/shape_math.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(BoxCollider);
+
+bool BoxCollider::Solid(const Vector3& scale, physics_detail::SolidShape& shape, physics_detail::Pose& offset) const {
+    if (InvalidReason()) return false;
+    shape = {physics_detail::SolidShape::Kind::Box, glm::abs(size * scale) * 0.5f};
+    offset = {center * scale, Quaternion(1.0f, 0.0f, 0.0f, 0.0f)};
+    return true;
+}
+
+const char* BoxCollider::InvalidReason() const {
+    if (!physics_detail::ShapeMath::Finite(center) || !physics_detail::ShapeMath::Finite(size))
+        return "center and size must be finite";
+    if (size.x <= 0.0f || size.y <= 0.0f || size.z <= 0.0f) return "size must be greater than zero on every axis";
+    return nullptr;
+}
+
+}  // namespace engine

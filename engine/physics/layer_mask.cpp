@@ -1,0 +1,36 @@
+#include "engine/physics/layer_mask.h"
+
+#include "engine/engine.h"
+
+namespace engine {
+
+int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
+    int mask = 0;
+    for (std::string_view name : names) {
+        const int layer = NameToLayer(std::string(name));
+        if (layer >= 0 && layer < 32) mask |= static_cast<int>(1u << layer);
+    }
+    return mask;
+}
+
+int LayerMask::NameToLayer(const std::string& name) { return Engine::Current().NameToLayer(name); }
+
+std::string LayerMask::LayerToName(int layer) { return Engine::Current().LayerToName(layer); }
+
+void FieldCodec<LayerMask>::Read(const json& v, LayerMask& out, FieldReader& r, std::string_view f) {
+    if (v.is_number_integer()) {
+        out.value = v.get<int>();
+        return;
+    }
+    if (!v.is_array()) r.Fail(f, "expected a layer mask number or a list of layer names");
+    int mask = 0;
+    for (const json& name : v) {
+        if (!name.is_string()) r.Fail(f, "expected a list of layer names");
+        const int layer = LayerMask::NameToLayer(name.get<std::string>());
+        if (layer < 0 || layer >= 32) r.Fail(f, "unknown layer '" + name.get<std::string>() + "'");
+        mask |= static_cast<int>(1u << layer);
+    }
+    out.value = mask;
+}
+
+}  // namespace engine

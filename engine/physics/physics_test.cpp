@@ -1,0 +1,313 @@
+#include "engine/physics/physics.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/math/quat.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/testing/world.h"
+#include "engine/time.h"
+
+namespace engine {
+namespace {
+
+// Along +X from the origin: a box, a trigger, a box on the Water layer, one on Ignore
+// Raycast, a ball, and a crate with a body; a floor below them all.
+constexpr const char* kQueryScene = R"({"objects": [
+    {"name": "BoxA", "transform": {"position": [5, 0, 0]}, "components": [{"type": "BoxCollider"}]},
+    {"name": "Zone", "transform": {"position": [8, 0, 0]},
+     "components": [{"type": "BoxCollider", "size": [2, 2, 2], "isTrigger": true}]},
+    {"name": "WaterBox", "layer": "Water", "transform": {"position": [12, 0, 0]}, "components": [{"type": "BoxCollider"}]},
+    {"name": "Hidden", "layer": "Ignore Raycast", "transform": {"position": [15, 0, 0]},
+     "components": [{"type": "BoxCollider"}]},
+    {"name": "Ball", "transform": {"position": [20, 0, 0]}, "components": [{"type": "SphereCollider", "radius": 1}]},
+    {"name": "Crate", "transform": {"position": [25, 0, 0]},
+     "components": [{"type": "BoxCollider"}, {"type": "Rigidbody", "isKinematic": true}]},
+    {"name": "Floor", "transform": {"position": [0, -5, 0]}, "components": [{"type": "BoxCollider", "size": [100, 1, 100]}]}
+]})";
+
+const Vector3 kRight(1.0f, 0.0f, 0.0f);
+
+class MaskHolder : public Behaviour {
+public:
+    LayerMask mask;
+    template <class F>
+    void Fields(F& f) {
+        f("mask", mask);
+    }
+};
+ENGINE_COMPONENT(MaskHolder);
+
+std::string Name(const Collider* collider) { return collider ? collider->gameObject()->name : "none"; }
+
+std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
+    std::vector<std::string> names;
+    for (const RaycastHit& hit : hits) names.push_back(fmt::format("{} {:.2f}", Name(hit.collider), hit.distance));
+    return names;
+}
+
+std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
+    std::vector<std::string> names;
+    for (const Collider* collider : colliders) names.push_back(Name(collider));
+    return names;
+}
+
+class PhysicsQueries : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(world.LoadSceneJson(kQueryScene)); }
+    testing::World world;
+};
+
+TEST_F(PhysicsQueries, RaycastFindsTheFirstColliderTheRuleAllows) {
+    const int water = LayerMask::GetMask("Water");
+    struct Case {
+        const char* label;
+        float from;
+        float maxDistance;
+        int mask;
+        QueryTriggerInteraction triggers;
+        const char* hit;
+        float distance;
+    };
+    const auto global = QueryTriggerInteraction::UseGlobal;
+    const auto ignore = QueryTriggerInteraction::Ignore;
+    for (const Case& c : {
+             Case{"nearest", 0, Mathf::Infinity, Physics::DefaultRaycastLayers, global, "BoxA", 4.5f},
+             Case{"out of reach", 0, 4.4f, Physics::DefaultRaycastLayers, global, "none", 0},
+             Case{"reach just enough", 0, 4.5f, Physics::DefaultRaycastLayers, global, "BoxA", 4.5f},
+             Case{"starts inside", 5, Mathf::Infinity, Physics::DefaultRaycastLayers, global, "Zone", 2.0f},
+             Case{"triggers ignored", 5, Mathf::Infinity, Physics::DefaultRaycastLayers, ignore, "WaterBox", 6.5f},
+             Case{"layer mask", 0, Mathf::Infinity, water, global, "WaterBox", 11.5f},
+             Case{"default skips Ignore Raycast", 13, Mathf::Infinity, Physics::DefaultRaycastLayers, global, "Ball",
+                  6.0f},
+             Case{"all layers", 13, Mathf::Infinity, Physics::AllLayers, global, "Hidden", 1.5f},
+             Case{"body", 22, 100, Physics::DefaultRaycastLayers, global, "Crate", 2.5f},
+         }) {
+        RaycastHit hit;
+        const bool found =
+            Physics::Raycast(Vector3(c.from, 0.0f, 0.0f), kRight, hit, c.maxDistance, c.mask, c.triggers);
+        EXPECT_EQ(found ? Name(hit.collider) : "none", c.hit) << c.label;
+        if (!found) continue;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.label;
+        EXPECT_NEAR(hit.point.x, c.from + c.distance, 1e-4f) << c.label;
+        EXPECT_EQ(hit.normal, -kRight) << c.label;
+    }
+    RaycastHit crate;
+    ASSERT_TRUE(Physics::Raycast(Ray(Vector3(22.0f, 0.0f, 0.0f), kRight), crate));
+    EXPECT_EQ(crate.rigidbody, world.Find("Crate")->GetComponent<Rigidbody>());
+    EXPECT_EQ(crate.transform, world.Find("Crate")->transform());
+}
+
+TEST_F(PhysicsQueries, QueriesHitTriggersSetsTheDefault) {
+    Physics::SetQueriesHitTriggers(false);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(5.0f, 0.0f, 0.0f), kRight, hit));
+    EXPECT_EQ(Name(hit.collider), "WaterBox");
+    ASSERT_TRUE(Physics::Raycast(Vector3(5.0f, 0.0f, 0.0f), kRight, hit, 100.0f, Physics::DefaultRaycastLayers,
+                                 QueryTriggerInteraction::Collide));
+    EXPECT_EQ(Name(hit.collider), "Zone");
+}
+
+TEST_F(PhysicsQueries, AllHitsComeNearestFirstWithinReach) {
+    EXPECT_EQ(Names(Physics::RaycastAll(Vector3(0.0f), kRight)),
+              (std::vector<std::string>{"BoxA 4.50", "Zone 7.00", "WaterBox 11.50", "Ball 19.00", "Crate 24.50"}));
+    EXPECT_EQ(Names(Physics::RaycastAll(Vector3(0.0f), kRight, 10.0f, Physics::DefaultRaycastLayers,
+                                        QueryTriggerInteraction::Ignore)),
+              (std::vector<std::string>{"BoxA 4.50"}));
+    EXPECT_EQ(Names(Physics::RaycastAll(Vector3(20.0f, 0.0f, 0.0f), -kRight, 12.0f)),
+              (std::vector<std::string>{"WaterBox 7.50", "Zone 11.00"}))
+        << "the ball it starts in is not reported";
+}
+
+TEST_F(PhysicsQueries, SphereCastsSweepTheWholeSphere) {
+    RaycastHit hit;
+    // Passes over BoxA, whose top is at 0.5, and grazes the top edge of the zone.
+    ASSERT_TRUE(Physics::SphereCast(Vector3(0.0f, 1.2f, 0.0f), 0.5f, kRight, hit));
+    EXPECT_EQ(Name(hit.collider), "Zone");
+    EXPECT_NEAR(hit.distance, 7.0f - std::sqrt(0.25f - 0.04f), 0.01f);
+    EXPECT_NEAR(hit.point.x, 7.0f, 0.01f);
+    EXPECT_NEAR(hit.point.y, 1.0f, 0.01f);
+
+    EXPECT_EQ(Names(Physics::SphereCastAll(Vector3(0.0f), 0.5f, kRight, 20.0f)),
+              (std::vector<std::string>{"BoxA 4.00", "Zone 6.50", "WaterBox 11.00", "Ball 18.50"}));
+    // Starting in BoxA: the nearest-hit cast passes it over, the all-hits one reports it at 0.
+    ASSERT_TRUE(Physics::SphereCast(Vector3(4.2f, 0.0f, 0.0f), 0.5f, kRight, hit));
+    EXPECT_EQ(Name(hit.collider), "Zone");
+    EXPECT_NEAR(hit.distance, 7.0f - 4.2f - 0.5f, 0.01f);
+    EXPECT_EQ(Names(Physics::SphereCastAll(Ray(Vector3(4.2f, 0.0f, 0.0f), kRight), 0.5f, 3.0f)),
+              (std::vector<std::string>{"BoxA 0.00", "Zone 2.30"}));
+    EXPECT_FALSE(Physics::SphereCast(Vector3(0.0f, 1.2f, 0.0f), 0.5f, kRight, hit, 6.0f));
+}
+
+TEST_F(PhysicsQueries, CapsuleCastSweepsBetweenItsCaps) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::CapsuleCast(Vector3(0.0f, 1.2f, 0.0f), Vector3(0.0f, 3.0f, 0.0f), 0.5f, kRight, hit));
+    EXPECT_EQ(Name(hit.collider), "Zone");
+    EXPECT_NEAR(hit.distance, 7.0f - std::sqrt(0.25f - 0.04f), 0.01f);
+    ASSERT_TRUE(Physics::CapsuleCast(Vector3(0.0f, -3.0f, 0.0f), Vector3(0.0f, 3.0f, 0.0f), 0.5f, kRight, hit));
+    EXPECT_EQ(Name(hit.collider), "BoxA");
+    EXPECT_NEAR(hit.distance, 4.0f, 0.01f);
+}
+
+TEST_F(PhysicsQueries, OverlapsFindTouchingCollidersInJoinOrder) {
+    const auto ignore = QueryTriggerInteraction::Ignore;
+    struct Case {
+        const char* label;
+        std::vector<Collider*> found;
+        std::vector<std::string> expected;
+    };
+    for (const Case& c : {
+             Case{"sphere on the zone", Physics::OverlapSphere(Vector3(8.0f, 0.0f, 0.0f), 1.5f), {"Zone"}},
+             Case{"triggers ignored",
+                  Physics::OverlapSphere(Vector3(8.0f, 0.0f, 0.0f), 1.5f, Physics::AllLayers, ignore),
+                  {}},
+             Case{"touching counts", Physics::OverlapSphere(Vector3(5.0f, 1.5f, 0.0f), 1.0f), {"BoxA"}},
+             Case{"wide sphere",
+                  Physics::OverlapSphere(Vector3(10.0f, 0.0f, 0.0f), 5.2f),
+                  {"BoxA", "Zone", "WaterBox", "Hidden", "Floor"}},
+             Case{"layer mask",
+                  Physics::OverlapSphere(Vector3(10.0f, 0.0f, 0.0f), 5.2f, LayerMask::GetMask("Water")),
+                  {"WaterBox"}},
+             Case{"box inside a box", Physics::OverlapBox(Vector3(12.0f, 0.0f, 0.0f), Vector3(0.2f)), {"WaterBox"}},
+             Case{"bar across",
+                  Physics::OverlapBox(Vector3(6.2f, 0.0f, 0.0f), Vector3(0.9f, 0.05f, 0.05f)),
+                  {"BoxA", "Zone"}},
+             Case{"bar turned",
+                  Physics::OverlapBox(Vector3(6.2f, 0.0f, 0.0f), Vector3(0.9f, 0.05f, 0.05f),
+                                      Quat::AngleAxis(90.0f, Vector3(0.0f, 1.0f, 0.0f))),
+                  {}},
+             Case{"capsule along the row",
+                  Physics::OverlapCapsule(Vector3(4.0f, 0.0f, 0.0f), Vector3(12.0f, 0.0f, 0.0f), 0.1f),
+                  {"BoxA", "Zone", "WaterBox"}},
+         }) {
+        EXPECT_EQ(Names(c.found), c.expected) << c.label;
+    }
+    EXPECT_FALSE(Physics::CheckSphere(Vector3(5.0f, 2.0f, 0.0f), 1.4f));
+    EXPECT_TRUE(Physics::CheckSphere(Vector3(5.0f, 2.0f, 0.0f), 1.6f));
+    EXPECT_FALSE(Physics::CheckSphere(Vector3(15.0f, 0.0f, 0.0f), 0.2f)) << "default layers leave out Ignore Raycast";
+}
+
+TEST_F(PhysicsQueries, MovedAndDisabledCollidersAreSeenAfterTheNextStep) {
+    GameObject& box = *world.Find("BoxA");
+    box.transform()->SetPosition(Vector3(3.0f, 0.0f, 0.0f));
+    world.engine().Step(0.02f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0.0f), kRight, hit));
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-4f);
+    box.GetComponent<Collider>()->enabled = false;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0.0f), kRight, hit));
+    EXPECT_EQ(Name(hit.collider), "Zone") << "a disabled collider leaves at once";
+}
+
+TEST_F(PhysicsQueries, BadArgumentsAreRefusedWithAMessage) {
+    const float nan = std::nanf("");
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast(Vector3(nan), kRight, hit));
+    EXPECT_FALSE(Physics::SphereCast(Vector3(0.0f), -1.0f, kRight, hit));
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(0.0f), -2.0f).empty());
+    EXPECT_FALSE(Physics::Raycast(Vector3(0.0f), Vector3(0.0f), hit)) << "no direction, no hit, no complaint";
+    EXPECT_EQ(world.log().Count("an argument is not finite or is negative"), 3) << world.log().Dump();
+}
+
+TEST(PhysicsLayerMask, DataGivesMasksByNumberOrByLayerNames) {
+    testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [
+        {"name": "Named", "components": [{"type": "MaskHolder", "mask": ["Water", "UI"]}]},
+        {"name": "Numbered", "components": [{"type": "MaskHolder", "mask": 5}]}]})"));
+    EXPECT_EQ(world.Find("Named")->GetComponent<MaskHolder>()->mask, (1 << 4) | (1 << 5));
+    EXPECT_EQ(world.Find("Numbered")->GetComponent<MaskHolder>()->mask, 5);
+    EXPECT_EQ(LayerMask::GetMask("Water", "Nowhere"), 1 << 4);
+    EXPECT_FALSE(world.LoadSceneJson(R"({"objects": [{"name": "Bad", "components": [
+        {"type": "MaskHolder", "mask": ["Nowhere"]}]}]})"));
+    EXPECT_TRUE(world.log().Contains("unknown layer 'Nowhere'"));
+}
+
+TEST(PhysicsMeshes, MeshCollidersAnswerFromTheirBoxesAndTriangles) {
+    testing::World world;
+    // A ramp of two triangles rising along +Z, and a box standing beside it.
+    ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [{"name": "Ground", "transform": {"position": [0, 0, 0]},
+        "components": [{"type": "MeshCollider", "boxes": [{"center": [10, 1, 0], "size": [2, 2, 2]}],
+            "triangles": [[-2, 0, 0], [2, 0, 0], [2, 2, 4], [-2, 0, 0], [2, 2, 4], [-2, 2, 4]]}]}]})"));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0.0f, 5.0f, 2.0f), Vector3(0.0f, -1.0f, 0.0f), hit));
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-4f) << "the ramp is 1 high halfway up";
+    EXPECT_NEAR(hit.normal.y, 2.0f / std::sqrt(5.0f), 1e-4f);
+    EXPECT_LT(hit.normal.z, 0.0f) << "facing the ray";
+    ASSERT_TRUE(Physics::Raycast(Vector3(10.0f, 5.0f, 0.0f), Vector3(0.0f, -1.0f, 0.0f), hit));
+    EXPECT_NEAR(hit.distance, 3.0f, 1e-4f);
+    EXPECT_EQ(Physics::OverlapSphere(Vector3(0.0f, 1.3f, 2.0f), 0.4f).size(), 1u);
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(0.0f, 2.0f, 2.0f), 0.4f).empty());
+    EXPECT_EQ(Physics::OverlapBox(Vector3(0.0f, 1.0f, 2.0f), Vector3(0.3f)).size(), 1u);
+    ASSERT_TRUE(Physics::SphereCast(Vector3(0.0f, 5.0f, 2.0f), 0.5f, Vector3(0.0f, -1.0f, 0.0f), hit));
+    EXPECT_NEAR(hit.distance, 4.0f - 0.5f * std::sqrt(5.0f) / 2.0f, 0.01f);
+}
+
+// Layers named in the project and a collision matrix from its physics section.
+class PhysicsLayers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.Write("project.json",
+                     R"({"layers": ["Default", "", "Ignore Raycast", "", "", "", "", "", "Ghost", "Wall"],
+            "physics": {"ignore": [["Ghost", "Wall"]]}})");
+        world = std::make_unique<testing::World>(folder.path());
+        ASSERT_TRUE(world->LoadSceneJson(R"({"objects": [
+            {"name": "Floor", "layer": "Wall", "transform": {"position": [0, -0.5, 0]},
+             "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]},
+            {"name": "Ghost", "layer": "Ghost", "transform": {"position": [0, 2, 0]},
+             "components": [{"type": "SphereCollider"}, {"type": "Rigidbody"}]},
+            {"name": "Solid", "transform": {"position": [3, 2, 0]},
+             "components": [{"type": "SphereCollider"}, {"type": "Rigidbody"}]}]})"));
+    }
+    float Height(const char* name) { return world->Find(name)->transform()->position().y; }
+    void Step(int steps) {
+        for (int i = 0; i < steps; ++i) world->engine().Step(0.02f);
+    }
+
+    testing::TempDir folder;
+    std::unique_ptr<testing::World> world;
+};
+
+TEST_F(PhysicsLayers, ProjectMatrixAndRuntimeChangesDecideWhoMeets) {
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(8, 9));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(0, 9));
+    Step(60);
+    EXPECT_LT(Height("Ghost"), -1.0f) << "falls through the floor";
+    EXPECT_NEAR(Height("Solid"), 0.5f, 0.02f);
+
+    // A pair ignored while its colliders touch parts at once.
+    Physics::IgnoreCollision(*world->Find("Solid")->GetComponent<Collider>(),
+                             *world->Find("Floor")->GetComponent<Collider>());
+    Step(30);
+    EXPECT_LT(Height("Solid"), -0.5f);
+}
+
+TEST_F(PhysicsLayers, ALayerChangeTakesEffectAtTheNextStep) {
+    world->Find("Ghost")->layer = 0;
+    Step(60);
+    EXPECT_NEAR(Height("Ghost"), 0.5f, 0.02f);
+    Physics::IgnoreLayerCollision(0, 9);
+    Step(30);
+    EXPECT_LT(Height("Ghost"), 0.0f);
+    EXPECT_LT(Height("Solid"), 0.0f);
+}
+
+TEST(PhysicsSettings, GravityAndBadProjectDataAreReported) {
+    testing::TempDir folder;
+    folder.Write("project.json", R"({"layers": ["Default"], "physics": {"ignore": [["Default", "Nowhere"]]}})");
+    testing::World world(folder.path());
+    ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [{"name": "Ball", "transform": {"position": [0, 10, 0]},
+        "components": [{"type": "SphereCollider"}, {"type": "Rigidbody"}]}]})"));
+    EXPECT_TRUE(world.log().Contains("physics.ignore names an unknown layer")) << world.log().Dump();
+    Physics::SetGravity(Vector3(0.0f, 0.0f, 0.0f));
+    for (int i = 0; i < 50; ++i) world.engine().Step(0.02f);
+    EXPECT_EQ(world.Find("Ball")->transform()->position().y, 10.0f);
+    EXPECT_EQ(Physics::gravity(), Vector3(0.0f));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,260 @@
+#include "engine/physics/rigidbody.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+
+#include "engine/debug.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/physics/bullet_world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(Rigidbody);
+
+using physics_detail::FromBt;
+using physics_detail::ShapeMath;
+using physics_detail::ToBt;
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, int>, 10> kConstraintNames{{
+    {"None", 0},
+    {"FreezePositionX", 2},
+    {"FreezePositionY", 4},
+    {"FreezePositionZ", 8},
+    {"FreezeRotationX", 16},
+    {"FreezeRotationY", 32},
+    {"FreezeRotationZ", 64},
+    {"FreezePosition", 14},
+    {"FreezeRotation", 112},
+    {"FreezeAll", 126},
+}};
+
+}  // namespace
+
+void FieldCodec<RigidbodyConstraints>::Read(const json& v, RigidbodyConstraints& out, FieldReader& r,
+                                            std::string_view f) {
+    if (v.is_number_integer()) {
+        out = static_cast<RigidbodyConstraints>(v.get<int>());
+        return;
+    }
+    if (!v.is_array()) r.Fail(f, "expected a number or a list of constraint names");
+    int bits = 0;
+    for (const json& name : v) {
+        const auto found = std::find_if(kConstraintNames.begin(), kConstraintNames.end(), [&](const auto& entry) {
+            return name.is_string() && entry.first == name.get<std::string>();
+        });
+        if (found == kConstraintNames.end()) r.Fail(f, "unknown constraint " + name.dump());
+        bits |= found->second;
+    }
+    out = static_cast<RigidbodyConstraints>(bits);
+}
+
+Rigidbody::~Rigidbody() {
+    if (world_) world_->Forget(*this);
+}
+
+void Rigidbody::OnEnable() { Engine::Current().Module<PhysicsWorld>().bullet().Join(*this); }
+
+void Rigidbody::OnDisable() {
+    if (world_) world_->Leave(*this);
+}
+
+const char* Rigidbody::InvalidReason() const {
+    if (!std::isfinite(mass) || mass <= 0.0f) return "mass must be greater than zero";
+    if (!std::isfinite(drag) || !std::isfinite(angularDrag) || drag < 0.0f || angularDrag < 0.0f)
+        return "drag and angularDrag must be zero or more";
+    return nullptr;
+}
+
+bool Rigidbody::Refuse(const char* call, bool finite) const {
+    if (finite) return false;
+    Debug::LogError(
+        fmt::format("Rigidbody.{} on '{}': the value is not finite; the call is ignored", call, gameObject()->name));
+    return true;
+}
+
+Vector3 Rigidbody::velocity() const { return record_ ? FromBt(record_->body->getLinearVelocity()) : velocity_; }
+
+void Rigidbody::SetVelocity(const Vector3& velocity) {
+    if (Refuse("SetVelocity", ShapeMath::Finite(velocity))) return;
+    if (!record_) {
+        velocity_ = velocity;
+        return;
+    }
+    btRigidBody& body = *record_->body;
+    body.setLinearVelocity(ToBt(velocity) * body.getLinearFactor());
+    if (velocity != Vector3(0.0f)) body.activate(true);
+}
+
+Vector3 Rigidbody::angularVelocity() const {
+    return record_ ? FromBt(record_->body->getAngularVelocity()) : angularVelocity_;
+}
+
+void Rigidbody::SetAngularVelocity(const Vector3& velocity) {
+    if (Refuse("SetAngularVelocity", ShapeMath::Finite(velocity))) return;
+    if (!record_) {
+        angularVelocity_ = velocity;
+        return;
+    }
+    btRigidBody& body = *record_->body;
+    body.setAngularVelocity(ToBt(velocity) * body.getAngularFactor());
+    if (velocity != Vector3(0.0f)) body.activate(true);
+}
+
+Vector3 Rigidbody::centerOfMass() const {
+    if (centerOfMass_) return *centerOfMass_;
+    if (!record_) return Vector3(0.0f);
+    world_->Prepare();
+    return record_->centerOfMass;
+}
+
+void Rigidbody::SetCenterOfMass(const Vector3& local) {
+    if (Refuse("SetCenterOfMass", ShapeMath::Finite(local))) return;
+    centerOfMass_ = local;
+    if (record_) world_->Invalidate(*record_);
+}
+
+void Rigidbody::ResetCenterOfMass() {
+    centerOfMass_.reset();
+    if (record_) world_->Invalidate(*record_);
+}
+
+Vector3 Rigidbody::worldCenterOfMass() const {
+    const Transform& t = *transform();
+    return t.position() + t.rotation() * centerOfMass();
+}
+
+void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
+    if (Refuse("AddForce", ShapeMath::Finite(force)) || !record_ || record_->kinematic) return;
+    btRigidBody& body = *record_->body;
+    const float m = record_->mass;
+    switch (mode) {
+        case ForceMode::Force:
+            body.applyCentralForce(ToBt(force));
+            break;
+        case ForceMode::Acceleration:
+            body.applyCentralForce(ToBt(force * m));
+            break;
+        case ForceMode::Impulse:
+            body.applyCentralImpulse(ToBt(force));
+            break;
+        case ForceMode::VelocityChange:
+            body.applyCentralImpulse(ToBt(force * m));
+            break;
+    }
+    body.activate(true);
+}
+
+void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
+    AddForce(transform()->TransformDirection(force), mode);
+}
+
+void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
+    if (Refuse("AddTorque", ShapeMath::Finite(torque)) || !record_ || record_->kinematic) return;
+    btRigidBody& body = *record_->body;
+    switch (mode) {
+        case ForceMode::Force:
+            body.applyTorque(ToBt(torque));
+            break;
+        case ForceMode::Acceleration:
+            record_->pendingAngularAcceleration += torque;
+            break;
+        case ForceMode::Impulse:
+            body.applyTorqueImpulse(ToBt(torque));
+            break;
+        case ForceMode::VelocityChange:
+            body.setAngularVelocity(body.getAngularVelocity() + ToBt(torque) * body.getAngularFactor());
+            break;
+    }
+    body.activate(true);
+}
+
+void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
+    if (Refuse("AddForceAtPosition", ShapeMath::Finite(force) && ShapeMath::Finite(position)) || !record_ ||
+        record_->kinematic)
+        return;
+    btRigidBody& body = *record_->body;
+    const btVector3 arm = ToBt(position) - body.getCenterOfMassPosition();
+    const float m = record_->mass;
+    switch (mode) {
+        case ForceMode::Force:
+            body.applyForce(ToBt(force), arm);
+            break;
+        case ForceMode::Acceleration:
+            body.applyForce(ToBt(force * m), arm);
+            break;
+        case ForceMode::Impulse:
+            body.applyImpulse(ToBt(force), arm);
+            break;
+        case ForceMode::VelocityChange:
+            body.applyImpulse(ToBt(force * m), arm);
+            break;
+    }
+    body.activate(true);
+}
+
+void Rigidbody::AddExplosionForce(float force, const Vector3& position, float radius, float upwardsModifier,
+                                  ForceMode mode) {
+    const bool finite = std::isfinite(force) && std::isfinite(radius) && std::isfinite(upwardsModifier);
+    if (Refuse("AddExplosionForce", finite && ShapeMath::Finite(position)) || !record_) return;
+    world_->Prepare();
+    Vector3 target = worldCenterOfMass();
+    float distance = glm::distance(target, position);
+    for (const physics_detail::ColliderRecord* solid : record_->solids) {
+        const Vector3 nearest = solid->collider->ClosestPoint(position);
+        const float d = glm::distance(nearest, position);
+        if (d < distance) {
+            distance = d;
+            target = nearest;
+        }
+    }
+    if (radius > 0.0f && distance > radius) return;
+    Vector3 away = target - (position - Vector3(0.0f, upwardsModifier, 0.0f));
+    if (glm::length(away) < 1e-6f) away = worldCenterOfMass() - position;
+    if (glm::length(away) < 1e-6f) return;
+    const float falloff = radius > 0.0f ? 1.0f - distance / radius : 1.0f;
+    AddForceAtPosition(glm::normalize(away) * force * falloff, target, mode);
+}
+
+void Rigidbody::MovePosition(const Vector3& position) {
+    if (Refuse("MovePosition", ShapeMath::Finite(position))) return;
+    if (!record_) {
+        transform()->SetPosition(position);
+        return;
+    }
+    record_->targetPosition = position;
+}
+
+void Rigidbody::MoveRotation(const Quaternion& rotation) {
+    if (Refuse("MoveRotation", ShapeMath::Finite(rotation))) return;
+    if (!record_) {
+        transform()->SetRotation(rotation);
+        return;
+    }
+    record_->targetRotation = glm::normalize(rotation);
+}
+
+void Rigidbody::Sleep() {
+    if (!record_ || record_->kinematic) return;
+    btRigidBody& body = *record_->body;
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    body.setActivationState(ISLAND_SLEEPING);
+}
+
+void Rigidbody::WakeUp() {
+    if (record_) record_->body->activate(true);
+}
+
+bool Rigidbody::IsSleeping() const { return record_ && record_->body->getActivationState() == ISLAND_SLEEPING; }
+
+}  // namespace engine

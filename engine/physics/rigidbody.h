@@ -1,0 +1,121 @@
+#pragma once
+#include <optional>
+
+#include "engine/behaviour.h"
+#include "engine/physics/field_checks.h"
+
+namespace engine {
+
+namespace physics_detail {
+class BulletWorld;
+struct BodyRecord;
+}  // namespace physics_detail
+
+enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
+
+// Stored for the game to read; poses are written once per physics step.
+enum class RigidbodyInterpolation { None, Interpolate, Extrapolate };
+
+// Axes a body may not move along or turn about, in world space.
+enum class RigidbodyConstraints : int {
+    None = 0,
+    FreezePositionX = 2,
+    FreezePositionY = 4,
+    FreezePositionZ = 8,
+    FreezeRotationX = 16,
+    FreezeRotationY = 32,
+    FreezeRotationZ = 64,
+    FreezePosition = 14,
+    FreezeRotation = 112,
+    FreezeAll = 126,
+};
+
+inline RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
+    return static_cast<RigidbodyConstraints>(static_cast<int>(a) | static_cast<int>(b));
+}
+inline RigidbodyConstraints operator&(RigidbodyConstraints a, RigidbodyConstraints b) {
+    return static_cast<RigidbodyConstraints>(static_cast<int>(a) & static_cast<int>(b));
+}
+
+// Data gives constraints as a number or as a list of names, like ["FreezeRotation"].
+template <>
+struct FieldCodec<RigidbodyConstraints> {
+    static void Read(const json& v, RigidbodyConstraints& out, FieldReader& r, std::string_view f);
+    static json Write(RigidbodyConstraints v) { return static_cast<int>(v); }
+};
+
+// A body moved by the physics world, carrying the colliders on its object and below it
+// (down to the next Rigidbody). Forces wait for the next physics step; impulses and
+// velocity changes act at once.
+class Rigidbody final : public Behaviour {
+public:
+    float mass = 1.0f;
+    float drag = 0.0f;
+    float angularDrag = 0.05f;
+    bool useGravity = true;
+    bool isKinematic = false;
+    RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
+    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+
+    template <class F>
+    void Fields(F& f) {
+        f("mass", mass);
+        f("drag", drag);
+        f("angularDrag", angularDrag);
+        f("useGravity", useGravity);
+        f("isKinematic", isKinematic);
+        f("interpolation", interpolation);
+        f("constraints", constraints);
+        physics_detail::RefuseInvalid(f, *this);
+    }
+
+    ~Rigidbody() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Vector3 velocity() const;
+    void SetVelocity(const Vector3& velocity);
+    // Radians per second.
+    Vector3 angularVelocity() const;
+    void SetAngularVelocity(const Vector3& velocity);
+    // In the transform's frame; found from the colliders until set.
+    Vector3 centerOfMass() const;
+    void SetCenterOfMass(const Vector3& local);
+    void ResetCenterOfMass();
+    Vector3 worldCenterOfMass() const;
+
+    void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
+    void AddRelativeForce(const Vector3& force, ForceMode mode = ForceMode::Force);
+    void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
+    void AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode = ForceMode::Force);
+    // Pushes away from `position`, weaker with distance to the nearest point of the body's
+    // colliders and nothing beyond `radius` (a radius of 0 reaches everywhere at full force).
+    // `upwardsModifier` lowers the centre of the push, lifting the body.
+    void AddExplosionForce(float force, const Vector3& position, float radius, float upwardsModifier = 0.0f,
+                           ForceMode mode = ForceMode::Force);
+    // At the next physics step: a kinematic body travels there, pushing what it meets; a
+    // dynamic one is placed there.
+    void MovePosition(const Vector3& position);
+    void MoveRotation(const Quaternion& rotation);
+
+    void Sleep();
+    void WakeUp();
+    bool IsSleeping() const;
+
+    const char* InvalidReason() const;
+
+private:
+    friend class physics_detail::BulletWorld;
+    bool Refuse(const char* call, bool finite) const;
+
+    physics_detail::BulletWorld* world_ = nullptr;
+    physics_detail::BodyRecord* record_ = nullptr;
+    // Kept while the body is out of the world.
+    Vector3 velocity_{0.0f};
+    Vector3 angularVelocity_{0.0f};
+    std::optional<Vector3> centerOfMass_;
+};
+
+}  // namespace engine
+
+ENGINE_ENUM_NAMES(engine::RigidbodyInterpolation, "None", "Interpolate", "Extrapolate");

@@ -1,0 +1,260 @@
+#include "engine/physics/rigidbody.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/math/quat.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/testing/world.h"
+#include "engine/time.h"
+
+namespace engine {
+namespace {
+
+// Notes the game time when it first rests at or below its height on the floor, and when
+// its first collision call comes.
+class LandingProbe : public Behaviour {
+public:
+    float touchedAt = -1.0f;
+    float calledAt = -1.0f;
+    void FixedUpdate() override {
+        if (touchedAt < 0.0f && transform()->position().y <= 0.505f) touchedAt = Time::fixedTime - Time::fixedDeltaTime;
+    }
+    void OnCollisionEnter(const Collision&) override {
+        if (calledAt < 0.0f) calledAt = Time::fixedTime;
+    }
+};
+ENGINE_COMPONENT(LandingProbe);
+
+constexpr const char* kFloor =
+    R"({"name": "Floor", "transform": {"position": [0, -0.5, 0]},
+        "components": [{"type": "BoxCollider", "size": [40, 1, 40]}]})";
+
+std::string Scene(const std::string& objects) { return fmt::format(R"({{"objects": [{}]}})", objects); }
+
+void StepFixed(testing::World& world, int steps) {
+    for (int i = 0; i < steps; ++i) world.engine().Step(Time::fixedDeltaTime / Time::timeScale);
+}
+
+Rigidbody& BodyOf(testing::World& world, const std::string& name) {
+    return *world.Find(name)->GetComponent<Rigidbody>();
+}
+
+TEST(Rigidbody, SphereDroppedOnFloorLandsAtFreeFallTimeAndRestsAtItsRadius) {
+    testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(Scene(std::string(kFloor) + R"(,
+        {"name": "Ball", "transform": {"position": [0, 10, 0]}, "components": [
+            {"type": "SphereCollider", "radius": 0.5}, {"type": "Rigidbody"}, {"type": "LandingProbe"}]})")));
+    StepFixed(world, 250);
+    const float fallTime = std::sqrt(2.0f * 9.5f / 9.81f);
+    const LandingProbe& probe = *world.Find("Ball")->GetComponent<LandingProbe>();
+    EXPECT_NEAR(probe.touchedAt, fallTime, 0.02f + 1e-4f);
+    // Contacts are found from the poses a step starts with.
+    EXPECT_NEAR(probe.calledAt, probe.touchedAt + 0.02f, 1e-4f);
+    EXPECT_NEAR(world.Find("Ball")->transform()->position().y, 0.5f, 0.02f);
+    EXPECT_NEAR(glm::length(BodyOf(world, "Ball").velocity()), 0.0f, 0.01f);
+}
+
+// Free fall from 10 m, read at one second of game time.
+float HeightAfterOneSecond(float timeScale) {
+    testing::World world;
+    Time::timeScale = timeScale;
+    Time::fixedDeltaTime = 0.02f * timeScale;
+    EXPECT_TRUE(world.LoadSceneJson(Scene(R"({"name": "Ball", "transform": {"position": [0, 10, 0]},
+        "components": [{"type": "SphereCollider"}, {"type": "Rigidbody"}]})")));
+    const float frame = 1.0f / 60.0f;
+    int frames = 0;
+    while (Time::fixedTime < 1.0f - 1e-4f) {
+        world.engine().Step(frame);
+        ++frames;
+    }
+    EXPECT_NEAR(frames * frame * timeScale, 1.0f, 0.02f) << "game time runs at the time scale";
+    return world.Find("Ball")->transform()->position().y;
+}
+
+TEST(Rigidbody, HalfTimeScaleWithHalfStepFollowsTheSameTrajectoryInGameTime) {
+    const float full = HeightAfterOneSecond(1.0f);
+    const float half = HeightAfterOneSecond(0.5f);
+    EXPECT_NEAR(full, 10.0f - 0.5f * 9.81f, 0.15f);
+    // The two differ only by the finer step's integration error.
+    EXPECT_NEAR(half, full, 0.06f);
+}
+
+TEST(Rigidbody, ForceModesChangeVelocityByTheirRule) {
+    struct Case {
+        ForceMode mode;
+        float expected;  // velocity after one step of 0.02 s, mass 2, push 10
+    };
+    for (const Case& c : {Case{ForceMode::Force, 0.1f}, Case{ForceMode::Acceleration, 0.2f},
+                          Case{ForceMode::Impulse, 5.0f}, Case{ForceMode::VelocityChange, 10.0f}}) {
+        testing::World world;
+        ASSERT_TRUE(world.LoadSceneJson(Scene(R"({"name": "Box", "components": [
+            {"type": "BoxCollider"}, {"type": "Rigidbody", "mass": 2, "useGravity": false, "angularDrag": 0}]})")));
+        Rigidbody& body = BodyOf(world, "Box");
+        body.AddForce(Vector3(10.0f, 0.0f, 0.0f), c.mode);
+        StepFixed(world, 1);
+        EXPECT_NEAR(body.velocity().x, c.expected, 1e-4f) << static_cast<int>(c.mode);
+    }
+}
+
+TEST(Rigidbody, DragSlowsByItsFactorEachStep) {
+    testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(Scene(R"({"name": "Box", "components": [
+        {"type": "BoxCollider"}, {"type": "Rigidbody", "drag": 2, "useGravity": false}]})")));
+    Rigidbody& body = BodyOf(world, "Box");
+    body.SetVelocity(Vector3(0.0f, 0.0f, 10.0f));
+    StepFixed(world, 10);
+    EXPECT_NEAR(body.velocity().z, 10.0f * std::pow(1.0f / (1.0f + 2.0f * 0.02f), 10.0f), 1e-3f);
+}
+
+TEST(Rigidbody, KinematicBodyMovedByCodePushesDynamicOnes) {
+    for (const bool byMovePosition : {true, false}) {
+        testing::World world;
+        ASSERT_TRUE(world.LoadSceneJson(Scene(std::string(kFloor) + R"(,
+            {"name": "Pusher", "transform": {"position": [-2, 0.5, 0]}, "components": [
+                {"type": "BoxCollider"}, {"type": "Rigidbody", "isKinematic": true}]},
+            {"name": "Crate", "transform": {"position": [0, 0.5, 0]}, "components": [
+                {"type": "BoxCollider"}, {"type": "Rigidbody"}]})")));
+        Rigidbody& pusher = BodyOf(world, "Pusher");
+        for (int i = 1; i <= 100; ++i) {
+            const Vector3 to(-2.0f + i * 0.03f, 0.5f, 0.0f);
+            if (byMovePosition) {
+                pusher.MovePosition(to);
+            } else {
+                pusher.transform()->SetPosition(to);
+            }
+            StepFixed(world, 1);
+        }
+        EXPECT_NEAR(pusher.transform()->position().x, 1.0f, 1e-4f);
+        // Placed by its transform, the pusher moves without speed and pushes by overlap alone.
+        EXPECT_GT(world.Find("Crate")->transform()->position().x, byMovePosition ? 1.95f : 1.8f)
+            << (byMovePosition ? "MovePosition" : "transform");
+    }
+}
+
+TEST(Rigidbody, FrozenAxesStayFrozen) {
+    testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(Scene(std::string(kFloor) + R"(,
+        {"name": "Upright", "transform": {"position": [0, 3, 0]}, "components": [
+            {"type": "CapsuleCollider"}, {"type": "Rigidbody", "constraints": ["FreezeRotationX", "FreezeRotationZ"]}]},
+        {"name": "Hover", "transform": {"position": [5, 3, 0]}, "components": [
+            {"type": "BoxCollider"}, {"type": "Rigidbody", "constraints": ["FreezePositionY", "FreezeRotation"]}]})")));
+    Rigidbody& upright = BodyOf(world, "Upright");
+    Rigidbody& hover = BodyOf(world, "Hover");
+    for (int i = 0; i < 100; ++i) {
+        upright.AddForceAtPosition(Vector3(30.0f, 0.0f, 20.0f),
+                                   upright.transform()->position() + Vector3(0.0f, 1.0f, 0.3f));
+        upright.AddTorque(Vector3(5.0f, 5.0f, 5.0f));
+        hover.AddTorque(Vector3(5.0f, 5.0f, 5.0f));
+        hover.AddForce(Vector3(10.0f, 0.0f, 0.0f));
+        StepFixed(world, 1);
+    }
+    const Vector3 up = upright.transform()->up();
+    EXPECT_NEAR(up.y, 1.0f, 1e-4f) << "free to turn about Y only";
+    EXPECT_GT(std::abs(upright.angularVelocity().y), 0.1f);
+    EXPECT_NEAR(hover.transform()->position().y, 3.0f, 1e-4f);
+    EXPECT_GT(hover.transform()->position().x, 5.5f);
+    EXPECT_GT(std::abs(Quat::Dot(hover.transform()->rotation(), Quat::identity())), 1.0f - 1e-6f);
+}
+
+TEST(Rigidbody, ExplosionPushesAwayAndFadesWithDistance) {
+    testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(Scene(R"(
+        {"name": "Near", "transform": {"position": [2, 0, 0]}, "components": [
+            {"type": "SphereCollider"}, {"type": "Rigidbody", "useGravity": false}]},
+        {"name": "Far", "transform": {"position": [-5, 0, 0]}, "components": [
+            {"type": "SphereCollider"}, {"type": "Rigidbody", "useGravity": false}]},
+        {"name": "Beyond", "transform": {"position": [0, 0, 9]}, "components": [
+            {"type": "SphereCollider"}, {"type": "Rigidbody", "useGravity": false}]})")));
+    for (const char* name : {"Near", "Far", "Beyond"})
+        BodyOf(world, name).AddExplosionForce(100.0f, Vector3(0.0f), 8.0f, 0.0f, ForceMode::Impulse);
+    const float near = BodyOf(world, "Near").velocity().x;
+    const float far = BodyOf(world, "Far").velocity().x;
+    EXPECT_NEAR(near, 100.0f * (1.0f - 1.5f / 8.0f), 0.01f);
+    EXPECT_NEAR(far, -100.0f * (1.0f - 4.5f / 8.0f), 0.01f);
+    EXPECT_EQ(BodyOf(world, "Beyond").velocity(), Vector3(0.0f));
+}
+
+TEST(Rigidbody, CollidersOnChildrenMakeOneCompoundBody) {
+    testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(Scene(std::string(kFloor) + R"(,
+        {"name": "Dumbbell", "transform": {"position": [0, 3, 0]}, "components": [{"type": "Rigidbody"}], "children": [
+            {"name": "Left", "transform": {"position": [-1, 0, 0]}, "components": [{"type": "SphereCollider"}]},
+            {"name": "Right", "transform": {"position": [1, 0, 0]}, "components": [{"type": "SphereCollider"}]}]})")));
+    StepFixed(world, 150);
+    EXPECT_NEAR(world.Find("Dumbbell")->transform()->position().y, 0.5f, 0.02f) << "rests on both balls";
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(1.0f, 5.0f, 0.0f), Vector3(0.0f, -1.0f, 0.0f), hit));
+    EXPECT_EQ(hit.collider->gameObject()->name, "Right");
+    EXPECT_EQ(hit.rigidbody, &BodyOf(world, "Dumbbell"));
+    EXPECT_EQ(hit.transform, world.Find("Dumbbell")->transform());
+    EXPECT_EQ(world.Find("Dumbbell/Left")->GetComponent<SphereCollider>()->attachedRigidbody(), hit.rigidbody);
+    ASSERT_TRUE(Physics::SphereCast(Vector3(-1.0f, 5.0f, 0.0f), 0.2f, Vector3(0.0f, -1.0f, 0.0f), hit));
+    EXPECT_EQ(hit.collider->gameObject()->name, "Left");
+
+    // One solid of the body let through the floor: that end sinks, the other rests.
+    Physics::IgnoreCollision(*world.Find("Dumbbell/Left")->GetComponent<Collider>(),
+                             *world.Find("Floor")->GetComponent<Collider>());
+    StepFixed(world, 30);
+    EXPECT_LT(world.Find("Dumbbell/Left")->transform()->position().y, 0.3f);
+    EXPECT_GT(world.Find("Dumbbell/Right")->transform()->position().y, 0.4f);
+}
+
+TEST(Rigidbody, SleepsWhenAtRestAndWakesWhenPushed) {
+    testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(Scene(std::string(kFloor) + R"(,
+        {"name": "Box", "transform": {"position": [0, 0.5, 0]}, "components": [{"type": "BoxCollider"}, {"type": "Rigidbody"}]})")));
+    Rigidbody& body = BodyOf(world, "Box");
+    StepFixed(world, 200);
+    EXPECT_TRUE(body.IsSleeping());
+    body.AddForce(Vector3(0.0f, 0.0f, 5.0f), ForceMode::VelocityChange);
+    EXPECT_FALSE(body.IsSleeping());
+    StepFixed(world, 10);
+    EXPECT_GT(body.transform()->position().z, 0.3f);
+}
+
+TEST(Rigidbody, BadValuesFailTheLoadWithTheirReason) {
+    struct Case {
+        const char* component;
+        const char* reason;
+    };
+    for (const Case& c : {Case{R"({"type": "Rigidbody", "mass": 0})", "mass must be greater than zero"},
+                          Case{R"({"type": "BoxCollider", "size": [1, -1, 1]})", "size must be greater than zero"},
+                          Case{R"({"type": "SphereCollider", "radius": 0})", "radius must be greater than zero"},
+                          Case{R"({"type": "CapsuleCollider", "height": -2})", "radius and height must be"},
+                          Case{R"({"type": "MeshCollider", "triangles": [[0,0,0],[1,0,0]]})", "three corners"}}) {
+        testing::World world;
+        EXPECT_FALSE(world.LoadSceneJson(Scene(fmt::format(R"({{"name": "Bad", "components": [{}]}})", c.component))));
+        EXPECT_TRUE(world.log().Contains("object 'Bad'")) << world.log().Dump();
+        EXPECT_TRUE(world.log().Contains(c.reason)) << world.log().Dump();
+    }
+}
+
+TEST(Rigidbody, NonFiniteInputIsRefusedAndTheWorldStaysFinite) {
+    testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(Scene(std::string(kFloor) + R"(,
+        {"name": "Box", "transform": {"position": [0, 2, 0]}, "components": [{"type": "BoxCollider"}, {"type": "Rigidbody"}]})")));
+    Rigidbody& body = BodyOf(world, "Box");
+    StepFixed(world, 5);
+    const float nan = std::nanf("");
+    body.AddForce(Vector3(nan, 0.0f, 0.0f));
+    body.SetVelocity(Vector3(0.0f, nan, 0.0f));
+    body.MovePosition(Vector3(nan));
+    body.mass = -1.0f;
+    body.transform()->SetPosition(Vector3(0.0f, nan, 0.0f));
+    StepFixed(world, 100);
+    EXPECT_EQ(world.log().Count("the value is not finite; the call is ignored"), 3) << world.log().Dump();
+    EXPECT_EQ(world.log().Count("mass must be greater than zero; the body keeps mass 1"), 1);
+    EXPECT_EQ(world.log().Count("not finite; the body keeps its last pose"), 1);
+    const Vector3 at = body.transform()->position();
+    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+    EXPECT_NEAR(at.y, 0.5f, 0.02f);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/physics/sphere_collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/common.hpp>
+
+#include "engine/physics/pose.h"
+#include "engine/physics/shape_math.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(SphereCollider);
+
+bool SphereCollider::Solid(const Vector3& scale, physics_detail::SolidShape& shape,
+                           physics_detail::Pose& offset) const {
+    if (InvalidReason()) return false;
+    const Vector3 size = glm::abs(scale);
+    shape = {physics_detail::SolidShape::Kind::Sphere, Vector3(0.0f), radius * std::max({size.x, size.y, size.z})};
+    offset = {center * scale, Quaternion(1.0f, 0.0f, 0.0f, 0.0f)};
+    return true;
+}
+
+const char* SphereCollider::InvalidReason() const {
+    if (!physics_detail::ShapeMath::Finite(center) || !std::isfinite(radius)) return "center and radius must be finite";
+    if (radius <= 0.0f) return "radius must be greater than zero";
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/physics/collider.h"
+#include "engine/physics/field_checks.h"
+
+namespace engine {
+
+class SphereCollider final : public Collider {
+public:
+    Vector3 center{0.0f};
+    float radius = 0.5f;
+
+    template <class F>
+    void Fields(F& f) {
+        Collider::Fields(f);
+        f("center", center);
+        f("radius", radius);
+        physics_detail::RefuseInvalid(f, *this);
+    }
+
+    bool Solid(const Vector3& scale, physics_detail::SolidShape& shape, physics_detail::Pose& offset) const override;
+    const char* InvalidReason() const override;
+};
+
+}  // namespace engine
