@@ -1,0 +1,11 @@
+#include "combat/core/qor_mb_surrogate.h"
+
+#include "engine/object_api.h"
+
+namespace QORToolkit {
+
+void QOR_MbSurrogate::Awake() { engine::DontDestroyOnLoad(gameObject()); }
+
+ENGINE_COMPONENT(QOR_MbSurrogate);
+
+}  // namespace QORToolkit

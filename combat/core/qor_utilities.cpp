@@ -1,0 +1,359 @@
+#include "combat/core/qor_utilities.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "combat/core/qor_ientity.h"
+#include "engine/debug.h"
+#include "engine/engine.h"
+#include "engine/math/vec.h"
+#include "engine/object_api.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/random.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/time.h"
+
+namespace QORToolkit {
+
+namespace {
+
+constexpr float kPhysicsStepAtFullSpeed = 0.02f;
+constexpr float kSurfaceReach = 3.0f;
+constexpr float kNoGround = 100.0f;
+constexpr float kGroundRayLift = 0.2f;
+constexpr float kGroundRayLength = 10.0f;
+constexpr float kGroundedDistance = 0.3f;
+
+bool IsLiveHost(const QOR_MbSurrogate* host) {
+    if (!host || host->destroyRequested()) return false;
+    const engine::GameObject* object = host->gameObject();
+    return object->activeInHierarchy() && object->scene() == &engine::Engine::Current().persistentScene();
+}
+
+std::string_view Trim(std::string_view text) {
+    const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
+    while (!text.empty() && isSpace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && isSpace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return text;
+}
+
+// Ground is anything but entities, the toolkit's own objects and the entity's own parts.
+bool IsGround(const engine::GameObject& object, const engine::Transform* self) {
+    if (QOR_Utilities::IsStaticQOREntity(&object) || QOR_Utilities::IsToolkitObject(object)) return false;
+    return !self || !object.transform()->IsChildOf(self);
+}
+
+// The distance of a live, active entity that is no toolkit object; none for any other.
+std::optional<float> DistanceIfSearchable(QOR_IEntity& entity, const engine::Vector3& position) {
+    engine::GameObject* object = entity.gameObject();
+    engine::Transform* transform = entity.transform();
+    if (!object || !transform || object->destroyRequested() || !object->activeInHierarchy()) return std::nullopt;
+    if (QOR_Utilities::IsToolkitObject(*object)) return std::nullopt;
+    return engine::Vec::Distance(transform->position(), position);
+}
+
+struct MeshOnObject {
+    const engine::Mesh* mesh = nullptr;
+    engine::Transform* owner = nullptr;
+};
+
+MeshOnObject FirstMesh(engine::GameObject* object) {
+    if (auto* filter = QOR_Utilities::TraverseObjectForComponent<engine::MeshFilter>(object); filter && filter->sharedMesh)
+        return {filter->sharedMesh.get(), filter->transform()};
+    if (auto* skinned = QOR_Utilities::TraverseObjectForComponent<engine::SkinnedMeshRenderer>(object);
+        skinned && skinned->sharedMesh)
+        return {skinned->sharedMesh.get(), skinned->transform()};
+    return {};
+}
+
+void SetGameSpeed(float timeScale) {
+    engine::Time::timeScale = timeScale;
+    engine::Time::fixedDeltaTime = timeScale * kPhysicsStepAtFullSpeed;
+}
+
+}  // namespace
+
+QOR_UtilitiesState& QOR_Utilities::State() { return engine::Engine::Current().Module<QOR_UtilitiesState>(); }
+
+// ---------------------------------------------------------------- routine host and pool root
+
+QOR_MbSurrogate& QOR_Utilities::mbSurrogate() {
+    QOR_UtilitiesState& state = State();
+    if (QOR_MbSurrogate* cached = state._mbSurrogate.get(); IsLiveHost(cached)) return *cached;
+    for (QOR_MbSurrogate* host : engine::FindObjectsOfType<QOR_MbSurrogate>()) {
+        if (!IsLiveHost(host)) continue;
+        state._mbSurrogate = host;
+        return *host;
+    }
+    engine::GameObject* pool = qorPool();
+    pool->SetActive(true);
+    auto* host = pool->GetComponent<QOR_MbSurrogate>();
+    state._mbSurrogate = host;
+    return *host;
+}
+
+engine::GameObject* QOR_Utilities::qorPool() {
+    QOR_UtilitiesState& state = State();
+    if (engine::GameObject* cached = state._qorPool.get(); cached && !cached->destroyRequested()) return cached;
+    engine::GameObject* pool = engine::GameObject::Find(kPoolName);
+    // Only a root object can be kept across scene loads.
+    if (!pool || pool->transform()->parent()) {
+        pool = engine::Engine::Current().CreateGameObject(kPoolName);
+        engine::Debug::Log("A pool of ability objects (QOR*_Pool) has been created automatically");
+    }
+    state._qorPool = pool;
+    if (!pool->GetComponent<QOR_MbSurrogate>()) pool->AddComponent<QOR_MbSurrogate>();
+    return pool;
+}
+
+void QOR_Utilities::PoolObject(engine::GameObject* Obj, float Delay) {
+    if (!Obj) return;
+    if (Delay > 0.0f) {
+        mbSurrogate().StartCoroutine(PoolObjectAfterDuration(Obj, Delay));
+        return;
+    }
+    Obj->transform()->SetParent(qorPool()->transform(), true);
+    Obj->SetActive(false);
+}
+
+engine::Routine QOR_Utilities::PoolObjectAfterDuration(engine::Ref<engine::GameObject> Obj, float Delay) {
+    if (!Obj || !Obj->activeInHierarchy()) co_return;
+    co_await engine::WaitForSeconds{Delay};
+    PoolObject(Obj.get());
+}
+
+// ---------------------------------------------------------------- ids
+
+int QOR_Utilities::ComposeUniqueID(int Year, int DayOfYear, int Minute, int RandomPart) {
+    return std::stoi(fmt::format("1{}{}{}{}", Year % 10, DayOfYear, Minute % 10, RandomPart));
+}
+
+int QOR_Utilities::GenerateUniqueID() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return GenerateUniqueID(local);
+}
+
+// The composed text can repeat (within a minute digit, or across the parts' varying
+// lengths), so an id already handed out moves on to the next free number.
+int QOR_Utilities::GenerateUniqueID(const std::tm& LocalTime) {
+    int id = ComposeUniqueID(LocalTime.tm_year + 1900, LocalTime.tm_yday + 1, LocalTime.tm_min,
+                             engine::Random::Range(0, 999));
+    std::unordered_set<int>& issued = State().issuedIDs;
+    while (issued.contains(id)) ++id;
+    issued.insert(id);
+    return id;
+}
+
+// ---------------------------------------------------------------- entity cache
+
+std::shared_ptr<QOR_IEntity> QOR_Utilities::GetStaticQOREntity(engine::GameObject* Obj) {
+    if (!Obj) return nullptr;
+    QOR_UtilitiesState& state = State();
+    const float now = engine::Time::time;
+    if (state.clearStaticQOREntitiesInterval > 0.0f &&
+        now - state.timeOfLastStaticQOREntitiesClear > state.clearStaticQOREntitiesInterval) {
+        state.StaticQOREntities.Clear();
+        state.timeOfLastStaticQOREntitiesClear = now;
+    }
+    if (const QOR_EntityCache::Entry* cached = state.StaticQOREntities.Resolve(*Obj)) return cached->entity;
+    return QOR_IEntity::Create(Obj, true);
+}
+
+void QOR_Utilities::AddStaticQOREntity(engine::GameObject* Obj, std::shared_ptr<QOR_IEntity> Entity) {
+    if (!Obj) return;
+    State().StaticQOREntities.Add(*Obj, std::move(Entity));
+}
+
+bool QOR_Utilities::IsStaticQOREntity(const engine::GameObject* Obj) {
+    return Obj && State().StaticQOREntities.Contains(*Obj);
+}
+
+void QOR_Utilities::ReSetupAllQOREntities() {
+    for (const auto& entity : State().StaticQOREntities.Entities()) entity->ReSetupEntity();
+}
+
+void QOR_Utilities::SweepDestroyedEntities() {
+    if (auto* state = engine::Engine::Current().FindModule<QOR_UtilitiesState>()) state->RequestSweep();
+}
+
+// ---------------------------------------------------------------- search and tags
+
+std::vector<std::shared_ptr<QOR_IEntity>> QOR_Utilities::GetAllQOREntitiesInRange(const engine::Vector3& StartingPosition,
+                                                                                 float Range, bool OrderByClosest) {
+    if (!(Range >= 0.0f)) return {};
+    const QOR_EntityCache& cache = State().StaticQOREntities;
+    const std::vector<engine::Collider*> touching = engine::Physics::OverlapSphere(
+        StartingPosition, Range, engine::Physics::AllLayers, engine::QueryTriggerInteraction::Collide);
+    std::vector<const QOR_EntityCache::Entry*> entries;
+    entries.reserve(touching.size());
+    for (engine::Collider* collider : touching)
+        if (const QOR_EntityCache::Entry* entry = cache.Resolve(*collider->gameObject())) entries.push_back(entry);
+    std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) { return a->order < b->order; });
+    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+
+    struct Candidate {
+        const QOR_EntityCache::Entry* entry;
+        float distance;
+    };
+    std::vector<Candidate> inRange;
+    inRange.reserve(entries.size());
+    for (const QOR_EntityCache::Entry* entry : entries)
+        if (const auto distance = DistanceIfSearchable(*entry->entity, StartingPosition); distance && *distance <= Range)
+            inRange.push_back({entry, *distance});
+    // Equal distances keep the cache's order.
+    if (OrderByClosest)
+        std::sort(inRange.begin(), inRange.end(), [](const Candidate& a, const Candidate& b) {
+            return a.distance != b.distance ? a.distance < b.distance : a.entry->order < b.entry->order;
+        });
+    std::vector<std::shared_ptr<QOR_IEntity>> found;
+    found.reserve(inRange.size());
+    for (const Candidate& candidate : inRange) found.push_back(candidate.entry->entity);
+    return found;
+}
+
+engine::GameObject* QOR_Utilities::GetObjectBelowEntity(QOR_IEntity& Entity) {
+    engine::Transform* self = Entity.transform();
+    if (!self) return nullptr;
+    const engine::Vector3 position = self->position();
+    for (const auto& other : GetAllQOREntitiesInRange(position - engine::Vector3(0.0f, 1.5f, 0.0f), 2.0f, true)) {
+        if (other->gameObject() == Entity.gameObject()) continue;
+        engine::Transform* below = other->transform();
+        const float height = engine::Vec::Dot(position - below->position(), below->up());
+        if (height > 0.06f && height < 2.5f) return other->gameObject();
+    }
+    return nullptr;
+}
+
+std::vector<engine::GameObject*> QOR_Utilities::GetAllObjectsWithTag(const std::string& Tag) {
+    return engine::GameObject::FindGameObjectsWithTag(Tag);
+}
+
+bool QOR_Utilities::ObjectHasTag(engine::GameObject* Obj, const std::vector<std::string>& TagList) {
+    if (!Obj) return false;
+    const std::shared_ptr<QOR_IEntity> entity = GetStaticQOREntity(Obj);
+    return std::any_of(TagList.begin(), TagList.end(),
+                       [&](const std::string& tag) { return entity->HasQORTag(tag) || Obj->CompareTag(tag); });
+}
+
+bool QOR_Utilities::ObjectHasTag(engine::GameObject* Obj, const std::string& Tag) {
+    return ObjectHasTag(Obj, std::vector<std::string>{Tag});
+}
+
+std::vector<std::string> QOR_Utilities::ConvertTags(QOR_IEntity& Entity, const std::vector<std::string>& TagsToConvert) {
+    const std::vector<TagConverter> conversions = Entity.TagConversions();
+    std::vector<std::string> converted;
+    converted.reserve(TagsToConvert.size());
+    for (const std::string& tag : TagsToConvert) {
+        const auto match = std::find_if(conversions.begin(), conversions.end(), [&](const TagConverter& conversion) {
+            return Trim(conversion.tagBefore) == Trim(tag);
+        });
+        converted.push_back(match == conversions.end() ? tag : match->tagAfter);
+    }
+    return converted;
+}
+
+// ---------------------------------------------------------------- geometry
+
+bool QOR_Utilities::EntityIsGrounded(QOR_IEntity& Entity) {
+    engine::CapsuleCollider* capsule = Entity.capsuleCollider();
+    if (!capsule) return EntityDistanceFromGround(Entity.transform()) <= kGroundedDistance;
+    engine::Transform* self = Entity.transform();
+    const float radius = 0.9f * capsule->radius;
+    const engine::Vector3 centre = self->position() + engine::Vector3(0.0f, 0.6f * radius, 0.0f);
+    const auto touching = engine::Physics::OverlapSphere(centre, radius, engine::Physics::AllLayers);
+    return std::any_of(touching.begin(), touching.end(),
+                       [self](engine::Collider* collider) { return IsGround(*collider->gameObject(), self); });
+}
+
+float QOR_Utilities::EntityDistanceFromGround(engine::Transform* Entity) {
+    if (!Entity) return kNoGround;
+    const engine::Vector3 start = Entity->position() + engine::Vector3(0.0f, kGroundRayLift, 0.0f);
+    float nearest = kNoGround;
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(start, engine::Vec::down(), kGroundRayLength,
+                                                                     engine::Physics::AllLayers))
+        if (IsGround(*hit.collider->gameObject(), Entity)) nearest = std::min(nearest, hit.distance);
+    return nearest;
+}
+
+// A bone exactly at the position is the nearest there can be, so it is kept.
+engine::Transform* QOR_Utilities::GetClosestBoneFromPosition(QOR_IEntity& Entity, const engine::Vector3& Position) {
+    engine::Animator* animator = Entity.animator();
+    if (!Entity.HasQORStateManager() || !animator) return nullptr;
+    const std::vector<int>& ignored = State().ignoredBones;
+    engine::Transform* closest = nullptr;
+    float closestDistance = 0.0f;
+    for (int bone = 0; bone < static_cast<int>(engine::HumanBodyBones::LastBone); ++bone) {
+        if (std::find(ignored.begin(), ignored.end(), bone) != ignored.end()) continue;
+        engine::Transform* transform = animator->GetBoneTransform(static_cast<engine::HumanBodyBones>(bone));
+        if (!transform) continue;
+        const float distance = engine::Vec::Distance(transform->position(), Position);
+        if (closest && distance >= closestDistance) continue;
+        closest = transform;
+        closestDistance = distance;
+    }
+    return closest;
+}
+
+// Vertices are in the space of the object that holds the mesh, which may be a child of the
+// entity. A vertex exactly at the position is kept.
+engine::Vector3 QOR_Utilities::GetClosestSurfaceFromPosition(QOR_IEntity& Entity, const engine::Vector3& Position) {
+    const MeshOnObject found = FirstMesh(Entity.gameObject());
+    if (!found.mesh) return Position;
+    const engine::Vector3 local = found.owner->InverseTransformPoint(Position);
+    engine::Vector3 nearest{0.0f};  // with no vertices the local origin stands in
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    for (const engine::Vector3& vertex : found.mesh->vertices()) {
+        const float distance = engine::Vec::SqrMagnitude(vertex - local);
+        if (distance >= nearestDistance) continue;
+        nearest = vertex;
+        nearestDistance = distance;
+    }
+    const engine::Vector3 surface = found.owner->TransformPoint(nearest);
+    return engine::Vec::Distance(surface, Position) <= kSurfaceReach ? surface : Position;
+}
+
+// ---------------------------------------------------------------- time, chance and arithmetic
+
+// Runs only from full speed, so it never stacks on a slow motion or overrides a pause, then
+// brings the game back to full speed at 1 / Duration per real second.
+engine::Routine QOR_Utilities::ModifyGameSpeed(float SpeedFactor, float Duration, float Delay) {
+    if (Duration <= 0.0f) {
+        engine::Debug::LogWarning(fmt::format("ModifyGameSpeed refused: duration {} is not above 0", Duration));
+        co_return;
+    }
+    if (engine::Time::timeScale != 1.0f) co_return;
+    if (Delay > 0.0f) {
+        co_await engine::WaitForSeconds{Delay};
+        if (engine::Time::timeScale != 1.0f) co_return;
+    }
+    SetGameSpeed(std::max(0.0f, SpeedFactor));
+    while (engine::Time::timeScale != 1.0f) {
+        co_await engine::WaitForEndOfFrame{};
+        const float step = engine::Time::unscaledDeltaTime / Duration;
+        const float scale = engine::Time::timeScale;
+        SetGameSpeed(scale < 1.0f ? std::min(1.0f, scale + step) : std::max(1.0f, scale - step));
+    }
+}
+
+float QOR_Utilities::ModifyTimeByPercentage(float Percentage, float Value) {
+    if (Percentage == 0.0f || Percentage == 100.0f || Value == 0.0f) return Value;
+    return 100.0f / Percentage * Value;
+}
+
+float QOR_Utilities::PercentageOfValue(float Percentage, float Value) { return Value / 100.0f * Percentage; }
+
+bool QOR_Utilities::DiceRoll(float Min, float Max) {
+    const float roll = engine::Random::Range(0.0f, 100.0f);
+    return Min <= roll && roll <= Max;
+}
+
+}  // namespace QORToolkit

@@ -1,0 +1,106 @@
+#pragma once
+#include <ctime>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "combat/core/qor_utilities_state.h"
+#include "engine/game_object.h"
+#include "engine/math/types.h"
+#include "engine/routine.h"
+
+namespace QORToolkit {
+
+class QOR_IEntity;
+
+// The toolkit's shared services: routine host, pool root, entity cache, searches, tags,
+// ground and bone geometry, game speed and dice. Its state lives in QOR_UtilitiesState.
+class QOR_Utilities {
+public:
+    // Lets one entity read the tags of an effect or ability under other names.
+    struct TagConverter {
+        std::string tagBefore;
+        std::string tagAfter;
+        template <class F> void Fields(F& f) {
+            f("tagBefore", tagBefore);
+            f("tagAfter", tagAfter);
+        }
+    };
+
+    // Names containing this mark are the toolkit's own objects; searches pass over them.
+    static constexpr std::string_view kToolkitObjectMark = "QOR*_";
+    static constexpr const char* kPoolName = "QOR*_Pool";
+
+    QOR_Utilities() = delete;
+
+    static QOR_UtilitiesState& State();
+
+    // Routine host and pool root.
+    // Always there: made with the pool root when no live host survives scene loads.
+    static QOR_MbSurrogate& mbSurrogate();
+    static engine::GameObject* qorPool();
+    static void PoolObject(engine::GameObject* Obj, float Delay = 0.0f);
+    static engine::Routine PoolObjectAfterDuration(engine::Ref<engine::GameObject> Obj, float Delay);
+
+    static int GenerateUniqueID();
+    static int GenerateUniqueID(const std::tm& LocalTime);
+    // "1", last digit of the year, day of the year, last digit of the minute, random part.
+    static int ComposeUniqueID(int Year, int DayOfYear, int Minute, int RandomPart);
+
+    // Entity cache.
+    static std::shared_ptr<QOR_IEntity> GetStaticQOREntity(engine::GameObject* Obj);
+    static void AddStaticQOREntity(engine::GameObject* Obj, std::shared_ptr<QOR_IEntity> Entity);
+    static bool IsStaticQOREntity(const engine::GameObject* Obj);
+    static void ReSetupAllQOREntities();
+    // A component of an entity is being destroyed: dead keys leave the cache at the end of the frame.
+    static void SweepDestroyedEntities();
+
+    // Search. Cached entities (objects with a controller or a state manager), found through
+    // their colliders in the physics broadphase; in the cache's order or nearest first.
+    static std::vector<std::shared_ptr<QOR_IEntity>> GetAllQOREntitiesInRange(const engine::Vector3& StartingPosition,
+                                                                             float Range, bool OrderByClosest);
+    // The entity the given one stands on, if any.
+    static engine::GameObject* GetObjectBelowEntity(QOR_IEntity& Entity);
+    static std::vector<engine::GameObject*> GetAllObjectsWithTag(const std::string& Tag);
+    // The object's own component, else the first one on its active descendants.
+    template <class T> static T* TraverseObjectForComponent(engine::GameObject* ObjectToTraverse);
+
+    // Tags.
+    static bool ObjectHasTag(engine::GameObject* Obj, const std::vector<std::string>& TagList);
+    static bool ObjectHasTag(engine::GameObject* Obj, const std::string& Tag);
+    static std::vector<std::string> ConvertTags(QOR_IEntity& Entity, const std::vector<std::string>& TagsToConvert);
+
+    // Geometry.
+    static bool EntityIsGrounded(QOR_IEntity& Entity);
+    // From 0.2 above the position down to the nearest ground within 10; 100 without ground.
+    static float EntityDistanceFromGround(engine::Transform* Entity);
+    // The nearest searched humanoid bone of an entity with a state manager.
+    static engine::Transform* GetClosestBoneFromPosition(QOR_IEntity& Entity, const engine::Vector3& Position);
+    // The entity's mesh vertex nearest to the position when it lies within 3, else the position.
+    static engine::Vector3 GetClosestSurfaceFromPosition(QOR_IEntity& Entity, const engine::Vector3& Position);
+
+    // Time, chance and arithmetic.
+    static engine::Routine ModifyGameSpeed(float SpeedFactor, float Duration, float Delay);
+    static float ModifyTimeByPercentage(float Percentage, float Value);
+    static float PercentageOfValue(float Percentage, float Value);
+    // A uniform draw from 0 to 100, both ends included, inside [Min, Max].
+    static bool DiceRoll(float Min, float Max);
+
+    static bool IsToolkitObject(const engine::GameObject& Obj) {
+        return Obj.name.find(kToolkitObjectMark) != std::string::npos;
+    }
+};
+
+template <class T> T* QOR_Utilities::TraverseObjectForComponent(engine::GameObject* ObjectToTraverse) {
+    if (!ObjectToTraverse) return nullptr;
+    if (T* own = ObjectToTraverse->GetComponent<T>()) return own;
+    for (engine::Transform* child : ObjectToTraverse->transform()->children()) {
+        engine::GameObject* object = child->gameObject();
+        if (!object->activeSelf()) continue;
+        if (T* found = TraverseObjectForComponent<T>(object)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace QORToolkit
