@@ -9,6 +9,7 @@
 #include "engine/testing/world.h"
 #include "engine/ui/image.h"
 #include "shell/nx_sound_center.h"
+#include "shell/testing/sound_center_object.h"
 
 namespace shell {
 namespace {
@@ -17,18 +18,7 @@ using nlohmann::json;
 
 // The gameplay scene's hub, a sound manager playing a menu track and the radio panel.
 std::string RadioScene() {
-    json sound{{"name", "Sound"},
-               {"components",
-                {{{"type", "NX_SoundCenter"},
-                  {"bgAudioSource", {{"ref", "Sound/Music"}}},
-                  {"buttonAudioSource", {{"ref", "Sound/Button"}}},
-                  {"vfxAudioSource", {{"ref", "Sound/Vfx"}}},
-                  {"otherAudioSource", {{"ref", "Sound/Other"}}},
-                  {"bgMenuClips", {{{"asset", "Audio/Music/MainMenu_Theme01"}}}}}}},
-               {"children", json::array()}};
-    for (const char* source : {"Music", "Button", "Vfx", "Other"})
-        sound["children"].push_back(
-            {{"name", source}, {"components", {{{"type", "AudioSource"}, {"playOnAwake", false}}}}});
+    json sound = testing::SoundCenterObject({{"bgMenuClips", {{{"asset", "Audio/Music/MainMenu_Theme01"}}}}});
     json hub{{"name", "Hub"},
              {"components",
               {{{"type", "GameplayScript_Handler"},

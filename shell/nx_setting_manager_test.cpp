@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "shell/nx_sound_center.h"
+#include "shell/testing/sound_center_object.h"
 
 namespace shell {
 namespace {
@@ -30,19 +31,8 @@ json Control(const std::string& name, float y, const std::string& type, const st
 
 // A playing sound manager and a closed settings panel.
 std::string SettingsScene() {
-    json sound{{"name", "Sound"},
-               {"components",
-                {{{"type", "NX_SoundCenter"},
-                  {"bgAudioSource", {{"ref", "Sound/Music"}}},
-                  {"buttonAudioSource", {{"ref", "Sound/Button"}}},
-                  {"vfxAudioSource", {{"ref", "Sound/Vfx"}}},
-                  {"otherAudioSource", {{"ref", "Sound/Other"}}},
-                  {"bgMenuClips", {{{"asset", "Audio/Music/MainMenu_Theme01"}}}},
-                  {"buttonClips", {{{"asset", "Audio/UI/ButtonClick"}}}}}}},
-               {"children", json::array()}};
-    for (const char* source : {"Music", "Button", "Vfx", "Other"})
-        sound["children"].push_back(
-            {{"name", source}, {"components", {{{"type", "AudioSource"}, {"playOnAwake", false}}}}});
+    json sound = testing::SoundCenterObject({{"bgMenuClips", {{{"asset", "Audio/Music/MainMenu_Theme01"}}}},
+                                                 {"buttonClips", {{{"asset", "Audio/UI/ButtonClick"}}}}});
     json panel{{"name", "Panel"},
                {"active", false},
                {"components",

@@ -10,6 +10,7 @@
 #include "engine/testing/world.h"
 #include "engine/ui/slider.h"
 #include "shell/nx_sound_center.h"
+#include "shell/testing/sound_center_object.h"
 
 namespace shell {
 namespace {
@@ -18,17 +19,7 @@ using nlohmann::json;
 
 // A sound manager and the radio's music slider, switched off until a test opens it.
 std::string SliderScene() {
-    json sound{{"name", "Sound"},
-               {"components",
-                {{{"type", "NX_SoundCenter"},
-                  {"bgAudioSource", {{"ref", "Sound/Music"}}},
-                  {"buttonAudioSource", {{"ref", "Sound/Button"}}},
-                  {"vfxAudioSource", {{"ref", "Sound/Vfx"}}},
-                  {"otherAudioSource", {{"ref", "Sound/Other"}}}}}},
-               {"children", json::array()}};
-    for (const char* source : {"Music", "Button", "Vfx", "Other"})
-        sound["children"].push_back(
-            {{"name", source}, {"components", {{{"type", "AudioSource"}, {"playOnAwake", false}}}}});
+    json sound = testing::SoundCenterObject();
     json slider{{"name", "RadioSlider"},
                 {"active", false},
                 {"components",
