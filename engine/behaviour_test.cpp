@@ -113,7 +113,7 @@ TEST(BehaviourLifecycle, AFaultAbortsOneStepOnly) {
 class UsesDeadRef : public Behaviour {
 public:
     Ref<Probe> target;
-    void Update() override { target->label = "x"; }
+    void Update() override { target->label.push_back('x'); }
 };
 
 TEST(BehaviourLifecycle, UsingADestroyedReferenceIsLoggedAndTheGameGoesOn) {

@@ -47,11 +47,21 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
     return it == types.end() ? nullptr : it->second;
 }
 
-std::string ShortTypeName(const char* mangledName) {
+namespace {
+
+std::string Demangle(const char* mangledName) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangledName, nullptr, nullptr, &status),
                                                       std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : mangledName;
+    return status == 0 && demangled ? demangled.get() : mangledName;
+}
+
+}  // namespace
+
+std::string DemangledTypeName(const std::type_info& type) { return Demangle(type.name()); }
+
+std::string ShortTypeName(const char* mangledName) {
+    const std::string name = Demangle(mangledName);
     const auto template_start = name.find('<');
     const auto cut = name.rfind("::", template_start);
     return cut == std::string::npos ? name : name.substr(cut + 2);

@@ -51,6 +51,8 @@ public:
 };
 
 std::string ShortTypeName(const std::type_info& type);
+// The full name with namespaces, as the compiler spells it in source.
+std::string DemangledTypeName(const std::type_info& type);
 std::string ShortTypeName(const char* mangledName);
 
 // Collects the methods a type lists in `template <class M> static void Methods(M& m)`.

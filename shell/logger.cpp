@@ -1,19 +1,17 @@
 #include "shell/logger.h"
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
 #include "engine/application.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/engine_module.h"
+#include "engine/type_registry.h"
 
 namespace UM_Logger {
 
@@ -67,11 +65,16 @@ void Logger::CreateFileIfAbsent() {
 }
 
 std::string Logger::TypeText(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    std::string text = status == 0 && demangled ? demangled.get() : type.name();
-    for (auto at = text.find("::"); at != std::string::npos; at = text.find("::", at + 1)) text.replace(at, 2, ".");
+    const std::string name = engine::DemangledTypeName(type);
+    std::string text;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name.compare(i, 2, "::") == 0) {
+            text += '.';
+            ++i;
+            continue;
+        }
+        text += name[i];
+    }
     return text;
 }
 
