@@ -8,7 +8,6 @@
 #include "engine/player_prefs.h"
 #include "engine/testing/world.h"
 #include "engine/ui/button.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 
 namespace shell {
@@ -96,12 +95,7 @@ protected:
         }
         return statuses;
     }
-    void Tap(const std::string& path) {
-        const auto rect = engine::RectTransform::ScreenRectOf(*world.Find(path));
-        ASSERT_TRUE(rect) << path;
-        engine::EventSystem::Current().PointerDown(rect->center());
-        engine::EventSystem::Current().PointerUp(rect->center());
-    }
+    void Tap(const std::string& path) { ASSERT_TRUE(world.Tap(path)) << path; }
     int StoredInt(const std::string& key) {
         world.StepFrames(1);
         std::ifstream in(world.saveDir() / "prefs.json");
@@ -180,11 +174,7 @@ TEST(BundledLevelScreen, PlayAsksForTheGameplayScene) {
     engine::testing::World world;
     ASSERT_TRUE(world.LoadScene("LevelSelection"));
     world.StepFrames(1);
-    engine::GameObject* play = world.Find("Canvas/PlayButton");
-    ASSERT_NE(play, nullptr);
-    const auto centre = engine::RectTransform::ScreenRectOf(*play)->center();
-    engine::EventSystem::Current().PointerDown(centre);
-    engine::EventSystem::Current().PointerUp(centre);
+    ASSERT_TRUE(world.Tap("Canvas/PlayButton")) << "Canvas/PlayButton";
     world.StepSeconds(2.1f);
     EXPECT_TRUE(world.ActiveSceneName() == "GameHero" || world.log().Contains("Scene 'GameHero' couldn't be loaded"))
         << world.log().Dump();

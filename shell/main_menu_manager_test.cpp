@@ -10,9 +10,7 @@
 #include "engine/testing/world.h"
 #include "engine/time.h"
 #include "engine/trace.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "platform/ad_mediation/mediation_service.h"
 #include "platform/touch_input/touch_input.h"
@@ -54,14 +52,7 @@ protected:
     MainMenu_Manager& menu() { return *MainMenu_Manager::instance; }
     platform::MediationSettings& ads() { return platform::MediationService::Current().settings; }
 
-    void Tap(const std::string& path) {
-        engine::GameObject* object = world.Find(path);
-        ASSERT_NE(object, nullptr) << path;
-        const auto rect = engine::RectTransform::ScreenRectOf(*object);
-        ASSERT_TRUE(rect) << path;
-        engine::EventSystem::Current().PointerDown(rect->center());
-        engine::EventSystem::Current().PointerUp(rect->center());
-    }
+    void Tap(const std::string& path) { ASSERT_TRUE(world.Tap(path)) << path; }
     bool Shown(const std::string& path) { return world.Find(path) != nullptr; }
     std::string Clicked() {
         const engine::AudioClip* clip = NX_SoundCenter::instance->buttonAudioSource->clip.get();

@@ -7,9 +7,7 @@
 #include "engine/player_prefs.h"
 #include "engine/testing/world.h"
 #include "engine/ui/button.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/outline.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace shell {
@@ -115,11 +113,7 @@ TEST(BundledModeScreen, GoesOnToTheLevelScreen) {
     engine::testing::World world;
     ASSERT_TRUE(world.LoadScene("ModeSelection"));
     world.StepFrames(1);
-    engine::GameObject* next = world.Find("Canvas/NextButton");
-    ASSERT_NE(next, nullptr);
-    const auto centre = engine::RectTransform::ScreenRectOf(*next)->center();
-    engine::EventSystem::Current().PointerDown(centre);
-    engine::EventSystem::Current().PointerUp(centre);
+    ASSERT_TRUE(world.Tap("Canvas/NextButton")) << "Canvas/NextButton";
     world.StepSeconds(2.1f);
     EXPECT_EQ(world.ActiveSceneName(), "LevelSelection");
 }

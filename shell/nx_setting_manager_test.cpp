@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/testing/world.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -60,12 +59,7 @@ protected:
         world.StepFrames(1);
         world.Find("Canvas")->transform()->Find("Panel")->gameObject()->SetActive(true);
     }
-    void Tap(const std::string& path) {
-        const auto rect = engine::RectTransform::ScreenRectOf(*world.Find(path));
-        ASSERT_TRUE(rect) << path;
-        engine::EventSystem::Current().PointerDown(rect->center());
-        engine::EventSystem::Current().PointerUp(rect->center());
-    }
+    void Tap(const std::string& path) { ASSERT_TRUE(world.Tap(path)) << path; }
     engine::Slider& Slider(const std::string& name) {
         return *world.Find("Canvas/Panel/" + name)->GetComponent<engine::Slider>();
     }

@@ -7,7 +7,6 @@
 
 #include "engine/player_prefs.h"
 #include "engine/testing/world.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "platform/ad_mediation/mediation_service.h"
@@ -102,14 +101,7 @@ protected:
         ASSERT_TRUE(world.LoadSceneJson(ShopScene(characters), "scenes/Shop.json"));
         world.StepFrames(1);
     }
-    void Tap(const std::string& path) {
-        engine::GameObject* object = world.Find(path);
-        ASSERT_NE(object, nullptr) << path << " is not shown";
-        const auto rect = engine::RectTransform::ScreenRectOf(*object);
-        ASSERT_TRUE(rect) << path;
-        engine::EventSystem::Current().PointerDown(rect->center());
-        engine::EventSystem::Current().PointerUp(rect->center());
-    }
+    void Tap(const std::string& path) { ASSERT_TRUE(world.Tap(path)) << path; }
     bool Shown(const std::string& path) { return world.Find(path) != nullptr; }
     std::string TextOf(const std::string& path) { return world.Find(path)->GetComponent<engine::Text>()->text; }
     StoreScriptHandler& wallet() { return *StoreScriptHandler::storeScript; }
@@ -291,11 +283,7 @@ TEST(BundledShop, BuysTheSecondHeroAndGoesOnToTheModeScreen) {
     world.StepFrames(1);
     StoreScriptHandler::storeScript->setTotalEarnedCoins(StoreScriptHandler::storeScript->returnCostOfProduct(1));
     for (const char* button : {"Canvas/RightButton", "Canvas/BuyButton", "Canvas/SelectButton"}) {
-        engine::GameObject* object = world.Find(button);
-        ASSERT_NE(object, nullptr) << button;
-        const auto centre = engine::RectTransform::ScreenRectOf(*object)->center();
-        engine::EventSystem::Current().PointerDown(centre);
-        engine::EventSystem::Current().PointerUp(centre);
+        ASSERT_TRUE(world.Tap(button)) << button;
         world.StepFrames(1);
     }
     EXPECT_EQ(StoreScriptHandler::storeScript->getTotalEarnedCoins(), 0);

@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+
 namespace engine::testing {
 
 LogCapture::LogCapture()
@@ -99,6 +102,15 @@ void World::StepSeconds(float seconds) {
     const auto frames = static_cast<long>(pending_ / step + 1e-3);
     for (long i = 0; i < frames; ++i) engine_->Step();
     pending_ -= static_cast<double>(frames) * step;
+}
+
+bool World::Tap(const std::string& path) {
+    GameObject* object = Find(path);
+    const auto area = object ? RectTransform::ScreenRectOf(*object) : std::nullopt;
+    if (!area) return false;
+    EventSystem::Current().PointerDown(area->center());
+    EventSystem::Current().PointerUp(area->center());
+    return true;
 }
 
 void World::Restart() {

@@ -65,6 +65,10 @@ public:
 
     GameObject* Find(const std::string& nameOrPath) { return GameObject::Find(nameOrPath); }
 
+    // Presses and releases the pointer at the screen centre of a shown UI object; false when
+    // there is no such object on a screen-space canvas.
+    bool Tap(const std::string& path);
+
     static std::filesystem::path BundledAssets();
 
 private:
