@@ -38,9 +38,7 @@ public:
     }
 
 private:
-    void Line(const std::string& text) {
-        out_ << fmt::format("{:10.4f} {:7} {}\n", Time::time, engine_.frame(), text);
-    }
+    void Line(const std::string& text) { out_ << fmt::format("{:10.4f} {:7} {}\n", Time::time, engine_.frame(), text); }
     Engine& engine_;
     std::ostream& out_;
     std::uint64_t logToken_ = 0;
@@ -56,7 +54,8 @@ std::string FirstScene(const Engine& engine) {
 }  // namespace
 
 std::filesystem::path DefaultSaveDir() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "hero_city";
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::filesystem::path(data) / "hero_city";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local/share/hero_city";
     return std::filesystem::temp_directory_path() / "hero_city";

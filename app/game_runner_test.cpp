@@ -43,10 +43,10 @@ TEST(GameProgram, TheDemoScriptWalksFromTheSplashToTheLevelScreen) {
     ASSERT_EQ(RunGame(options, out, error), 0) << error;
     const std::string trace = out.str();
     std::size_t at = 0;
-    for (const char* step : {"scene Splash loaded", "loading bar 100%", "scene MainMenu loaded",
-                             "tap Canvas/MainMenuPanel/RewardedCoinsButton", "analytics play_btn_clk",
-                             "attribution p7k2qa", "scene CharacterSelection loaded", "scene ModeSelection loaded",
-                             "scene LevelSelection loaded"}) {
+    for (const char* step :
+         {"scene Splash loaded", "loading bar 100%", "scene MainMenu loaded",
+          "tap Canvas/MainMenuPanel/RewardedCoinsButton", "analytics play_btn_clk", "attribution p7k2qa",
+          "scene CharacterSelection loaded", "scene ModeSelection loaded", "scene LevelSelection loaded"}) {
         at = trace.find(step, at);
         ASSERT_NE(at, std::string::npos) << "missing, in order: " << step;
     }

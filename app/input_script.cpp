@@ -118,7 +118,8 @@ void InputScript::Feed(double frameTime) {
         r.release();
         return true;
     });
-    for (; next_ < actions_.size() && actions_[next_].at <= frameTime + kSlack; ++next_) Start(actions_[next_], frameTime);
+    for (; next_ < actions_.size() && actions_[next_].at <= frameTime + kSlack; ++next_)
+        Start(actions_[next_], frameTime);
 }
 
 void InputScript::ReleaseLater(const Action& action, double frameTime, std::function<void()> release) {
@@ -158,7 +159,8 @@ void InputScript::Start(const Action& action, double frameTime) {
         case Kind::Axis:
             engine::Trace::Emit(fmt::format("axis {} {}", action.name, action.value));
             TouchInput::SetAxis(action.name, action.value);
-            if (action.duration) ReleaseLater(action, frameTime, [name = action.name] { TouchInput::SetAxisZero(name); });
+            if (action.duration)
+                ReleaseLater(action, frameTime, [name = action.name] { TouchInput::SetAxisZero(name); });
             return;
         case Kind::Pointer:
             engine::Trace::Emit(fmt::format("pointer {} {}", action.point.x, action.point.y));

@@ -46,7 +46,8 @@ public:
     ~ScriptRun() { engine::Trace::events().Unsubscribe(token_); }
 
     // Steps to `seconds`; returns the times of the frames in which `held` was true.
-    std::vector<float> Play(float seconds, const std::function<bool()>& held = [] { return false; }) {
+    std::vector<float> Play(
+        float seconds, const std::function<bool()>& held = [] { return false; }) {
         std::vector<float> frames;
         while (engine::Time::unscaledTime + 1e-4f < seconds) {
             script_->Feed(engine::Time::unscaledTimeAsDouble + world.engine().frameStep());

@@ -33,12 +33,13 @@ nlohmann::json EntityScene() {
     for (int i = 0; i < kEntities; ++i) {
         const float x = static_cast<float>(i % kRow) * kSpacing;
         const float z = static_cast<float>(i / kRow) * kSpacing;
-        objects.push_back({{"name", "Enemy" + std::to_string(i)},
-                           {"transform", {{"position", {x, 0, z}}}},
-                           {"components", nlohmann::json::array({{{"type", "QOR_StateManager"}}})},
-                           {"children", nlohmann::json::array({{{"name", "HitBox"},
-                                                                  {"components", nlohmann::json::array(
-                                                                                     {{{"type", "SphereCollider"}}})}}})}});
+        objects.push_back(
+            {{"name", "Enemy" + std::to_string(i)},
+             {"transform", {{"position", {x, 0, z}}}},
+             {"components", nlohmann::json::array({{{"type", "QOR_StateManager"}}})},
+             {"children",
+              nlohmann::json::array(
+                  {{{"name", "HitBox"}, {"components", nlohmann::json::array({{{"type", "SphereCollider"}}})}}})}});
     }
     return {{"name", "Crowd"}, {"objects", objects}};
 }
@@ -59,8 +60,8 @@ void BM_EntityCacheLookUp(benchmark::State& state) {
         benchmark::DoNotOptimize(QOR_Utilities::GetStaticQOREntity(boxes[next]));
         next = (next + 37) % boxes.size();
     }
-    state.counters["per_lookup"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_lookup"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_EntityCacheLookUp);
 

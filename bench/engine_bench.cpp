@@ -50,9 +50,8 @@ void BM_StepEmptyUpdates(benchmark::State& state) {
     for (int i = 0; i < count; ++i) engine.CreateGameObject("b")->AddComponent<EmptyUpdate>();
     engine.Step();
     for (auto _ : state) engine.Step();
-    state.counters["ns_per_behaviour"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_behaviour"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_StepEmptyUpdates)->Arg(10000);
 
@@ -74,9 +73,10 @@ BENCHMARK(BM_ResumeWaitingRoutines)->Arg(10000);
 void BM_LoadSceneOf5000Objects(benchmark::State& state) {
     nlohmann::json objects = nlohmann::json::array();
     for (int i = 0; i < 5000; ++i)
-        objects.push_back({{"name", "Object" + std::to_string(i)},
-                           {"transform", {{"position", {i, 0, 0}}}},
-                           {"components", nlohmann::json::array({{{"type", "Marker"}, {"label", "m"}, {"weight", 2}}})}});
+        objects.push_back(
+            {{"name", "Object" + std::to_string(i)},
+             {"transform", {{"position", {i, 0, 0}}}},
+             {"components", nlohmann::json::array({{{"type", "Marker"}, {"label", "m"}, {"weight", 2}}})}});
     const nlohmann::json scene{{"name", "Big"}, {"objects", objects}};
     Engine engine({EmptyFolder(), EmptyFolder(), 0});
     for (auto _ : state) engine.LoadSceneFromJson(scene, "scenes/Big.json");

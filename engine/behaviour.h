@@ -78,9 +78,9 @@ private:
 
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;          // OnEnable has run and OnDisable has not since
+    bool live_ = false;  // OnEnable has run and OnDisable has not since
     bool startPending_ = false;
-    bool listed_ = false;        // in the engine's per-frame lists
+    bool listed_ = false;  // in the engine's per-frame lists
     int updateSlot_ = -1;
     int fixedSlot_ = -1;
     int lateSlot_ = -1;

@@ -90,8 +90,8 @@ TEST(BehaviourLifecycle, DestroyIsCarriedOutAtTheEndOfTheFrame) {
     world.log().Clear();
     world.StepFrames(1);
     EXPECT_FALSE(probe);
-    EXPECT_EQ(Lines(world, false), (std::vector<std::string>{"probe.Update", "probe.LateUpdate", "probe.OnDisable",
-                                                      "probe.OnDestroy"}));
+    EXPECT_EQ(Lines(world, false),
+              (std::vector<std::string>{"probe.Update", "probe.LateUpdate", "probe.OnDisable", "probe.OnDestroy"}));
     EXPECT_THROW(probe->label, MissingReferenceError);
 }
 

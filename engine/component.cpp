@@ -7,9 +7,10 @@
 namespace engine {
 
 void ThrowMissingReference(const char* typeName) {
-    throw MissingReferenceError(fmt::format("The object of type '{}' has been destroyed but you are still trying "
-                                            "to access it.",
-                                            ShortTypeName(typeName)));
+    throw MissingReferenceError(
+        fmt::format("The object of type '{}' has been destroyed but you are still trying "
+                    "to access it.",
+                    ShortTypeName(typeName)));
 }
 
 Transform* Component::transform() const { return gameObject_->transform(); }

@@ -6,10 +6,14 @@ namespace engine {
 
 const char* LogTypeName(LogType type) {
     switch (type) {
-        case LogType::Log: return "Log";
-        case LogType::Warning: return "Warning";
-        case LogType::Error: return "Error";
-        case LogType::Exception: return "Exception";
+        case LogType::Log:
+            return "Log";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Error:
+            return "Error";
+        case LogType::Exception:
+            return "Exception";
     }
     return "Log";
 }

@@ -25,8 +25,7 @@ public:
     static void LogException(std::string_view message);
     static void Write(LogType type, std::string_view message);
 
-    template <class... A>
-    static void LogFormat(fmt::format_string<A...> format, A&&... args) {
+    template <class... A> static void LogFormat(fmt::format_string<A...> format, A&&... args) {
         Log(fmt::format(format, std::forward<A>(args)...));
     }
 

@@ -30,8 +30,7 @@ void RemoveAt(std::vector<Behaviour*>& list, int& slot) {
 
 }  // namespace
 
-Engine::Engine(Options options)
-    : options_(std::move(options)), prefs_(options_.saveDir / "prefs.json") {
+Engine::Engine(Options options) : options_(std::move(options)), prefs_(options_.saveDir / "prefs.json") {
     if (current_) throw std::logic_error("only one engine may run at a time");
     current_ = this;
     Time::Reset();
@@ -153,8 +152,7 @@ void Engine::RunStarts() {
     }
 }
 
-template <class Fn>
-void Engine::RunList(std::vector<Behaviour*>& list, const char* what, Fn call) {
+template <class Fn> void Engine::RunList(std::vector<Behaviour*>& list, const char* what, Fn call) {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* behaviour = list[i];
@@ -328,8 +326,7 @@ void Engine::DestroyComponentNow(Component* component) {
         DisableBehaviour(*behaviour);
         routines_.StopAll(*behaviour);
         invokes_.Cancel(behaviour->id());
-        if (behaviour->awoken_)
-            RunGuarded(Describe(*behaviour, "OnDestroy"), [behaviour] { behaviour->OnDestroy(); });
+        if (behaviour->awoken_) RunGuarded(Describe(*behaviour, "OnDestroy"), [behaviour] { behaviour->OnDestroy(); });
         Unlist(*behaviour);
     }
     auto& list = owner->components_;
@@ -390,8 +387,8 @@ int Engine::NameToLayer(const std::string& name) const {
 
 std::string Engine::LayerToName(int layer) const {
     const auto layers = project_.find("layers");
-    if (layers == project_.end() || !layers->is_array() || layer < 0 ||
-        layer >= static_cast<int>(layers->size()) || !(*layers)[static_cast<std::size_t>(layer)].is_string())
+    if (layers == project_.end() || !layers->is_array() || layer < 0 || layer >= static_cast<int>(layers->size()) ||
+        !(*layers)[static_cast<std::size_t>(layer)].is_string())
         return layer == 0 ? "Default" : "";
     return (*layers)[static_cast<std::size_t>(layer)].get<std::string>();
 }

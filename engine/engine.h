@@ -32,8 +32,8 @@ struct ResourceRequest;
 class Engine {
 public:
     struct Options {
-        std::filesystem::path assets;     // scenes/, templates/, resources/, project.json
-        std::filesystem::path saveDir;    // preference store and files
+        std::filesystem::path assets;   // scenes/, templates/, resources/, project.json
+        std::filesystem::path saveDir;  // preference store and files
         int seed = 0;
         float frameStep = 1.0f / 60.0f;
     };

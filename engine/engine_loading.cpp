@@ -229,8 +229,8 @@ void SceneManager::LoadScene(const std::string& name) { Engine::Current().Reques
 void SceneManager::LoadScene(int buildIndex) {
     const auto names = Engine::Current().sceneNames();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(names.size())) {
-        Debug::LogError(fmt::format("Scene with build index {} couldn't be loaded: there are {} scenes", buildIndex,
-                                    names.size()));
+        Debug::LogError(
+            fmt::format("Scene with build index {} couldn't be loaded: there are {} scenes", buildIndex, names.size()));
         return;
     }
     LoadScene(names[static_cast<std::size_t>(buildIndex)]);

@@ -7,8 +7,7 @@ namespace engine {
 
 // A delegate event: handlers are called in the order they subscribed. A handler added or
 // removed while the event runs takes effect from the next call.
-template <class... Args>
-class Event {
+template <class... Args> class Event {
 public:
     using Handler = std::function<void(Args...)>;
     using Token = std::uint64_t;

@@ -8,8 +8,7 @@ namespace engine {
 void ReportFault(std::string_view where, std::exception_ptr fault);
 
 // Runs one step; a throw is logged and ends only that step.
-template <class F>
-bool RunGuarded(std::string_view where, F&& step) {
+template <class F> bool RunGuarded(std::string_view where, F&& step) {
     try {
         step();
         return true;

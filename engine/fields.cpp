@@ -22,9 +22,7 @@ Object* ReferenceResolver::ResolveAsset(const std::string& name, const std::type
     return Engine::Current().LoadAsset(name, type);
 }
 
-GameObject* ReferenceResolver::ResolveTemplate(const std::string& name) {
-    return Engine::Current().LoadTemplate(name);
-}
+GameObject* ReferenceResolver::ResolveTemplate(const std::string& name) { return Engine::Current().LoadTemplate(name); }
 
 void FieldReader::Fail(std::string_view field, std::string_view problem) const {
     if (field.empty()) throw LoadError(fmt::format("{}: {}", where_, problem));

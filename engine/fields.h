@@ -47,8 +47,7 @@ public:
                 std::string fieldPrefix = "")
         : object_(object), refs_(refs), strict_(strict), where_(std::move(where)), prefix_(std::move(fieldPrefix)) {}
 
-    template <class V>
-    void operator()(const char* name, V& value);
+    template <class V> void operator()(const char* name, V& value);
 
     // Keys the caller reads itself, so strict mode does not flag them.
     void Claim(const std::string& key) { seen_.insert(key); }
@@ -73,41 +72,35 @@ private:
 class FieldWriter {
 public:
     explicit FieldWriter(json& object) : object_(object) {}
-    template <class V>
-    void operator()(const char* name, const V& value);
+    template <class V> void operator()(const char* name, const V& value);
 
 private:
     json& object_;
 };
 
 template <class V>
-concept Record = requires(V& v, FieldReader& r) { v.Fields(r); };
-
-template <class E> struct EnumNames {
-    static constexpr bool defined = false;
+concept Record = requires(V& v, FieldReader& r) {
+    v.Fields(r);
 };
 
+template <class E> struct EnumNames { static constexpr bool defined = false; };
+
 // Lists an enumeration's names in value order, so data may name values by text.
-#define ENGINE_ENUM_NAMES(E, ...)                                             \
-    template <> struct engine::EnumNames<E> {                                 \
-        static constexpr bool defined = true;                                 \
-        static constexpr std::array names{__VA_ARGS__};                       \
+#define ENGINE_ENUM_NAMES(E, ...)                       \
+    template <> struct engine::EnumNames<E> {           \
+        static constexpr bool defined = true;           \
+        static constexpr std::array names{__VA_ARGS__}; \
     }
 
 template <class V, class = void> struct FieldCodec;
 
-template <class R>
-void ReadRecord(const json& value, R& record, FieldReader& parent, std::string_view field);
+template <class R> void ReadRecord(const json& value, R& record, FieldReader& parent, std::string_view field);
 
-template <class V>
-void ReadValue(const json& value, V& out, FieldReader& reader, std::string_view field) {
+template <class V> void ReadValue(const json& value, V& out, FieldReader& reader, std::string_view field) {
     FieldCodec<V>::Read(value, out, reader, field);
 }
 
-template <class V>
-json WriteValue(const V& value) {
-    return FieldCodec<V>::Write(value);
-}
+template <class V> json WriteValue(const V& value) { return FieldCodec<V>::Write(value); }
 
 template <> struct FieldCodec<bool> {
     static void Read(const json& v, bool& out, FieldReader& r, std::string_view f) {
@@ -117,8 +110,7 @@ template <> struct FieldCodec<bool> {
     static json Write(bool v) { return v; }
 };
 
-template <class V>
-struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
+template <class V> struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
     static void Read(const json& v, V& out, FieldReader& r, std::string_view f) {
         if (!v.is_number_integer()) r.Fail(f, "expected an integer");
         out = v.get<V>();
@@ -126,8 +118,7 @@ struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V
     static json Write(V v) { return v; }
 };
 
-template <class V>
-struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
+template <class V> struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
     static void Read(const json& v, V& out, FieldReader& r, std::string_view f) {
         if (!v.is_number()) r.Fail(f, "expected a number");
         out = v.get<V>();
@@ -143,8 +134,7 @@ template <> struct FieldCodec<std::string> {
     static json Write(const std::string& v) { return v; }
 };
 
-template <class E>
-struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     using U = std::underlying_type_t<E>;
     static void Read(const json& v, E& out, FieldReader& r, std::string_view f) {
         if (v.is_number_integer()) {
@@ -167,8 +157,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static json Write(E v) { return static_cast<U>(v); }
 };
 
-template <int N, class V>
-void ReadNumbers(const json& v, V& out, FieldReader& r, std::string_view f) {
+template <int N, class V> void ReadNumbers(const json& v, V& out, FieldReader& r, std::string_view f) {
     if (!v.is_array() || v.size() != N) r.Fail(f, "expected an array of " + std::to_string(N) + " numbers");
     for (int i = 0; i < N; ++i) {
         if (!v[i].is_number()) r.Fail(f, "expected an array of " + std::to_string(N) + " numbers");
@@ -176,8 +165,7 @@ void ReadNumbers(const json& v, V& out, FieldReader& r, std::string_view f) {
     }
 }
 
-template <int N, class V>
-json WriteNumbers(const V& v) {
+template <int N, class V> json WriteNumbers(const V& v) {
     json out = json::array();
     for (int i = 0; i < N; ++i) out.push_back(v[i]);
     return out;
@@ -202,8 +190,7 @@ template <> struct FieldCodec<Quaternion> {
     static json Write(const Quaternion& v) { return json::array({v.x, v.y, v.z, v.w}); }
 };
 
-template <class V>
-struct FieldCodec<std::vector<V>> {
+template <class V> struct FieldCodec<std::vector<V>> {
     static void Read(const json& v, std::vector<V>& out, FieldReader& r, std::string_view f) {
         if (!v.is_array()) r.Fail(f, "expected an array");
         std::vector<V> items(v.size());
@@ -218,8 +205,7 @@ struct FieldCodec<std::vector<V>> {
     }
 };
 
-template <class V>
-struct FieldCodec<std::map<std::string, V>> {
+template <class V> struct FieldCodec<std::map<std::string, V>> {
     static void Read(const json& v, std::map<std::string, V>& out, FieldReader& r, std::string_view f) {
         if (!v.is_object()) r.Fail(f, "expected an object");
         std::map<std::string, V> items;
@@ -239,8 +225,7 @@ Object* ReadReference(const json& v, const std::type_info& type, bool wantsGameO
                       std::string_view f);
 template <class T> T* CastReference(Object* object);
 
-template <class T>
-struct FieldCodec<Ref<T>> {
+template <class T> struct FieldCodec<Ref<T>> {
     static void Read(const json& v, Ref<T>& out, FieldReader& r, std::string_view f);
     static json Write(const Ref<T>& v) {
         if (!v) return nullptr;
@@ -248,8 +233,7 @@ struct FieldCodec<Ref<T>> {
     }
 };
 
-template <Record R>
-struct FieldCodec<R> {
+template <Record R> struct FieldCodec<R> {
     static void Read(const json& v, R& out, FieldReader& r, std::string_view f) { ReadRecord(v, out, r, f); }
     static json Write(const R& record) {
         json out = json::object();
@@ -259,21 +243,16 @@ struct FieldCodec<R> {
     }
 };
 
-template <class V>
-void FieldReader::operator()(const char* name, V& value) {
+template <class V> void FieldReader::operator()(const char* name, V& value) {
     seen_.insert(name);
     const auto it = object_.find(name);
     if (it == object_.end()) return;
     ReadValue(*it, value, *this, name);
 }
 
-template <class V>
-void FieldWriter::operator()(const char* name, const V& value) {
-    object_[name] = WriteValue(value);
-}
+template <class V> void FieldWriter::operator()(const char* name, const V& value) { object_[name] = WriteValue(value); }
 
-template <class R>
-void ReadRecord(const json& value, R& record, FieldReader& parent, std::string_view field) {
+template <class R> void ReadRecord(const json& value, R& record, FieldReader& parent, std::string_view field) {
     if (!value.is_object()) parent.Fail(field, "expected an object");
     FieldReader reader(value, parent.refs(), parent.strict(), parent.where(), parent.FieldPath(field) + ".");
     record.Fields(reader);

@@ -84,8 +84,7 @@ private:
     template <class T> void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (T* own : GetComponents<T>()) found.push_back(own);
-        for (Transform* child : transform_->children())
-            child->gameObject()->CollectInChildren(found, includeInactive);
+        for (Transform* child : transform_->children()) child->gameObject()->CollectInChildren(found, includeInactive);
     }
     GameObject* parentObject() const;
     void AdoptScene(Scene* scene);
@@ -100,7 +99,7 @@ private:
     bool activeInHierarchy_ = false;
     bool destroyRequested_ = false;
     bool destroying_ = false;  // its destroy is being carried out: the hierarchy is fixed
-    std::size_t slot_ = 0;  // index in the engine's object list
+    std::size_t slot_ = 0;     // index in the engine's object list
 };
 
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }

@@ -26,8 +26,7 @@ bool InvokeScheduler::Pending(ObjectId owner) const {
 }
 
 bool InvokeScheduler::Pending(ObjectId owner, const std::string& name) const {
-    return std::any_of(calls_.begin(), calls_.end(),
-                       [&](const Call& c) { return c.owner == owner && c.name == name; });
+    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) { return c.owner == owner && c.name == name; });
 }
 
 void InvokeScheduler::Run(double now) {

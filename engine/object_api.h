@@ -19,8 +19,7 @@ GameObject* Instantiate(const GameObject& original, Transform* parent, bool inst
 GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& original, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& original, Transform* parent = nullptr) {
     const GameObject& owner = *original.gameObject();
     const auto& components = owner.components();
     std::size_t index = 0;

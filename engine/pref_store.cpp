@@ -60,14 +60,10 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
     return result;
 }
 
-fs::path FolderOf(const fs::path& file) {
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
+fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
 // Log text for a key: quoted and escaped, so any key stays on one line.
-std::string Quoted(std::string_view text) {
-    return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
-}
+std::string Quoted(std::string_view text) { return json(text).dump(-1, ' ', false, json::error_handler_t::replace); }
 
 // The file is JSON, which cannot hold other bytes.
 bool IsUtf8(std::string_view text) {
@@ -233,10 +229,10 @@ void PrefStore::Load() {
     badFile_ = reason;
     std::string error;
     if (SetAside(error)) return;
-    Debug::LogError(fmt::format(
-        "PlayerPrefs: store file '{}' is unreadable ({}); it could not be set aside ({}), so it is "
-        "left in place, not saved over, and the store starts empty",
-        file_.string(), reason, error));
+    Debug::LogError(
+        fmt::format("PlayerPrefs: store file '{}' is unreadable ({}); it could not be set aside ({}), so it is "
+                    "left in place, not saved over, and the store starts empty",
+                    file_.string(), reason, error));
 }
 
 bool PrefStore::SetAside(std::string& error) {
@@ -344,8 +340,8 @@ void PrefStore::FlushIfDirty() {
 }
 
 bool PrefStore::SaveFailed(const std::string& error) const {
-    Debug::LogError(fmt::format("PlayerPrefs: could not save store file '{}' ({}); changes kept in memory",
-                                file_.string(), error));
+    Debug::LogError(
+        fmt::format("PlayerPrefs: could not save store file '{}' ({}); changes kept in memory", file_.string(), error));
     return false;
 }
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-#include <variant>
 #include <limits>
+#include <variant>
 
 #include <unistd.h>
 
@@ -52,9 +52,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    static void Write(const fs::path& file, const std::string& text) {
-        std::ofstream(file, std::ios::binary) << text;
-    }
+    static void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
     fs::path dir_;
     fs::path file_;
@@ -77,11 +75,8 @@ TEST_F(PrefStoreTest, GetReturnsTheValueOnlyForItsTypeElseTheDefault) {
         const char* asString;
     };
     const Case cases[] = {
-        {"i", 7, -1.5f, "d"},
-        {"f", -1, 0.25f, "d"},
-        {"s", -1, -1.5f, "hi"},
-        {"missing", -1, -1.5f, "d"},
-        {"I", -1, -1.5f, "d"},
+        {"i", 7, -1.5f, "d"},        {"f", -1, 0.25f, "d"}, {"s", -1, -1.5f, "hi"},
+        {"missing", -1, -1.5f, "d"}, {"I", -1, -1.5f, "d"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -164,7 +159,9 @@ std::vector<Entry> TrickyEntries() {
         {"with space", INT_MIN},
         {"quote\"back\\slash\nnewline\ttab", INT_MAX},
         {"nul\0inside"s, "nul\0value"s},
-        {"\xc3\xbcnic\xc3\xb6" "de \xf0\x9f\x8e\xae", "\xe2\x82\xac 5"s},
+        {"\xc3\xbcnic\xc3\xb6"
+         "de \xf0\x9f\x8e\xae",
+         "\xe2\x82\xac 5"s},
         {"Volume", 0.5f},
         {"Tenth", 0.1f},
         {"Tiny", std::numeric_limits<float>::denorm_min()},
@@ -244,7 +241,9 @@ TEST_F(PrefStoreTest, BadFileIsSetAsideLoggedAndNeverSavedOver) {
     const Case cases[] = {
         {"truncated", R"({"format": "prefs-1", "entries": {"a": {"type": "int", "val)"},
         {"empty", ""},
-        {"not json", "\x7f" "ELF\x01\x00\xff"s},
+        {"not json",
+         "\x7f"
+         "ELF\x01\x00\xff"s},
         {"array", "[1, 2]"},
         {"other format", R"({"format": "prefs-2", "entries": {}})"},
         {"no entries", R"({"format": "prefs-1"})"},
@@ -274,8 +273,7 @@ TEST_F(PrefStoreTest, BadFileIsSetAsideLoggedAndNeverSavedOver) {
         EXPECT_TRUE(store.Keys().empty());
         EXPECT_FALSE(store.dirty());
         ASSERT_EQ(errors_.size(), 1u);
-        EXPECT_NE(errors_[0].find("PlayerPrefs: store file '" + file.string() + "' is unreadable ("),
-                  std::string::npos)
+        EXPECT_NE(errors_[0].find("PlayerPrefs: store file '" + file.string() + "' is unreadable ("), std::string::npos)
             << errors_[0];
         EXPECT_NE(errors_[0].find("set aside as '" + aside.string() + "' and starting empty"), std::string::npos)
             << errors_[0];

@@ -38,9 +38,7 @@ std::uint32_t RandomGenerator::Next() {
     return state_.s3;
 }
 
-float RandomGenerator::value() {
-    return static_cast<float>(Next() & kValueMask) / static_cast<float>(kValueMask);
-}
+float RandomGenerator::value() { return static_cast<float>(Next() & kValueMask) / static_cast<float>(kValueMask); }
 
 int RandomGenerator::Range(int min, int max) {
     if (max <= min) return min;

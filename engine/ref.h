@@ -11,15 +11,13 @@ namespace engine {
 [[noreturn]] void ThrowMissingReference(const char* typeName);
 
 // Weak handle to an engine object: reads as null once the object is destroyed.
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : id_(object ? static_cast<const Object*>(object)->id() : ObjectId{}) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const {
         Object* object = ObjectTable::Find(id_);

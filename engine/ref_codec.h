@@ -8,8 +8,7 @@
 
 namespace engine {
 
-template <class T>
-void FieldCodec<Ref<T>>::Read(const json& v, Ref<T>& out, FieldReader& r, std::string_view f) {
+template <class T> void FieldCodec<Ref<T>>::Read(const json& v, Ref<T>& out, FieldReader& r, std::string_view f) {
     if (v.is_null()) {
         out = nullptr;
         return;

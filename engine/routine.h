@@ -30,16 +30,26 @@ private:
 
 // Waits a routine can make. A plain `co_await NextFrame{}` resumes on the next frame.
 struct NextFrame {};
-struct WaitForSeconds { float seconds; };
-struct WaitForSecondsRealtime { float seconds; };
+struct WaitForSeconds {
+    float seconds;
+};
+struct WaitForSecondsRealtime {
+    float seconds;
+};
 struct WaitForFixedUpdate {};
 struct WaitForEndOfFrame {};
-struct WaitUntil { std::function<bool()> predicate; };
-struct WaitWhile { std::function<bool()> predicate; };
+struct WaitUntil {
+    std::function<bool()> predicate;
+};
+struct WaitWhile {
+    std::function<bool()> predicate;
+};
 
 // Anything with an `isDone` flag, like an async load, can be awaited through a shared handle.
 template <class T>
-concept Completable = requires(const T& t) { { t.isDone } -> std::convertible_to<bool>; };
+concept Completable = requires(const T& t) {
+    { t.isDone } -> std::convertible_to<bool>;
+};
 
 // A resumable routine: a C++20 coroutine driven by the engine's scheduler.
 class Routine {
@@ -83,8 +93,7 @@ public:
         Awaiter await_transform(WaitWhile wait);
         Awaiter await_transform(Coroutine other);
         Awaiter await_transform(Routine nested);
-        template <Completable T>
-        Awaiter await_transform(std::shared_ptr<T> operation) {
+        template <Completable T> Awaiter await_transform(std::shared_ptr<T> operation) {
             return await_transform(WaitUntil{[operation] { return static_cast<bool>(operation->isDone); }});
         }
     };

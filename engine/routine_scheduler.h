@@ -54,9 +54,7 @@ private:
         std::uint64_t seq;
         std::uint64_t frame;
         RoutineId id;
-        bool operator>(const Timed& other) const {
-            return due != other.due ? due > other.due : seq > other.seq;
-        }
+        bool operator>(const Timed& other) const { return due != other.due ? due > other.due : seq > other.seq; }
     };
     struct Frame {
         RoutineId id;

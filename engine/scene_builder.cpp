@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-const std::set<std::string, std::less<>> kObjectKeys{"name",       "tag",      "layer",    "active",
+const std::set<std::string, std::less<>> kObjectKeys{"name",      "tag",        "layer",    "active",
                                                      "transform", "components", "children", "template"};
 const std::set<std::string, std::less<>> kTransformKeys{"position", "rotation", "scale"};
 

@@ -52,7 +52,7 @@ private:
     std::vector<GameObject*> roots_;
     std::map<std::string, GameObject*> paths_;
     std::vector<Pending> pending_;
-    std::map<std::uint32_t, Object*> clones_;          // original slot -> copy, for clone remapping
+    std::map<std::uint32_t, Object*> clones_;  // original slot -> copy, for clone remapping
     std::vector<std::pair<const Component*, Component*>> copies_;
 };
 

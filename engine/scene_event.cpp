@@ -24,8 +24,7 @@ std::string CallField(std::string_view field, std::size_t index, std::string_vie
 std::string RequireText(const json& call, const char* key, FieldReader& r, const std::string& where) {
     const auto it = call.find(key);
     if (it == call.end()) r.Fail(where, fmt::format("needs \"{}\"", key));
-    if (!it->is_string() || it->get<std::string>().empty())
-        r.Fail(where + "." + key, "expected a non-empty string");
+    if (!it->is_string() || it->get<std::string>().empty()) r.Fail(where + "." + key, "expected a non-empty string");
     return it->get<std::string>();
 }
 
@@ -42,7 +41,8 @@ GameObject* ReadTarget(const json& call, FieldReader& r, const std::string& wher
 // The argument kind of the named method, checking that the target carries the component.
 ArgKind MethodKind(const PersistentCall& call, const GameObject* target, FieldReader& r, const std::string& where) {
     if (call.component == kObjectType) {
-        if (call.method != kSetActive) r.Fail(where + ".method", fmt::format("an object has no method '{}'", call.method));
+        if (call.method != kSetActive)
+            r.Fail(where + ".method", fmt::format("an object has no method '{}'", call.method));
         return ArgKind::Bool;
     }
     const TypeInfo* type = TypeRegistry::Find(call.component);
@@ -57,22 +57,32 @@ ArgKind MethodKind(const PersistentCall& call, const GameObject* target, FieldRe
 
 bool Fits(const json& value, ArgKind kind) {
     switch (kind) {
-        case ArgKind::Int: return value.is_number_integer();
-        case ArgKind::Float: return value.is_number();
-        case ArgKind::String: return value.is_string();
-        case ArgKind::Bool: return value.is_boolean();
-        case ArgKind::None: return false;
+        case ArgKind::Int:
+            return value.is_number_integer();
+        case ArgKind::Float:
+            return value.is_number();
+        case ArgKind::String:
+            return value.is_string();
+        case ArgKind::Bool:
+            return value.is_boolean();
+        case ArgKind::None:
+            return false;
     }
     return false;
 }
 
 MethodArg ToArg(const json& value, ArgKind kind) {
     switch (kind) {
-        case ArgKind::Int: return value.get<int>();
-        case ArgKind::Float: return value.get<float>();
-        case ArgKind::String: return value.get<std::string>();
-        case ArgKind::Bool: return value.get<bool>();
-        case ArgKind::None: break;
+        case ArgKind::Int:
+            return value.get<int>();
+        case ArgKind::Float:
+            return value.get<float>();
+        case ArgKind::String:
+            return value.get<std::string>();
+        case ArgKind::Bool:
+            return value.get<bool>();
+        case ArgKind::None:
+            break;
     }
     return {};
 }
@@ -116,11 +126,16 @@ PersistentCall ReadCall(const json& call, ArgKind dynamicKind, FieldReader& r, c
 
 json WriteArg(const MethodArg& arg) {
     switch (KindOf(arg)) {
-        case ArgKind::Int: return std::get<int>(arg);
-        case ArgKind::Float: return std::get<float>(arg);
-        case ArgKind::String: return std::get<std::string>(arg);
-        case ArgKind::Bool: return std::get<bool>(arg);
-        case ArgKind::None: break;
+        case ArgKind::Int:
+            return std::get<int>(arg);
+        case ArgKind::Float:
+            return std::get<float>(arg);
+        case ArgKind::String:
+            return std::get<std::string>(arg);
+        case ArgKind::Bool:
+            return std::get<bool>(arg);
+        case ArgKind::None:
+            break;
     }
     return nullptr;
 }

@@ -45,8 +45,7 @@ private:
 // An event wired in scene data (a button's onClick, a slider's onValueChanged) that code
 // can also listen to. Invoking it runs the wired calls first, then the listeners, each
 // guarded so that one fault does not stop the rest.
-template <class... Args>
-class SceneEvent : public SceneEventBase {
+template <class... Args> class SceneEvent : public SceneEventBase {
     static_assert(sizeof...(Args) <= 1, "a scene event passes at most one argument");
 
 public:
@@ -79,11 +78,16 @@ public:
 
 private:
     template <class A> static constexpr ArgKind KindOfType() {
-        if constexpr (std::is_same_v<A, int>) return ArgKind::Int;
-        else if constexpr (std::is_same_v<A, float>) return ArgKind::Float;
-        else if constexpr (std::is_same_v<A, std::string>) return ArgKind::String;
-        else if constexpr (std::is_same_v<A, bool>) return ArgKind::Bool;
-        else static_assert(sizeof(A) == 0, "a scene event passes an int, float, std::string or bool");
+        if constexpr (std::is_same_v<A, int>)
+            return ArgKind::Int;
+        else if constexpr (std::is_same_v<A, float>)
+            return ArgKind::Float;
+        else if constexpr (std::is_same_v<A, std::string>)
+            return ArgKind::String;
+        else if constexpr (std::is_same_v<A, bool>)
+            return ArgKind::Bool;
+        else
+            static_assert(sizeof(A) == 0, "a scene event passes an int, float, std::string or bool");
     }
     static MethodArg ToArg() { return {}; }
     template <class A> static MethodArg ToArg(const A& arg) { return MethodArg(arg); }
@@ -100,8 +104,7 @@ std::vector<PersistentCall> ReadPersistentCalls(const json& value, ArgKind dynam
                                                 std::string_view field);
 json WritePersistentCalls(const std::vector<PersistentCall>& calls);
 
-template <class... Args>
-struct FieldCodec<SceneEvent<Args...>> {
+template <class... Args> struct FieldCodec<SceneEvent<Args...>> {
     static void Read(const json& v, SceneEvent<Args...>& out, FieldReader& r, std::string_view f) {
         out.SetPersistentCalls(ReadPersistentCalls(v, SceneEvent<Args...>::dynamicKind(), r, f));
     }

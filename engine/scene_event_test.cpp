@@ -54,7 +54,9 @@ std::string SceneWith(const std::string& sourceFields) {
            sourceFields + "}]}]}";
 }
 
-std::vector<std::string>& CallsOf(testing::World& world) { return world.Find("Menu")->GetComponent<WiredMenu>()->calls; }
+std::vector<std::string>& CallsOf(testing::World& world) {
+    return world.Find("Menu")->GetComponent<WiredMenu>()->calls;
+}
 WiredSource& Source(testing::World& world) { return *world.Find("Source")->GetComponent<WiredSource>(); }
 
 TEST(SceneEvent, RunsWiredCallsInOrderWithTheirArgumentsThenListeners) {
@@ -73,7 +75,8 @@ TEST(SceneEvent, RunsWiredCallsInOrderWithTheirArgumentsThenListeners) {
     EXPECT_EQ(source.onClick.GetPersistentMethodName(1), "SetLevel");
 
     source.onClick.Invoke();
-    EXPECT_EQ(calls, (std::vector<std::string>{"Play", "SetLevel 3", "SetVolume 2", "Rename Bob", "Mute on", "listener"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"Play", "SetLevel 3", "SetVolume 2", "Rename Bob", "Mute on", "listener"}));
 
     calls.clear();
     source.onClick.RemoveListener(token);
@@ -134,7 +137,8 @@ TEST(SceneEvent, ACopyCallsTheCopiedTargetsInsideItsHierarchy) {
     GameObject* original = world.Find("Dialog");
     GameObject* copy = Instantiate(*original);
     copy->GetComponent<WiredSource>()->onClick.Invoke();
-    EXPECT_EQ(copy->transform()->Find("Body")->GetComponent<WiredMenu>()->calls, std::vector<std::string>{"SetLevel 7"});
+    EXPECT_EQ(copy->transform()->Find("Body")->GetComponent<WiredMenu>()->calls,
+              std::vector<std::string>{"SetLevel 7"});
     EXPECT_TRUE(original->transform()->Find("Body")->GetComponent<WiredMenu>()->calls.empty());
 }
 
@@ -154,7 +158,8 @@ TEST(SceneEvent, BadWiringFailsTheLoadNamingTheField) {
          "field 'onClick[0]': 'SetLevel' takes an int"},
         {R"("onClick": [{"target": {"ref": "Menu"}, "component": "WiredMenu", "method": "Play", "arg": 1}])",
          "field 'onClick[0].arg': 'Play' takes no argument"},
-        {R"("onClick": [{"component": "WiredMenu", "method": "Play"}])", "field 'onClick[0]': needs a \"target\" object"},
+        {R"("onClick": [{"component": "WiredMenu", "method": "Play"}])",
+         "field 'onClick[0]': needs a \"target\" object"},
         {R"("onClick": [{"target": {"ref": "Nobody"}, "component": "WiredMenu", "method": "Play"}])",
          "field 'onClick[0].target': no object at 'Nobody'"},
         {R"("onClick": [{"target": {"ref": "Panel"}, "component": "WiredMenu", "method": "Play"}])",
@@ -172,8 +177,8 @@ TEST(SceneEvent, BadWiringFailsTheLoadNamingTheField) {
     for (const Case& c : cases) {
         testing::World world;
         EXPECT_FALSE(world.LoadSceneJson(SceneWith(c.fields))) << c.fields;
-        EXPECT_NE(world.engine().lastLoadError.find(c.expected), std::string::npos)
-            << c.fields << "\n" << world.engine().lastLoadError;
+        EXPECT_NE(world.engine().lastLoadError.find(c.expected), std::string::npos) << c.fields << "\n"
+                                                                                    << world.engine().lastLoadError;
     }
 }
 

@@ -24,17 +24,13 @@ Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
 
 }  // namespace
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
-}
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
 
 void Transform::SetPosition(const Vector3& world) {
     localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation : localRotation;
-}
+Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
 
 void Transform::SetRotation(const Quaternion& world) {
     localRotation = Quat::Normalize(parent_ ? Quat::Inverse(parent_->rotation()) * world : world);
@@ -45,9 +41,7 @@ void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Quat::Euler
 Vector3 Transform::localEulerAngles() const { return Quat::EulerAngles(localRotation); }
 void Transform::SetLocalEulerAngles(const Vector3& degrees) { localRotation = Quat::Euler(degrees); }
 
-Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale : localScale;
-}
+Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
 
 Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
 Vector3 Transform::right() const { return rotation() * Vector3(1, 0, 0); }
@@ -129,8 +123,8 @@ Transform* Transform::root() {
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
-        throw std::out_of_range(fmt::format("Transform child out of bounds: {} of {} on '{}'", index, childCount(),
-                                            gameObject()->name));
+        throw std::out_of_range(
+            fmt::format("Transform child out of bounds: {} of {} on '{}'", index, childCount(), gameObject()->name));
     }
     return children_[static_cast<std::size_t>(index)];
 }

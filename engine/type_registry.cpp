@@ -21,11 +21,16 @@ ArgKind KindOf(const MethodArg& arg) { return static_cast<ArgKind>(arg.index());
 
 const char* ArgKindName(ArgKind kind) {
     switch (kind) {
-        case ArgKind::None: return "no argument";
-        case ArgKind::Int: return "an int";
-        case ArgKind::Float: return "a float";
-        case ArgKind::String: return "a string";
-        case ArgKind::Bool: return "a bool";
+        case ArgKind::None:
+            return "no argument";
+        case ArgKind::Int:
+            return "an int";
+        case ArgKind::Float:
+            return "a float";
+        case ArgKind::String:
+            return "a string";
+        case ArgKind::Bool:
+            return "a bool";
     }
     return "?";
 }
@@ -52,7 +57,7 @@ namespace {
 std::string Demangle(const char* mangledName) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangledName, nullptr, nullptr, &status),
-                                                      std::free);
+                                                     std::free);
     return status == 0 && demangled ? demangled.get() : mangledName;
 }
 

@@ -56,8 +56,7 @@ std::string DemangledTypeName(const std::type_info& type);
 std::string ShortTypeName(const char* mangledName);
 
 // Collects the methods a type lists in `template <class M> static void Methods(M& m)`.
-template <class T>
-class MethodCollector {
+template <class T> class MethodCollector {
 public:
     explicit MethodCollector(std::vector<MethodInfo>& out) : out_(out) {}
     template <class C> void operator()(const char* name, void (C::*fn)()) {
@@ -86,14 +85,11 @@ private:
     std::vector<MethodInfo>& out_;
 };
 
-
-template <class T>
-const TypeInfo& TypeInfoOf();
+template <class T> const TypeInfo& TypeInfoOf();
 
 namespace detail {
 
-template <class T>
-TypeInfo MakeTypeInfo() {
+template <class T> TypeInfo MakeTypeInfo() {
     TypeInfo info{.name = ShortTypeName(typeid(T)), .type = std::type_index(typeid(T))};
     info.isComponent = std::is_base_of_v<Component, T>;
     if constexpr (std::is_base_of_v<Behaviour, T>) {
@@ -108,7 +104,7 @@ TypeInfo MakeTypeInfo() {
         info.readFields = [](Object& o, FieldReader& r) { static_cast<T&>(o).Fields(r); };
         info.writeFields = [](Object& o, FieldWriter& w) { static_cast<T&>(o).Fields(w); };
     }
-    if constexpr (requires(MethodCollector<T>& m) { T::Methods(m); }) {
+    if constexpr (requires(MethodCollector<T> & m) { T::Methods(m); }) {
         MethodCollector<T> collector(info.methods);
         T::Methods(collector);
     }
@@ -117,14 +113,12 @@ TypeInfo MakeTypeInfo() {
 
 }  // namespace detail
 
-template <class T>
-const TypeInfo& TypeInfoOf() {
+template <class T> const TypeInfo& TypeInfoOf() {
     static TypeInfo info = detail::MakeTypeInfo<T>();
     return info;
 }
 
-template <class T>
-bool RegisterType(const char* name) {
+template <class T> bool RegisterType(const char* name) {
     TypeRegistry::Register(const_cast<TypeInfo&>(TypeInfoOf<T>()), name);
     return true;
 }

@@ -16,9 +16,9 @@ class GameplayScript_Handler : public engine::Behaviour {
 public:
     static inline engine::Ref<GameplayScript_Handler> instance;
 
-    bool isPlayRadio = true;                         // the radio, not a mission track, is to play
-    engine::Ref<engine::AudioClip> radioBtnsSound;   // played by each radio-panel button
-    engine::Ref<engine::Text> songTxt;               // the current radio song's name
+    bool isPlayRadio = true;                                  // the radio, not a mission track, is to play
+    engine::Ref<engine::AudioClip> radioBtnsSound;            // played by each radio-panel button
+    engine::Ref<engine::Text> songTxt;                        // the current radio song's name
     engine::Ref<platform::TrafficSpawner> itsTrafficSpawner;  // its amount follows the quality band
 
     template <class F> void Fields(F& f) {

@@ -12,11 +12,11 @@ public:
     bool showNativeBannerAd = true;
     bool showInterstitialAd = true;
     bool showRewardedAd = true;
-    float adDelay = 1.0f;        // seconds between interstitials and between app-open adverts
-    float AdDelayReward = 2.0f;  // seconds between rewarded videos
-    bool sawRewarded = false;    // the current rewarded video earned its reward
-    bool resumeFromAds = false;  // a full-screen advert is on screen
-    bool IsAdWasShowing = false; // skip the next app-open request once
+    float adDelay = 1.0f;         // seconds between interstitials and between app-open adverts
+    float AdDelayReward = 2.0f;   // seconds between rewarded videos
+    bool sawRewarded = false;     // the current rewarded video earned its reward
+    bool resumeFromAds = false;   // a full-screen advert is on screen
+    bool IsAdWasShowing = false;  // skip the next app-open request once
 
     // "ADS_KEY" (default 1) is 1: adverts other than rewarded videos may load and show.
     static bool shouldDisplayAds();

@@ -38,7 +38,8 @@ AdControllerEvents& Events() { return AdControllerEvents::Current(); }
 }  // namespace
 
 AdController* AdController::Instance() {
-    if (!instance) Debug::LogError("AdController instance is null. Make sure the instance is initialized before accessing it.");
+    if (!instance)
+        Debug::LogError("AdController instance is null. Make sure the instance is initialized before accessing it.");
     return instance.get();
 }
 
@@ -113,12 +114,14 @@ void AdController::UpdateGameSound(bool status) {
 void AdController::ShowAd(AdType type, const std::string& adPlacement) {
     switch (type) {
         case AdType::REWARDED:
-        case AdType::REWARDED_INTERSTITIAL: return ShowRewardedAd(adPlacement);
+        case AdType::REWARDED_INTERSTITIAL:
+            return ShowRewardedAd(adPlacement);
         case AdType::STATIC:
         case AdType::INTERSTITIAL:
             if (AdConstants::shouldDisplayAds()) ShowInterstitial(adPlacement);
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -126,18 +129,24 @@ void AdController::ShowBannerAd(BannerAdTypes type, bool /*IsFirstCall*/) {
     if (!AdConstants::shouldDisplayAds()) return;
     switch (type) {
         case BannerAdTypes::BANNER:
-        case BannerAdTypes::ADAPTIVE: return ShowBanner();
-        case BannerAdTypes::NATIVE: return ShowMRec();
-        case BannerAdTypes::IDLE_NATIVE: return;
+        case BannerAdTypes::ADAPTIVE:
+            return ShowBanner();
+        case BannerAdTypes::NATIVE:
+            return ShowMRec();
+        case BannerAdTypes::IDLE_NATIVE:
+            return;
     }
 }
 
 void AdController::HideBannerAd(BannerAdTypes type) {
     switch (type) {
         case BannerAdTypes::BANNER:
-        case BannerAdTypes::ADAPTIVE: return HideBanner();
-        case BannerAdTypes::NATIVE: return HideMRec();
-        case BannerAdTypes::IDLE_NATIVE: return;
+        case BannerAdTypes::ADAPTIVE:
+            return HideBanner();
+        case BannerAdTypes::NATIVE:
+            return HideMRec();
+        case BannerAdTypes::IDLE_NATIVE:
+            return;
     }
 }
 
@@ -163,7 +172,8 @@ bool AdController::IsInterstitialReadyToLoad() const {
 
 bool AdController::IsInterstitialAdAvailable() const {
     return Service().IsAdReady(kInterstitialUnit) && AdConstants::shouldDisplayAds() &&
-           Constants().showInterstitialAd && isSdkInitialized && Now() >= currentTime_Interstitial + Constants().adDelay;
+           Constants().showInterstitialAd && isSdkInitialized &&
+           Now() >= currentTime_Interstitial + Constants().adDelay;
 }
 
 bool AdController::IsRewardedAdReadyToLoad() const {

@@ -17,7 +17,16 @@ namespace services {
 // turns the end of a rewarded video into a reward event.
 class AdController : public engine::Behaviour {
 public:
-    enum class AdType { STATIC, INTERSTITIAL, REWARDED, REWARDED_INTERSTITIAL, NO_AD, OPEN_AD, OPEN_AD_MED, INTERSTITIAL_LIMITED };
+    enum class AdType {
+        STATIC,
+        INTERSTITIAL,
+        REWARDED,
+        REWARDED_INTERSTITIAL,
+        NO_AD,
+        OPEN_AD,
+        OPEN_AD_MED,
+        INTERSTITIAL_LIMITED
+    };
     enum class BannerAdTypes { BANNER, ADAPTIVE, NATIVE, IDLE_NATIVE };
 
     static inline engine::Ref<AdController> instance;

@@ -46,7 +46,9 @@ void MyAdsScript::CustomEvent(const std::string& msg) {
     engine::Trace::Emit("analytics " + msg);
 }
 
-void MyAdsScript::AttributionCustomEvent(const std::string& eventName) { engine::Trace::Emit("attribution " + eventName); }
+void MyAdsScript::AttributionCustomEvent(const std::string& eventName) {
+    engine::Trace::Emit("attribution " + eventName);
+}
 
 void MyAdsScript::ShowInterstatialAd() {
     if (AdController* ads = AdController::instance.get()) ads->ShowAd(AdController::AdType::INTERSTITIAL, "Inter");

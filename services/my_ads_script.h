@@ -23,11 +23,11 @@ public:
     // scenes, which is then kept across loads; null when there is none.
     static MyAdsScript* Instance();
 
-    bool showAudioAd = false;          // one-shot request for the audio icon advert
+    bool showAudioAd = false;  // one-shot request for the audio icon advert
     bool isInterstitialReady = true;
     engine::Ref<engine::GameObject> inernetNotAvailable;  // template of the no-connection dialogue
-    bool lowDevice = false;            // under 2500 MB of memory
-    bool twoGbRam = false;             // at most 2048 MB
+    bool lowDevice = false;                               // under 2500 MB of memory
+    bool twoGbRam = false;                                // at most 2048 MB
 
     template <class F> void Fields(F& f) { f("inernetNotAvailable", inernetNotAvailable); }
     template <class M> static void Methods(M& m) {

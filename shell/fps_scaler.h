@@ -22,8 +22,7 @@ public:
     std::string _cachedCurrentDisplayStringFps;
     int _cachedCurrentTicks = 0;
 
-    template <class F>
-    void Fields(F& f) {
+    template <class F> void Fields(F& f) {
         f("_samplingIntervalInSeconds", _samplingIntervalInSeconds);
         f("_FPSMeasureText", _FPSMeasureText);
     }

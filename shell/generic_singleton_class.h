@@ -11,8 +11,7 @@ namespace shell {
 // Base of a manager of which one instance lives for the whole run. T is the manager
 // itself. The first instance, placed in a scene or made on demand, survives scene loads;
 // a later copy removes its own object when it is created.
-template <class T>
-class GenericSingletonClass : public engine::Behaviour {
+template <class T> class GenericSingletonClass : public engine::Behaviour {
 public:
     static inline engine::Ref<T> instance;
 

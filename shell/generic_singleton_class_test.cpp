@@ -10,10 +10,7 @@ namespace {
 class SingletonProbe : public GenericSingletonClass<SingletonProbe> {
 public:
     int mark = 0;
-    template <class F>
-    void Fields(F& f) {
-        f("mark", mark);
-    }
+    template <class F> void Fields(F& f) { f("mark", mark); }
 };
 ENGINE_COMPONENT(SingletonProbe);
 

@@ -34,8 +34,7 @@ public:
     // In level order; each has at least five children, its marks 0 to 4.
     std::vector<engine::Ref<engine::Button>> levelButtons;
 
-    template <class F>
-    void Fields(F& f) {
+    template <class F> void Fields(F& f) {
         f("levelSelection", levelSelection);
         f("levelsParent", levelsParent);
         f("Levels", Levels);
@@ -48,8 +47,7 @@ public:
         f("ScenePrevious", ScenePrevious);
         f("levelButtons", levelButtons);
     }
-    template <class M>
-    static void Methods(M& m) {
+    template <class M> static void Methods(M& m) {
         m("OnLevelSelectionActive", &LevelSelection::OnLevelSelectionActive);
         m("LevelButtonClicked", &LevelSelection::LevelButtonClicked);
         m("UnlockAllLevels", &LevelSelection::UnlockAllLevels);

@@ -7,7 +7,7 @@
 namespace engine {
 class GameObject;
 class Image;
-}
+}  // namespace engine
 
 namespace shell {
 

@@ -8,10 +8,7 @@ class LogSettings : public engine::Behaviour {
 public:
     bool isActive = true;
 
-    template <class F>
-    void Fields(F& f) {
-        f("isActive", isActive);
-    }
+    template <class F> void Fields(F& f) { f("isActive", isActive); }
 
     void Awake() override;
 };

@@ -22,8 +22,7 @@ public:
     // Replaces the device clock for this run; an empty clock restores it.
     static void SetClock(Clock clock);
 
-    template <class T>
-    static void Log(const T& /*type*/, const std::string& message) {
+    template <class T> static void Log(const T& /*type*/, const std::string& message) {
         LogLine(TypeText(typeid(T)), message);
     }
 

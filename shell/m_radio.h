@@ -19,15 +19,13 @@ public:
     engine::Ref<engine::Image> ResumePauseImage;
     bool isPaused = false;
 
-    template <class F>
-    void Fields(F& f) {
+    template <class F> void Fields(F& f) {
         f("pauseSprite", pauseSprite);
         f("resumeSprite", resumeSprite);
         f("ResumePauseImage", ResumePauseImage);
         f("isPaused", isPaused);
     }
-    template <class M>
-    static void Methods(M& m) {
+    template <class M> static void Methods(M& m) {
         m("NextSong", &MRadio::NextSong);
         m("PreviousSong", &MRadio::PreviousSong);
         m("PauseOrResume", &MRadio::PauseOrResume);

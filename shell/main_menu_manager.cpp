@@ -103,8 +103,8 @@ void MainMenu_Manager::ShowModel(bool shown) {
     if (selected >= 0 && selected < static_cast<int>(objectSelected.size())) {
         objectSelected[static_cast<std::size_t>(selected)]->SetActive(shown);
     } else {
-        Debug::LogWarning(fmt::format("MainMenu_Manager: no model for character {} among {}", selected,
-                                      objectSelected.size()));
+        Debug::LogWarning(
+            fmt::format("MainMenu_Manager: no model for character {} among {}", selected, objectSelected.size()));
     }
     fxParticles->SetActive(shown);
 }
@@ -114,7 +114,8 @@ void MainMenu_Manager::ShowModel(bool shown) {
 void MainMenu_Manager::Play() {
     PlaySound(startgpSound);
     Report("play_btn_clk", kPlayToken);
-    if (const services::RemoteConfig* remote = services::RemoteConfig::instance.get(); remote && remote->inter_ad_play_Btn)
+    if (const services::RemoteConfig* remote = services::RemoteConfig::instance.get();
+        remote && remote->inter_ad_play_Btn)
         ShowInterAD();
     engine::SceneManager::LoadScene(SceneNext);
 }

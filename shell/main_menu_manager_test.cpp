@@ -142,8 +142,8 @@ TEST_F(MainMenuTest, PanelLinksOpenTheirPagesWithTheirEvents) {
         const char* before;  // a tap the action needs first: the rate button waits for four stars
     };
     const Case cases[] = {
-        {"RateButton", "RateUsGamePanel", "RateNowButton", "RateUS_Clk", "r9t3wc", "market://details?id=com.herocity.game",
-         "Stars/Star3"},
+        {"RateButton", "RateUsGamePanel", "RateNowButton", "RateUS_Clk", "r9t3wc",
+         "market://details?id=com.herocity.game", "Stars/Star3"},
         {"MoreGamesButton", "MoreGamePanel", "OpenStoreButton", "MoreGames_Clk", "g2n6rb",
          "https://play.google.com/store/apps/developer?id=Hero+City+Games", nullptr},
         {"PrivacyButton", "PrivacyPolicy", "ReadButton", "Privacy_Policy_Clk", nullptr,
@@ -159,8 +159,9 @@ TEST_F(MainMenuTest, PanelLinksOpenTheirPagesWithTheirEvents) {
         trace.lines.clear();
         Tap(std::string("Canvas/") + c.panel + "/" + c.action);
         const std::vector<std::string> expected =
-            c.token ? std::vector<std::string>{std::string("analytics ") + c.event, std::string("attribution ") + c.token}
-                    : std::vector<std::string>{std::string("analytics ") + c.event};
+            c.token
+                ? std::vector<std::string>{std::string("analytics ") + c.event, std::string("attribution ") + c.token}
+                : std::vector<std::string>{std::string("analytics ") + c.event};
         EXPECT_EQ(trace.lines, expected);
         EXPECT_EQ(world.engine().openedURLs.back(), c.url);
         Tap(std::string("Canvas/") + c.panel + "/CloseButton");

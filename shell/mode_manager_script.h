@@ -27,8 +27,7 @@ public:
     // In mode order; each has an outline and, as child 1, its lock mark.
     std::vector<engine::Ref<engine::Button>> modeButtons;
 
-    template <class F>
-    void Fields(F& f) {
+    template <class F> void Fields(F& f) {
         f("LoadingPanel", LoadingPanel);
         f("LoadingBar", LoadingBar);
         f("loadingDelayTime", loadingDelayTime);
@@ -37,8 +36,7 @@ public:
         f("UserCoinsText", UserCoinsText);
         f("modeButtons", modeButtons);
     }
-    template <class M>
-    static void Methods(M& m) {
+    template <class M> static void Methods(M& m) {
         m("Initialize", &ModeManager_Script::Initialize);
         m("ModeButtonClicked", &ModeManager_Script::ModeButtonClicked);
         m("GoNext", &ModeManager_Script::GoNext);

@@ -25,11 +25,19 @@ TEST(NX_GameConfiguration, FreshStoreReadsDefaults) {
     EXPECT_EQ(C::GetSoundMute(), 1.0f);
     EXPECT_EQ(C::GetMusicVolume(), 1.0f);
     EXPECT_EQ(C::GetSoundVolume(), 1.0f);
-    const std::vector<std::function<int()>> integers = {
-        C::GetQuality,       C::GetBgMainMenuNumber, C::GetBgGamePlayNumber, C::GetButtonNumber,
-        C::GetTotalCoins,    C::GetUnlockedMode,     C::GetCurrentMode,      C::GetCurrentCycle,
-        C::GetInitialPref,   C::GetNextButton,       [] { return C::GetCurrentLevel(0); },
-        [] { return C::GetUnlockedLevel(3); },        [] { return C::GetBuyedCar("Lambo"); }};
+    const std::vector<std::function<int()>> integers = {C::GetQuality,
+                                                        C::GetBgMainMenuNumber,
+                                                        C::GetBgGamePlayNumber,
+                                                        C::GetButtonNumber,
+                                                        C::GetTotalCoins,
+                                                        C::GetUnlockedMode,
+                                                        C::GetCurrentMode,
+                                                        C::GetCurrentCycle,
+                                                        C::GetInitialPref,
+                                                        C::GetNextButton,
+                                                        [] { return C::GetCurrentLevel(0); },
+                                                        [] { return C::GetUnlockedLevel(3); },
+                                                        [] { return C::GetBuyedCar("Lambo"); }};
     for (const auto& get : integers) EXPECT_EQ(get(), 0);
 }
 

@@ -19,8 +19,7 @@ public:
     bool rotateZ = false;
     bool valueGetter = false;
 
-    template <class F>
-    void Fields(F& f) {
+    template <class F> void Fields(F& f) {
         f("rotationValue_X", rotationValue_X);
         f("rotationValue_Y", rotationValue_Y);
         f("rotationValue_Z", rotationValue_Z);

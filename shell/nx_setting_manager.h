@@ -22,8 +22,7 @@ public:
     std::string muteSprite;
     std::string UnmuteSprite;
 
-    template <class F>
-    void Fields(F& f) {
+    template <class F> void Fields(F& f) {
         f("soundSlider", soundSlider);
         f("musicSlider", musicSlider);
         f("soundButton", soundButton);
@@ -31,8 +30,7 @@ public:
         f("muteSprite", muteSprite);
         f("UnmuteSprite", UnmuteSprite);
     }
-    template <class M>
-    static void Methods(M& m) {
+    template <class M> static void Methods(M& m) {
         m("OnSettingEnabled", &NX_SettingManager::OnSettingEnabled);
         m("SoundButtonClicked", &NX_SettingManager::SoundButtonClicked);
         m("MusicButtonClicked", &NX_SettingManager::MusicButtonClicked);

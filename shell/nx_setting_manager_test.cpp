@@ -31,7 +31,7 @@ json Control(const std::string& name, float y, const std::string& type, const st
 // A playing sound manager and a closed settings panel.
 std::string SettingsScene() {
     json sound = testing::SoundCenterObject({{"bgMenuClips", {{{"asset", "Audio/Music/MainMenu_Theme01"}}}},
-                                                 {"buttonClips", {{{"asset", "Audio/UI/ButtonClick"}}}}});
+                                             {"buttonClips", {{{"asset", "Audio/UI/ButtonClick"}}}}});
     json panel{{"name", "Panel"},
                {"active", false},
                {"components",

@@ -125,7 +125,8 @@ void NX_SoundCenter::NextMenuTrack() {
     }
     int number = Config::GetBgMainMenuNumber();
     if (number < 0 || number >= count) {
-        Debug::LogWarning(fmt::format("NX_SoundCenter: menu track {} is not among {} tracks; playing the first", number, count));
+        Debug::LogWarning(
+            fmt::format("NX_SoundCenter: menu track {} is not among {} tracks; playing the first", number, count));
         number = 0;
     }
     bgAudioSource->clip = bgMenuClips[static_cast<std::size_t>(number)];
@@ -206,7 +207,8 @@ engine::Routine NX_SoundCenter::LoadSong() {
     const std::string song = songsName.at(static_cast<std::size_t>(songIndex));
     bgAudioSource->clip = dynamic_cast<engine::AudioClip*>(resourcesRequest->asset);
     if (!bgAudioSource->clip) Debug::LogWarning("NX_SoundCenter: no audio clip named '" + song + "'");
-    if (GameplayScript_Handler* hub = GameplayScript_Handler::instance.get(); hub && hub->songTxt) hub->songTxt->text = song;
+    if (GameplayScript_Handler* hub = GameplayScript_Handler::instance.get(); hub && hub->songTxt)
+        hub->songTxt->text = song;
     bgAudioSource->Play();
 }
 

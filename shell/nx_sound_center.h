@@ -19,7 +19,15 @@ namespace shell {
 // scene loads; copies that later scenes bring along remove themselves.
 class NX_SoundCenter : public engine::Behaviour {
 public:
-    enum class OtherSound { sccuessSound, loseSound, alertSound, happySound, applauseSound, betterLuckSound, pauseSound };
+    enum class OtherSound {
+        sccuessSound,
+        loseSound,
+        alertSound,
+        happySound,
+        applauseSound,
+        betterLuckSound,
+        pauseSound
+    };
 
     static inline engine::Ref<NX_SoundCenter> instance;
     // The gameplay scene, the only one with a radio.

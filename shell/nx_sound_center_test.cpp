@@ -31,7 +31,8 @@ constexpr const char* kMenuTracks = R"("bgMenuClips": [{"asset": "Audio/Music/Ma
     {"asset": "Audio/Music/MainMenu_Theme02"}, {"asset": "Audio/Music/MainMenu_Theme03"}],
     "CompleteSoundClip": [{"asset": "Audio/Music/Mission_Complete"}],
     "buttonClips": [{"asset": "Audio/UI/ButtonClick"}])";
-constexpr const char* kSongs = R"("songsName": ["CityNights", "SkylineRush", "NeonAvenue", "HarbourBreeze", "MidnightPatrol"])";
+constexpr const char* kSongs =
+    R"("songsName": ["CityNights", "SkylineRush", "NeonAvenue", "HarbourBreeze", "MidnightPatrol"])";
 constexpr const char* kHub = R"({"name": "Hub", "components": [{"type": "GameplayScript_Handler",
     "isPlayRadio": true, "songTxt": {"ref": "Hub"}}, {"type": "Text"}]},)";
 

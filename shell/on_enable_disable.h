@@ -17,8 +17,7 @@ public:
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::Camera> SelectionCamera;
 
-    template <class F>
-    void Fields(F& f) {
+    template <class F> void Fields(F& f) {
         f("Guns", Guns);
         f("canvas", canvas);
         f("SelectionCamera", SelectionCamera);

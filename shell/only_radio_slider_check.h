@@ -14,12 +14,8 @@ class OnlyRadioSliderCheck : public engine::Behaviour {
 public:
     engine::Ref<engine::Slider> radiomusicSlider;
 
-    template <class F>
-    void Fields(F& f) {
-        f("radiomusicSlider", radiomusicSlider);
-    }
-    template <class M>
-    static void Methods(M& m) {
+    template <class F> void Fields(F& f) { f("radiomusicSlider", radiomusicSlider); }
+    template <class M> static void Methods(M& m) {
         m("MusicVolumeChanged", &OnlyRadioSliderCheck::MusicVolumeChanged);
         m("VolumeUp", &OnlyRadioSliderCheck::VolumeUp);
         m("VolumeDown", &OnlyRadioSliderCheck::VolumeDown);

@@ -32,8 +32,7 @@ public:
     engine::Ref<engine::GameObject> cam4;
     engine::Ref<engine::GameObject> lights;
 
-    template <class F>
-    void Fields(F& f) {
+    template <class F> void Fields(F& f) {
         f("cam1", cam1);
         f("cam2", cam2);
         f("cam3", cam3);

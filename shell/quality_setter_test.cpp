@@ -22,8 +22,9 @@ std::string GameplayScene(const std::string& shadows) {
         objects.push_back({{"name", "Cam" + std::to_string(i)}, {"components", {{{"type", "Camera"}}}}});
     objects.push_back({{"name", "Sun"}, {"components", {{{"type", "Light"}, {"shadows", shadows}}}}});
     objects.push_back({{"name", "Traffic"}, {"components", {{{"type", "TrafficSpawner"}, {"amount", 7}}}}});
-    objects.push_back({{"name", "Hub"},
-                       {"components", {{{"type", "GameplayScript_Handler"}, {"itsTrafficSpawner", {{"ref", "Traffic"}}}}}}});
+    objects.push_back(
+        {{"name", "Hub"},
+         {"components", {{{"type", "GameplayScript_Handler"}, {"itsTrafficSpawner", {{"ref", "Traffic"}}}}}}});
     objects.push_back({{"name", "Quality"},
                        {"components",
                         {{{"type", "QualitySetter"},

@@ -42,8 +42,7 @@ public:
     int temp = 0;                         // the total left after the last purchase
     bool isRewardedVideoClicked = false;  // a video was asked for while one was available
 
-    template <class F>
-    void Fields(F& f) {
+    template <class F> void Fields(F& f) {
         f("objectSelected", objectSelected);
         f("statsSelected", statsSelected);
         f("currentSelected", currentSelected);
@@ -61,8 +60,7 @@ public:
         f("SceneNext", SceneNext);
         f("ScenePrevious", ScenePrevious);
     }
-    template <class M>
-    static void Methods(M& m) {
+    template <class M> static void Methods(M& m) {
         m("leftRightState", &SelectionStoreHandler::leftRightState);
         m("delayedLeftRightState", &SelectionStoreHandler::delayedLeftRightState);
         m("checkUnlockedState", &SelectionStoreHandler::checkUnlockedState);

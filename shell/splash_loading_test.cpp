@@ -13,7 +13,9 @@ namespace {
 class SplashTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(world.LoadScene("Splash")); }
-    float Fill() { return world.Find("Canvas/LoadingBarFrame/LoadingBar")->GetComponent<engine::Image>()->fillAmount(); }
+    float Fill() {
+        return world.Find("Canvas/LoadingBarFrame/LoadingBar")->GetComponent<engine::Image>()->fillAmount();
+    }
 
     engine::testing::World world;
 };

@@ -19,15 +19,13 @@ public:
     engine::Ref<engine::GameObject> RateButton;                // carries the rate button
     std::vector<engine::Ref<engine::GameObject>> starButtons;  // child 0 of each: its lit image
 
-    template <class F>
-    void Fields(F& f) {
+    template <class F> void Fields(F& f) {
         f("RatePanel", RatePanel);
         f("RateButton", RateButton);
         f("starButtons", starButtons);
     }
     // Scene events pass no objects: `close` takes the object's name.
-    template <class M>
-    static void Methods(M& m) {
+    template <class M> static void Methods(M& m) {
         m("OpenRateUsPanel", &StarRate::OpenRateUsPanel);
         m("Initialize", &StarRate::Initialize);
         m("clickStar", &StarRate::clickStar);

@@ -75,8 +75,9 @@ bool QOR_IEntityBase::HasQORController() { return ExistsAndEnabled(_entityQOR); 
 bool QOR_IEntityBase::HasQORTag(const std::vector<std::string>& TagList) {
     if (!HasQORStateManager() || TagList.empty()) return false;
     const std::vector<std::string> held = _entitySM->GetQORTags();
-    return std::any_of(TagList.begin(), TagList.end(),
-                       [&held](const std::string& tag) { return std::find(held.begin(), held.end(), tag) != held.end(); });
+    return std::any_of(TagList.begin(), TagList.end(), [&held](const std::string& tag) {
+        return std::find(held.begin(), held.end(), tag) != held.end();
+    });
 }
 
 bool QOR_IEntityBase::HasQORTag(const std::string& Tag) {

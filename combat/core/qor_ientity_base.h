@@ -7,10 +7,10 @@
 #include "combat/core/qor_toolkit_enums.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/animation/animator.h"
+#include "engine/game_object.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/game_object.h"
 #include "engine/ref.h"
 #include "engine/transform.h"
 

@@ -25,7 +25,9 @@ constexpr const char* kScene = R"({"name": "Facade", "objects": [
 class FacadeTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(world.LoadSceneJson(kScene)); }
-    std::shared_ptr<QOR_IEntity> Entity(const char* path) { return QOR_Utilities::GetStaticQOREntity(world.Find(path)); }
+    std::shared_ptr<QOR_IEntity> Entity(const char* path) {
+        return QOR_Utilities::GetStaticQOREntity(world.Find(path));
+    }
 
     engine::testing::World world;
 };
@@ -51,7 +53,8 @@ TEST_F(FacadeTest, LatestRequestGuardLetsOnlyTheNewestRequestUndo) {
         {"undo of 1.0 at 3.0", 1.0f, false},
         {"undo of 2.0 at 4.0", 2.0f, true},
     };
-    for (const Step& step : steps) EXPECT_EQ(GuardedStep(*villain, "StopMovement", step.requestTime), step.acts) << step.what;
+    for (const Step& step : steps)
+        EXPECT_EQ(GuardedStep(*villain, "StopMovement", step.requestTime), step.acts) << step.what;
 }
 
 TEST_F(FacadeTest, GuardTreatsEqualTimesAsLatestAndKeysApart) {

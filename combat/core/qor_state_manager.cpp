@@ -31,37 +31,59 @@ std::shared_ptr<QOR_IEntity> QOR_StateManager::meEntity() {
 
 float QOR_StateManager::currentHealth() {
     switch (healthIntergrationType) {
-    case QORIntegrationType::CharacterKit2: return meEntity()->GetCK2StatValue(gcHealthID, CKStatType::Attribute);
-    case QORIntegrationType::CharacterKit: return meEntity()->GetCKStatValue(gcHealthID, CKStatType::Attribute);
-    case QORIntegrationType::ExternalAI: return static_cast<float>(meEntity()->GetExternalAICurrentHealth());
-    default: return healthQOR;
+        case QORIntegrationType::CharacterKit2:
+            return meEntity()->GetCK2StatValue(gcHealthID, CKStatType::Attribute);
+        case QORIntegrationType::CharacterKit:
+            return meEntity()->GetCKStatValue(gcHealthID, CKStatType::Attribute);
+        case QORIntegrationType::ExternalAI:
+            return static_cast<float>(meEntity()->GetExternalAICurrentHealth());
+        default:
+            return healthQOR;
     }
 }
 
 void QOR_StateManager::currentHealth(float value) {
     switch (healthIntergrationType) {
-    case QORIntegrationType::CharacterKit2: meEntity()->SetCK2StatValue(gcHealthID, value, CKStatType::Attribute); break;
-    case QORIntegrationType::CharacterKit: meEntity()->SetCKStatValue(gcHealthID, value, CKStatType::Attribute); break;
-    case QORIntegrationType::ExternalAI: meEntity()->SetExternalAICurrentHealth(static_cast<int>(value)); break;
-    default: healthQOR = value;
+        case QORIntegrationType::CharacterKit2:
+            meEntity()->SetCK2StatValue(gcHealthID, value, CKStatType::Attribute);
+            break;
+        case QORIntegrationType::CharacterKit:
+            meEntity()->SetCKStatValue(gcHealthID, value, CKStatType::Attribute);
+            break;
+        case QORIntegrationType::ExternalAI:
+            meEntity()->SetExternalAICurrentHealth(static_cast<int>(value));
+            break;
+        default:
+            healthQOR = value;
     }
 }
 
 float QOR_StateManager::currentMaxHealth() {
     switch (healthIntergrationType) {
-    case QORIntegrationType::CharacterKit2: return meEntity()->GetCK2MaxAttributeValue(gcHealthID);
-    case QORIntegrationType::CharacterKit: return meEntity()->GetCKMaxAttributeValue(gcHealthID);
-    case QORIntegrationType::ExternalAI: return static_cast<float>(meEntity()->GetExternalAIMaxHealth());
-    default: return maxHealth;
+        case QORIntegrationType::CharacterKit2:
+            return meEntity()->GetCK2MaxAttributeValue(gcHealthID);
+        case QORIntegrationType::CharacterKit:
+            return meEntity()->GetCKMaxAttributeValue(gcHealthID);
+        case QORIntegrationType::ExternalAI:
+            return static_cast<float>(meEntity()->GetExternalAIMaxHealth());
+        default:
+            return maxHealth;
     }
 }
 
 void QOR_StateManager::currentMaxHealth(float value) {
     switch (healthIntergrationType) {
-    case QORIntegrationType::CharacterKit2: meEntity()->SetCK2StatValue(gcHealthID, value, CKStatType::Attribute); break;
-    case QORIntegrationType::CharacterKit: meEntity()->SetCKStatValue(gcHealthID, value, CKStatType::Attribute); break;
-    case QORIntegrationType::ExternalAI: meEntity()->SetExternalMaxHealth(static_cast<int>(value)); break;
-    default: maxHealth = value;
+        case QORIntegrationType::CharacterKit2:
+            meEntity()->SetCK2StatValue(gcHealthID, value, CKStatType::Attribute);
+            break;
+        case QORIntegrationType::CharacterKit:
+            meEntity()->SetCKStatValue(gcHealthID, value, CKStatType::Attribute);
+            break;
+        case QORIntegrationType::ExternalAI:
+            meEntity()->SetExternalMaxHealth(static_cast<int>(value));
+            break;
+        default:
+            maxHealth = value;
     }
 }
 

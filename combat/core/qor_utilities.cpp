@@ -65,7 +65,8 @@ struct MeshOnObject {
 };
 
 MeshOnObject FirstMesh(engine::GameObject* object) {
-    if (auto* filter = QOR_Utilities::TraverseObjectForComponent<engine::MeshFilter>(object); filter && filter->sharedMesh)
+    if (auto* filter = QOR_Utilities::TraverseObjectForComponent<engine::MeshFilter>(object);
+        filter && filter->sharedMesh)
         return {filter->sharedMesh.get(), filter->transform()};
     if (auto* skinned = QOR_Utilities::TraverseObjectForComponent<engine::SkinnedMeshRenderer>(object);
         skinned && skinned->sharedMesh)
@@ -187,8 +188,8 @@ void QOR_Utilities::SweepDestroyedEntities() {
 
 // ---------------------------------------------------------------- search and tags
 
-std::vector<std::shared_ptr<QOR_IEntity>> QOR_Utilities::GetAllQOREntitiesInRange(const engine::Vector3& StartingPosition,
-                                                                                 float Range, bool OrderByClosest) {
+std::vector<std::shared_ptr<QOR_IEntity>> QOR_Utilities::GetAllQOREntitiesInRange(
+    const engine::Vector3& StartingPosition, float Range, bool OrderByClosest) {
     if (!(Range >= 0.0f)) return {};
     const QOR_EntityCache& cache = State().StaticQOREntities;
     const std::vector<engine::Collider*> touching = engine::Physics::OverlapSphere(
@@ -207,7 +208,8 @@ std::vector<std::shared_ptr<QOR_IEntity>> QOR_Utilities::GetAllQOREntitiesInRang
     std::vector<Candidate> inRange;
     inRange.reserve(entries.size());
     for (const QOR_EntityCache::Entry* entry : entries)
-        if (const auto distance = DistanceIfSearchable(*entry->entity, StartingPosition); distance && *distance <= Range)
+        if (const auto distance = DistanceIfSearchable(*entry->entity, StartingPosition);
+            distance && *distance <= Range)
             inRange.push_back({entry, *distance});
     // Equal distances keep the cache's order.
     if (OrderByClosest)
@@ -248,7 +250,8 @@ bool QOR_Utilities::ObjectHasTag(engine::GameObject* Obj, const std::string& Tag
     return ObjectHasTag(Obj, std::vector<std::string>{Tag});
 }
 
-std::vector<std::string> QOR_Utilities::ConvertTags(QOR_IEntity& Entity, const std::vector<std::string>& TagsToConvert) {
+std::vector<std::string> QOR_Utilities::ConvertTags(QOR_IEntity& Entity,
+                                                    const std::vector<std::string>& TagsToConvert) {
     const std::vector<TagConverter> conversions = Entity.TagConversions();
     std::vector<std::string> converted;
     converted.reserve(TagsToConvert.size());
@@ -278,8 +281,8 @@ float QOR_Utilities::EntityDistanceFromGround(engine::Transform* Entity) {
     if (!Entity) return kNoGround;
     const engine::Vector3 start = Entity->position() + engine::Vector3(0.0f, kGroundRayLift, 0.0f);
     float nearest = kNoGround;
-    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(start, engine::Vec::down(), kGroundRayLength,
-                                                                     engine::Physics::AllLayers))
+    for (const engine::RaycastHit& hit :
+         engine::Physics::RaycastAll(start, engine::Vec::down(), kGroundRayLength, engine::Physics::AllLayers))
         if (IsGround(*hit.collider->gameObject(), Entity)) nearest = std::min(nearest, hit.distance);
     return nearest;
 }

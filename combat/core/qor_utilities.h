@@ -59,7 +59,7 @@ public:
     // Search. Cached entities (objects with a controller or a state manager), found through
     // their colliders in the physics broadphase; in the cache's order or nearest first.
     static std::vector<std::shared_ptr<QOR_IEntity>> GetAllQOREntitiesInRange(const engine::Vector3& StartingPosition,
-                                                                             float Range, bool OrderByClosest);
+                                                                              float Range, bool OrderByClosest);
     // The entity the given one stands on, if any.
     static engine::GameObject* GetObjectBelowEntity(QOR_IEntity& Entity);
     static std::vector<engine::GameObject*> GetAllObjectsWithTag(const std::string& Tag);

@@ -9,9 +9,9 @@
 #include "combat/core/qor_state_manager.h"
 #include "engine/engine.h"
 #include "engine/math/vec.h"
-#include "engine/render/mesh_filter.h"
 #include "engine/object_api.h"
 #include "engine/random.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/testing/world.h"
 #include "engine/time.h"
 
@@ -325,11 +325,9 @@ TEST(QORGround, DistanceAndGroundedOverFlatGround) {
         float distance;
         bool grounded;
     } cases[] = {
-        {"Standing", 0.2f, true},
-        {"Hopping", 0.7f, false},
-        {"Flying", 100.0f, false},
-        {"OnEntity", 2.2f, false},  // the platform is an entity, not ground
-        {"OnShield", 2.2f, false},  // the toolkit's own objects are not ground
+        {"Standing", 0.2f, true},  {"Hopping", 0.7f, false},
+        {"Flying", 100.0f, false}, {"OnEntity", 2.2f, false},  // the platform is an entity, not ground
+        {"OnShield", 2.2f, false},                             // the toolkit's own objects are not ground
     };
     for (const auto& c : cases) {
         engine::GameObject* object = world.Find(c.entity);
@@ -371,9 +369,9 @@ TEST(QORClosestBone, NearestSearchedBoneWithExactMatchesKept) {
         const char* bone;
     } cases[] = {
         {{0, 1.6f, 0}, "Head"},
-        {{0, 1, 0}, "Hips"},            // exactly on a bone
-        {{0, 1.7f, 0}, "Head"},         // exactly on the last bone searched
-        {{0.5f, 1.2f, 0}, "Hips"},      // hands are not searched
+        {{0, 1, 0}, "Hips"},        // exactly on a bone
+        {{0, 1.7f, 0}, "Head"},     // exactly on the last bone searched
+        {{0.5f, 1.2f, 0}, "Hips"},  // hands are not searched
     };
     for (const auto& c : cases) {
         engine::Transform* bone = QOR_Utilities::GetClosestBoneFromPosition(*ogre, c.position);
@@ -493,7 +491,8 @@ TEST(QORPercentages, ModifyTimeAndPercentageOfValue) {
     struct Case {
         float percentage, value, time, share;
     };
-    const Case cases[] = {{0, 3, 3, 0}, {100, 3, 3, 3}, {150, 3, 2, 4.5f}, {200, 4, 2, 8}, {50, 4, 8, 2}, {50, 0, 0, 0}};
+    const Case cases[] = {{0, 3, 3, 0},   {100, 3, 3, 3}, {150, 3, 2, 4.5f},
+                          {200, 4, 2, 8}, {50, 4, 8, 2},  {50, 0, 0, 0}};
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(QOR_Utilities::ModifyTimeByPercentage(c.percentage, c.value), c.time) << c.percentage;
         EXPECT_FLOAT_EQ(QOR_Utilities::PercentageOfValue(c.percentage, c.value), c.share) << c.percentage;

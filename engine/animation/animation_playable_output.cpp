@@ -33,7 +33,8 @@ void AnimationPlayableOutput::SetSourcePlayable(const Playable& source, int port
     auto* o = output();
     if (!o) return;
     if (port != 0 || (source.IsValid() && !(source.GetGraph().handle() == o->graph))) {
-        Debug::LogError("AnimationPlayableOutput.SetSourcePlayable: the source is not port 0 of a playable of this graph");
+        Debug::LogError(
+            "AnimationPlayableOutput.SetSourcePlayable: the source is not port 0 of a playable of this graph");
         return;
     }
     o->source = source.handle();

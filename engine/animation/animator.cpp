@@ -89,7 +89,8 @@ AnimatorParameters::Value* Animator::Access(int hash, ParameterType type, std::s
                                             bool triggerReads) const {
     AnimatorParameters::Value* value = parameters_.Find(hash);
     if (!value) {
-        Debug::LogWarning(fmt::format("Animator.{} on '{}': parameter {} does not exist", call, gameObject()->name, label));
+        Debug::LogWarning(
+            fmt::format("Animator.{} on '{}': parameter {} does not exist", call, gameObject()->name, label));
         return nullptr;
     }
     const bool asBool = triggerReads && type == ParameterType::Bool && value->type == ParameterType::Trigger;
@@ -218,7 +219,8 @@ void Animator::Switch(int stateHash, const std::string& label, int layer, const 
     int layerIndex = 0;
     int stateIndex = 0;
     if (!FindState(stateHash, layer, layerIndex, stateIndex)) {
-        Debug::LogWarning(fmt::format("Animator.{} on '{}': state {} could not be found", call, gameObject()->name, label));
+        Debug::LogWarning(
+            fmt::format("Animator.{} on '{}': state {} could not be found", call, gameObject()->name, label));
         return;
     }
     const Busy busy(*this);
@@ -243,8 +245,8 @@ void Animator::CrossFade(const std::string& stateName, float normalizedTransitio
 void Animator::CrossFade(int stateHash, float normalizedTransitionDuration, int layer, float normalizedTimeOffset) {
     const double offset = std::isfinite(normalizedTimeOffset) ? normalizedTimeOffset : 0.0;
     Switch(stateHash, HashLabel(stateHash), layer, "CrossFade", [&](AnimatorLayer& l, int state) {
-        const double seconds = l.current().state >= 0 ? normalizedTransitionDuration * l.StateLength(l.current().state)
-                                                      : 0.0;
+        const double seconds =
+            l.current().state >= 0 ? normalizedTransitionDuration * l.StateLength(l.current().state) : 0.0;
         l.CrossFade(*this, state, seconds, offset);
     });
 }
@@ -354,14 +356,22 @@ void Animator::SendAnimationEvent(const AnimationEvent& event, const std::string
         const MethodInfo& method = *behaviour->type().FindMethod(event.functionName);
         MethodArg argument;
         switch (method.arg) {
-            case ArgKind::None: break;
-            case ArgKind::Int: argument = event.intParameter; break;
-            case ArgKind::Float: argument = event.floatParameter; break;
-            case ArgKind::String: argument = event.stringParameter; break;
+            case ArgKind::None:
+                break;
+            case ArgKind::Int:
+                argument = event.intParameter;
+                break;
+            case ArgKind::Float:
+                argument = event.floatParameter;
+                break;
+            case ArgKind::String:
+                argument = event.stringParameter;
+                break;
             case ArgKind::Bool:
-                Debug::LogError(fmt::format("AnimationEvent '{}' on clip '{}': {}.{} takes a bool, which events "
-                                            "cannot pass", event.functionName, clipName, behaviour->TypeName(),
-                                            event.functionName));
+                Debug::LogError(
+                    fmt::format("AnimationEvent '{}' on clip '{}': {}.{} takes a bool, which events "
+                                "cannot pass",
+                                event.functionName, clipName, behaviour->TypeName(), event.functionName));
                 continue;
         }
         RunGuarded(fmt::format("{}.{} on '{}'", behaviour->TypeName(), event.functionName, gameObject()->name),
@@ -381,13 +391,9 @@ Transform* Animator::GetBoneTransform(HumanBodyBones bone) const {
     return mapped == humanBones.end() ? nullptr : transform()->Find(mapped->second);
 }
 
-Animator::Goal& Animator::GoalAt(AvatarIKGoal goal) {
-    return goals_.at(static_cast<std::size_t>(goal));
-}
+Animator::Goal& Animator::GoalAt(AvatarIKGoal goal) { return goals_.at(static_cast<std::size_t>(goal)); }
 
-const Animator::Goal& Animator::GoalAt(AvatarIKGoal goal) const {
-    return goals_.at(static_cast<std::size_t>(goal));
-}
+const Animator::Goal& Animator::GoalAt(AvatarIKGoal goal) const { return goals_.at(static_cast<std::size_t>(goal)); }
 
 void Animator::SetIKPosition(AvatarIKGoal goal, const Vector3& position) { GoalAt(goal).position = position; }
 void Animator::SetIKRotation(AvatarIKGoal goal, const Quaternion& rotation) { GoalAt(goal).rotation = rotation; }

@@ -20,11 +20,14 @@ bool Fits(AnimatorConditionMode mode, AnimatorControllerParameterType type) {
     using Type = AnimatorControllerParameterType;
     switch (mode) {
         case Mode::If:
-        case Mode::IfNot: return type == Type::Bool || type == Type::Trigger;
+        case Mode::IfNot:
+            return type == Type::Bool || type == Type::Trigger;
         case Mode::Greater:
-        case Mode::Less: return type == Type::Float || type == Type::Int;
+        case Mode::Less:
+            return type == Type::Float || type == Type::Int;
         case Mode::Equals:
-        case Mode::NotEqual: return type == Type::Int;
+        case Mode::NotEqual:
+            return type == Type::Int;
     }
     return false;
 }
@@ -107,11 +110,12 @@ void AnimatorController::ValidateTransition(const AnimatorControllerLayer& layer
         const AnimatorControllerParameter* parameter = FindParameter(condition.parameter);
         if (!parameter) reader.Fail(where, fmt::format("condition on unknown parameter '{}'", condition.parameter));
         if (!Fits(condition.mode, parameter->type))
-            reader.Fail(where, fmt::format("condition {} does not fit parameter '{}' of type {}",
-                                           EnumNames<AnimatorConditionMode>::names[static_cast<int>(condition.mode)],
-                                           condition.parameter,
-                                           EnumNames<AnimatorControllerParameterType>::names[static_cast<int>(
-                                               parameter->type)]));
+            reader.Fail(
+                where,
+                fmt::format("condition {} does not fit parameter '{}' of type {}",
+                            EnumNames<AnimatorConditionMode>::names[static_cast<int>(condition.mode)],
+                            condition.parameter,
+                            EnumNames<AnimatorControllerParameterType>::names[static_cast<int>(parameter->type)]));
     }
 }
 

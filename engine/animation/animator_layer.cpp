@@ -132,9 +132,8 @@ bool AnimatorLayer::TryTransitions(Animator& animator, AnimatorParameters& param
     const AnimatorControllerLayer& layer = data();
     auto take = [&](const AnimatorStateTransition& transition) {
         parameters.Consume(transition);
-        const double seconds = transition.hasFixedDuration
-                                   ? transition.duration
-                                   : transition.duration * StateLength(current_.state);
+        const double seconds =
+            transition.hasFixedDuration ? transition.duration : transition.duration * StateLength(current_.state);
         StartTransition(animator, layer.FindState(transition.destination), seconds, transition.offset);
         return true;
     };

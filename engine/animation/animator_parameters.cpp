@@ -34,12 +34,18 @@ bool AnimatorParameters::Holds(const AnimatorCondition& condition) const {
     const Value* value = Find(Animator::StringToHash(condition.parameter));
     if (!value) return false;
     switch (condition.mode) {
-        case AnimatorConditionMode::If: return value->flag;
-        case AnimatorConditionMode::IfNot: return !value->flag;
-        case AnimatorConditionMode::Greater: return value->AsNumber() > condition.threshold;
-        case AnimatorConditionMode::Less: return value->AsNumber() < condition.threshold;
-        case AnimatorConditionMode::Equals: return value->integer == static_cast<int>(condition.threshold);
-        case AnimatorConditionMode::NotEqual: return value->integer != static_cast<int>(condition.threshold);
+        case AnimatorConditionMode::If:
+            return value->flag;
+        case AnimatorConditionMode::IfNot:
+            return !value->flag;
+        case AnimatorConditionMode::Greater:
+            return value->AsNumber() > condition.threshold;
+        case AnimatorConditionMode::Less:
+            return value->AsNumber() < condition.threshold;
+        case AnimatorConditionMode::Equals:
+            return value->integer == static_cast<int>(condition.threshold);
+        case AnimatorConditionMode::NotEqual:
+            return value->integer != static_cast<int>(condition.threshold);
     }
     return false;
 }

@@ -26,9 +26,9 @@ struct AnimatorStateTransition {
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
     float exitTime = 0.75f;
-    float duration = 0.25f;        // seconds, or loops of the source state without fixed duration
+    float duration = 0.25f;  // seconds, or loops of the source state without fixed duration
     bool hasFixedDuration = true;
-    float offset = 0.0f;           // normalized start time in the destination
+    float offset = 0.0f;              // normalized start time in the destination
     bool canTransitionToSelf = true;  // for transitions from any state
 
     template <class F> void Fields(F& f) {

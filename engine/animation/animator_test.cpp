@@ -85,8 +85,8 @@ public:
 
     Animator* Load(const std::string& animatorFields = "", const std::string& components = R"(, {"type": "Rig"})") {
         const std::string scene = R"({"objects": [{"name": "Hero", "components": [
-            {"type": "Animator", "runtimeAnimatorController": {"asset": "Anim/Hero"})" + animatorFields + "}" +
-                                  components + R"(], "children": [
+            {"type": "Animator", "runtimeAnimatorController": {"asset": "Anim/Hero"})" +
+                                  animatorFields + "}" + components + R"(], "children": [
             {"name": "Armature", "children": [{"name": "Hips", "children": [{"name": "Head"}]}]}]}]})";
         if (!world_->LoadSceneJson(scene)) return nullptr;
         return world_->Find("Hero")->GetComponent<Animator>();
@@ -165,7 +165,7 @@ TEST(Animator, EventsFireOncePerPassAtTheirTime) {
     Animator* animator = w.Load();
     w.world().StepSeconds(2.2f);
     EXPECT_EQ(w.rig()->calls, (std::vector<std::string>{"left at 0.02", "right at 0.50", "left at 1.00",
-                                                         "right at 1.50", "left at 2.00"}))
+                                                        "right at 1.50", "left at 2.00"}))
         << "looping clip: every pass, events in time order";
 
     w.rig()->calls.clear();

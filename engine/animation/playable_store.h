@@ -26,8 +26,7 @@ struct PlayableHandle {
 
 // Slots whose handles go stale when their entry is removed, so old handles never find
 // a newer entry.
-template <class T>
-class SlotList {
+template <class T> class SlotList {
 public:
     PlayableHandle Add(T value) {
         std::uint32_t index;

@@ -23,7 +23,8 @@ public:
 
     AudioSource* Load(const std::string& sourceFields) {
         const std::string scene = R"({"objects": [{"name": "Speaker", "components": [
-            {"type": "AudioSource", "clip": {"asset": "Sounds/Two"})" + sourceFields + "}]}]}";
+            {"type": "AudioSource", "clip": {"asset": "Sounds/Two"})" +
+                                  sourceFields + "}]}]}";
         if (!world_->LoadSceneJson(scene)) return nullptr;
         return world_->Find("Speaker")->GetComponent<AudioSource>();
     }
@@ -57,9 +58,9 @@ TEST_P(Playback, ClipStopsAtItsLengthInGameTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Playback,
-                         ::testing::Values(PlaybackCase{"", 1.0f, 119},              // 2 s
+                         ::testing::Values(PlaybackCase{"", 1.0f, 119},                // 2 s
                                            PlaybackCase{R"(, "pitch": 2)", 1.0f, 59},  // 1 s
-                                           PlaybackCase{"", 0.5f, 239}));            // 4 s of real time
+                                           PlaybackCase{"", 0.5f, 239}));              // 4 s of real time
 
 TEST(AudioSource, LoopingClipWrapsAndKeepsPlaying) {
     AudioWorld audio;

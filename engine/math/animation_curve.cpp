@@ -23,8 +23,8 @@ float EvaluateSorted(const std::vector<Keyframe>& keys, float time) {
     if (keys.empty()) return 0.0f;
     if (!(time > keys.front().time)) return keys.front().value;
     if (!(time < keys.back().time)) return keys.back().value;
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                       [](float t, const Keyframe& key) { return t < key.time; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
     return Hermite(*(next - 1), *next, time);
 }
 

@@ -10,8 +10,7 @@ struct Keyframe {
     float inTangent = 0.0f;
     float outTangent = 0.0f;
 
-    template <class F>
-    void Fields(F& f) {
+    template <class F> void Fields(F& f) {
         f("time", time);
         f("value", value);
         f("inTangent", inTangent);
@@ -39,10 +38,7 @@ public:
     static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
     static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 
-    template <class F>
-    void Fields(F& f) {
-        f("keys", keys);
-    }
+    template <class F> void Fields(F& f) { f("keys", keys); }
 };
 
 }  // namespace engine

@@ -19,9 +19,7 @@ bool Bounds::Intersects(const Bounds& other) const {
 
 void Bounds::Encapsulate(const Vector3& point) { SetMinMax(glm::min(min(), point), glm::max(max(), point)); }
 
-void Bounds::Encapsulate(const Bounds& other) {
-    SetMinMax(glm::min(min(), other.min()), glm::max(max(), other.max()));
-}
+void Bounds::Encapsulate(const Bounds& other) { SetMinMax(glm::min(min(), other.min()), glm::max(max(), other.max())); }
 
 void Bounds::Expand(float amount) { size += Vector3(amount); }
 void Bounds::Expand(const Vector3& amount) { size += amount; }

@@ -29,8 +29,7 @@ struct Bounds {
     // Zero when inside.
     float SqrDistance(const Vector3& point) const;
 
-    template <class F>
-    void Fields(F& f) {
+    template <class F> void Fields(F& f) {
         f("center", center);
         f("size", size);
     }

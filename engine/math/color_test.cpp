@@ -35,8 +35,8 @@ TEST(ColorTest, ParsesHexAndNames) {
 }
 
 TEST(ColorTest, RejectsMalformedTextAndLeavesTheColour) {
-    const char* bad[] = {"", "#", "#12", "#12345", "#1234567", "#123456789", "#GGG", "#12 34 5",
-                         "F00", "redd", " red", "gray", "#+1F", "#-0000F"};
+    const char* bad[] = {"",         "#",   "#12",  "#12345", "#1234567", "#123456789", "#GGG",
+                         "#12 34 5", "F00", "redd", " red",   "gray",     "#+1F",       "#-0000F"};
     for (const char* text : bad) {
         Color color = Colors::magenta();
         EXPECT_FALSE(ColorUtility::TryParseHtmlString(text, color)) << '"' << text << '"';

@@ -61,8 +61,8 @@ struct Mathf {
     static float LerpAngle(float a, float b, float t);
     static float MoveTowardsAngle(float current, float target, float maxDelta);
     static float SmoothStep(float from, float to, float t);
-    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                            float maxSpeed, float deltaTime);
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                            float deltaTime);
 
     // Deterministic 2-D gradient noise, mostly within [0, 1].
     static float PerlinNoise(float x, float y);

@@ -12,7 +12,7 @@ TEST(MathfTest, RoundsHalfToEven) {
         float in;
         float out;
     };
-    const Case cases[] = {{0.5f, 0.0f},   {1.5f, 2.0f},   {2.5f, 2.0f},   {-0.5f, 0.0f}, {-1.5f, -2.0f},
+    const Case cases[] = {{0.5f, 0.0f},   {1.5f, 2.0f},    {2.5f, 2.0f},    {-0.5f, 0.0f},  {-1.5f, -2.0f},
                           {-2.5f, -2.0f}, {2.4999f, 2.0f}, {2.5001f, 3.0f}, {-2.6f, -3.0f}, {7.0f, 7.0f}};
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::Round(c.in), c.out) << c.in;

@@ -25,8 +25,8 @@ TEST(QuatTest, EulerAxesFollowTheLeftHandedConvention) {
 
 TEST(QuatTest, EulerRotatesZThenXThenY) {
     const Quaternion q = Quat::Euler(30, 40, 50);
-    const Quaternion stepwise = Quat::AngleAxis(40, Vec::up()) * Quat::AngleAxis(30, Vec::right()) *
-                                Quat::AngleAxis(50, Vec::forward());
+    const Quaternion stepwise =
+        Quat::AngleAxis(40, Vec::up()) * Quat::AngleAxis(30, Vec::right()) * Quat::AngleAxis(50, Vec::forward());
     ExpectSameRotation(q, stepwise);
     // Roll takes right to up, pitch takes up to forward, yaw takes forward to right;
     // any other order ends elsewhere.
@@ -35,8 +35,8 @@ TEST(QuatTest, EulerRotatesZThenXThenY) {
 }
 
 TEST(QuatTest, EulerAnglesRoundTrip) {
-    const Vector3 cases[] = {{0, 0, 0},   {10, 20, 30},  {350, 200, 1}, {80, 10, 300},
-                             {270, 0, 0}, {90, 10, 20},  {-90, 30, 20}, {0, 359.5f, 0}, {45, 90, 180}};
+    const Vector3 cases[] = {{0, 0, 0},    {10, 20, 30},  {350, 200, 1},  {80, 10, 300}, {270, 0, 0},
+                             {90, 10, 20}, {-90, 30, 20}, {0, 359.5f, 0}, {45, 90, 180}};
     for (const Vector3& angles : cases) {
         const Vector3 back = Quat::EulerAngles(Quat::Euler(angles));
         for (int i = 0; i < 3; ++i) {

@@ -29,14 +29,12 @@ Vector3 TurnDirection(const Vector3& from, const Vector3& to, float radians) {
     return RotateAbout(from, axis, radians);
 }
 
-template <class V>
-V NormalizeOrZero(const V& v) {
+template <class V> V NormalizeOrZero(const V& v) {
     const float magnitude = glm::length(v);
     return magnitude > kNormalizeEpsilon ? v / magnitude : V(0.0f);
 }
 
-template <class V>
-V MoveTowardsImpl(const V& current, const V& target, float maxDistanceDelta) {
+template <class V> V MoveTowardsImpl(const V& current, const V& target, float maxDistanceDelta) {
     const V toTarget = target - current;
     const float sqrDistance = glm::dot(toTarget, toTarget);
     if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
@@ -45,14 +43,12 @@ V MoveTowardsImpl(const V& current, const V& target, float maxDistanceDelta) {
     return current + toTarget / std::sqrt(sqrDistance) * maxDistanceDelta;
 }
 
-template <class V>
-V ClampMagnitudeImpl(const V& v, float maxLength) {
+template <class V> V ClampMagnitudeImpl(const V& v, float maxLength) {
     if (glm::dot(v, v) <= maxLength * maxLength) return v;
     return NormalizeOrZero(v) * maxLength;
 }
 
-template <class V>
-float AngleImpl(const V& from, const V& to) {
+template <class V> float AngleImpl(const V& from, const V& to) {
     const float denominator = std::sqrt(glm::dot(from, from) * glm::dot(to, to));
     if (denominator < kAngleEpsilon) return 0.0f;
     const float cosine = Mathf::Clamp(glm::dot(from, to) / denominator, -1.0f, 1.0f);

@@ -63,10 +63,10 @@ struct Vec {
     static bool Equals(const Vector2& a, const Vector2& b);
     static bool Equals(const Vector3& a, const Vector3& b);
 
-    static Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& currentVelocity,
-                              float smoothTime, float maxSpeed, float deltaTime);
-    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
-                              float smoothTime, float maxSpeed, float deltaTime);
+    static Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& currentVelocity, float smoothTime,
+                              float maxSpeed, float deltaTime);
+    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity, float smoothTime,
+                              float maxSpeed, float deltaTime);
 };
 
 }  // namespace engine

@@ -9,8 +9,7 @@ public:
     Vector3 center{0.0f};
     Vector3 size{1.0f};
 
-    template <class F>
-    void Fields(F& f) {
+    template <class F> void Fields(F& f) {
         Collider::Fields(f);
         f("center", center);
         f("size", size);

@@ -148,13 +148,11 @@ btVector3 FreeTurns(int constraints) {
                     RigidbodyConstraints::FreezeRotationZ);
 }
 
-template <class T>
-void EraseValue(std::vector<T*>& list, T* value) {
+template <class T> void EraseValue(std::vector<T*>& list, T* value) {
     list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
 
-template <class R>
-void EraseSlot(std::vector<std::unique_ptr<R>>& list, std::size_t slot) {
+template <class R> void EraseSlot(std::vector<std::unique_ptr<R>>& list, std::size_t slot) {
     if (slot + 1 != list.size()) {
         std::swap(list[slot], list.back());
         list[slot]->slot = slot;

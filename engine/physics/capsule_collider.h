@@ -13,8 +13,7 @@ public:
     float height = 2.0f;
     int direction = 1;
 
-    template <class F>
-    void Fields(F& f) {
+    template <class F> void Fields(F& f) {
         Collider::Fields(f);
         f("center", center);
         f("radius", radius);

@@ -32,8 +32,7 @@ public:
     // Whether other colliders meet it; its own moves collide either way.
     bool detectCollisions = true;
 
-    template <class F>
-    void Fields(F& f) {
+    template <class F> void Fields(F& f) {
         Collider::Fields(f);
         f("slopeLimit", slopeLimit);
         f("stepOffset", stepOffset);

@@ -20,10 +20,7 @@ class Collider : public Behaviour {
 public:
     bool isTrigger = false;
 
-    template <class F>
-    void Fields(F& f) {
-        f("isTrigger", isTrigger);
-    }
+    template <class F> void Fields(F& f) { f("isTrigger", isTrigger); }
 
     ~Collider() override;
     void OnEnable() override;

@@ -29,10 +29,7 @@ constexpr float kCollisionReach = 0.02f;
 constexpr std::uint32_t kMostPoints = 4;
 
 // The ids are those of colliders and bodies, so a live one is of the type asked for.
-template <class T>
-T* Find(ObjectId id) {
-    return static_cast<T*>(ObjectTable::Find(id));
-}
+template <class T> T* Find(ObjectId id) { return static_cast<T*>(ObjectTable::Find(id)); }
 
 // Behaviours that may answer contact calls: the engine's physics components never do.
 bool MayListen(const Component& component) {
@@ -227,8 +224,7 @@ struct Side {
 
 // Calls every live behaviour on the collider's object and on its body's object. Each
 // call looks its objects up again, as an earlier call may have destroyed them.
-template <class Call>
-void CallSide(const Side& side, const char* name, Call call) {
+template <class Call> void CallSide(const Side& side, const char* name, Call call) {
     std::vector<ObjectId> targets;
     for (const GameObject* object : Audience(side.self, side.selfBody)) {
         if (!object) continue;

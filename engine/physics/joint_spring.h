@@ -9,8 +9,7 @@ struct JointSpring {
     float damper = 4500.0f;
     float targetPosition = 0.5f;
 
-    template <class F>
-    void Fields(F& f) {
+    template <class F> void Fields(F& f) {
         f("spring", spring);
         f("damper", damper);
         f("targetPosition", targetPosition);

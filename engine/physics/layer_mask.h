@@ -17,8 +17,7 @@ struct LayerMask {
 
     // Names that are no layer add nothing.
     static int GetMask(std::initializer_list<std::string_view> names);
-    template <class... Names>
-    static int GetMask(const Names&... names) {
+    template <class... Names> static int GetMask(const Names&... names) {
         return GetMask({std::string_view(names)...});
     }
     static int NameToLayer(const std::string& name);
@@ -26,8 +25,7 @@ struct LayerMask {
 };
 
 // Data gives a mask as a number or as a list of layer names.
-template <>
-struct FieldCodec<LayerMask> {
+template <> struct FieldCodec<LayerMask> {
     static void Read(const json& v, LayerMask& out, FieldReader& r, std::string_view f);
     static json Write(const LayerMask& v) { return v.value; }
 };

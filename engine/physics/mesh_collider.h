@@ -15,8 +15,7 @@ public:
     // Three corners per triangle.
     std::vector<Vector3> triangles;
 
-    template <class F>
-    void Fields(F& f) {
+    template <class F> void Fields(F& f) {
         Collider::Fields(f);
         f("boxes", boxes);
         f("triangles", triangles);

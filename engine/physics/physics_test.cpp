@@ -7,8 +7,8 @@
 
 #include "engine/math/quat.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/testing/world.h"
 #include "engine/time.h"
 
@@ -35,10 +35,7 @@ const Vector3 kRight(1.0f, 0.0f, 0.0f);
 class MaskHolder : public Behaviour {
 public:
     LayerMask mask;
-    template <class F>
-    void Fields(F& f) {
-        f("mask", mask);
-    }
+    template <class F> void Fields(F& f) { f("mask", mask); }
 };
 ENGINE_COMPONENT(MaskHolder);
 

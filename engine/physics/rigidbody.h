@@ -38,8 +38,7 @@ inline RigidbodyConstraints operator&(RigidbodyConstraints a, RigidbodyConstrain
 }
 
 // Data gives constraints as a number or as a list of names, like ["FreezeRotation"].
-template <>
-struct FieldCodec<RigidbodyConstraints> {
+template <> struct FieldCodec<RigidbodyConstraints> {
     static void Read(const json& v, RigidbodyConstraints& out, FieldReader& r, std::string_view f);
     static json Write(RigidbodyConstraints v) { return static_cast<int>(v); }
 };
@@ -57,8 +56,7 @@ public:
     RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
 
-    template <class F>
-    void Fields(F& f) {
+    template <class F> void Fields(F& f) {
         f("mass", mass);
         f("drag", drag);
         f("angularDrag", angularDrag);

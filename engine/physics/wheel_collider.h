@@ -19,8 +19,7 @@ public:
     float brakeTorque = 0.0f;
     float steerAngle = 0.0f;
 
-    template <class F>
-    void Fields(F& f) {
+    template <class F> void Fields(F& f) {
         Collider::Fields(f);
         f("center", center);
         f("radius", radius);

@@ -60,13 +60,11 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& position) const {
 }
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& position) const {
-    return {position.x / static_cast<float>(pixelWidth()), position.y / static_cast<float>(pixelHeight()),
-            position.z};
+    return {position.x / static_cast<float>(pixelWidth()), position.y / static_cast<float>(pixelHeight()), position.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(const Vector3& position) const {
-    return {position.x * static_cast<float>(pixelWidth()), position.y * static_cast<float>(pixelHeight()),
-            position.z};
+    return {position.x * static_cast<float>(pixelWidth()), position.y * static_cast<float>(pixelHeight()), position.z};
 }
 
 Ray Camera::ViewportPointToRay(const Vector3& position) const {
@@ -101,7 +99,8 @@ std::vector<CommandBuffer*> Camera::GetCommandBuffers(CameraEvent event) const {
 }
 
 int Camera::commandBufferCount() const {
-    return static_cast<int>(std::count_if(buffers_.begin(), buffers_.end(), [](const Attached& a) { return static_cast<bool>(a.buffer); }));
+    return static_cast<int>(
+        std::count_if(buffers_.begin(), buffers_.end(), [](const Attached& a) { return static_cast<bool>(a.buffer); }));
 }
 
 }  // namespace engine

@@ -13,10 +13,27 @@ namespace engine {
 
 // Points in a camera's command lists, in the engine's numbering.
 enum class CameraEvent {
-    BeforeDepthTexture, AfterDepthTexture, BeforeDepthNormalsTexture, AfterDepthNormalsTexture, BeforeGBuffer,
-    AfterGBuffer, BeforeLighting, AfterLighting, BeforeFinalPass, AfterFinalPass, BeforeForwardOpaque,
-    AfterForwardOpaque, BeforeImageEffectsOpaque, AfterImageEffectsOpaque, BeforeSkybox, AfterSkybox,
-    BeforeForwardAlpha, AfterForwardAlpha, BeforeImageEffects, AfterImageEffects, AfterEverything
+    BeforeDepthTexture,
+    AfterDepthTexture,
+    BeforeDepthNormalsTexture,
+    AfterDepthNormalsTexture,
+    BeforeGBuffer,
+    AfterGBuffer,
+    BeforeLighting,
+    AfterLighting,
+    BeforeFinalPass,
+    AfterFinalPass,
+    BeforeForwardOpaque,
+    AfterForwardOpaque,
+    BeforeImageEffectsOpaque,
+    AfterImageEffectsOpaque,
+    BeforeSkybox,
+    AfterSkybox,
+    BeforeForwardAlpha,
+    AfterForwardAlpha,
+    BeforeImageEffects,
+    AfterImageEffects,
+    AfterEverything
 };
 
 // A view into the scene over the screen size of the project settings ("screen" in

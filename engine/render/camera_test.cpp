@@ -18,7 +18,8 @@ public:
         world_ = std::make_unique<testing::World>(dir_.path());
         world_->LoadSceneJson(R"({"objects": [
             {"name": "Eye", "tag": "MainCamera", "transform": {"position": [0, 1, -10], "rotation": [10, 20, 0]},
-             "components": [{"type": "Camera")" + cameraFields + R"(}]}]})");
+             "components": [{"type": "Camera")" +
+                              cameraFields + R"(}]}]})");
     }
     testing::World& world() { return *world_; }
     Camera& camera() { return *Camera::main(); }
@@ -64,7 +65,8 @@ TEST_P(Projection, ScreenPointAndRayAreInverseInFront) {
     EXPECT_NEAR(camera.WorldToScreenPoint(behind).z, -5.0f, 1e-4f);
     const Ray centre = camera.ViewportPointToRay(Vector3(0.5f, 0.5f, 0.0f));
     EXPECT_LT(glm::length(centre.direction - camera.transform()->forward()), 1e-5f);
-    EXPECT_NEAR(glm::dot(centre.origin - camera.transform()->position(), centre.direction), camera.nearClipPlane, 1e-4f);
+    EXPECT_NEAR(glm::dot(centre.origin - camera.transform()->position(), centre.direction), camera.nearClipPlane,
+                1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, Projection, ::testing::Values("", R"(, "orthographic": true, "orthographicSize": 8)"));

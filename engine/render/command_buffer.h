@@ -26,8 +26,15 @@ struct RenderTargetIdentifier {
 };
 
 enum class RenderCommandType {
-    SetRenderTarget, ClearRenderTarget, DrawRenderer, GetTemporaryRT, ReleaseTemporaryRT, SetGlobalColor,
-    SetGlobalFloat, SetGlobalVector, Blit
+    SetRenderTarget,
+    ClearRenderTarget,
+    DrawRenderer,
+    GetTemporaryRT,
+    ReleaseTemporaryRT,
+    SetGlobalColor,
+    SetGlobalFloat,
+    SetGlobalVector,
+    Blit
 };
 
 // One recorded command; only the fields its type uses are set.

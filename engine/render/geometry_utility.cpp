@@ -18,14 +18,21 @@ std::array<Plane, 6> LocalPlanes(const Camera& camera) {
     if (camera.orthographic) {
         const float h = camera.orthographicSize;
         const float w = h * camera.aspect();
-        return {Plane(Vector3(1, 0, 0), w), Plane(Vector3(-1, 0, 0), w), Plane(Vector3(0, 1, 0), h),
-                Plane(Vector3(0, -1, 0), h), nearPlane, farPlane};
+        return {Plane(Vector3(1, 0, 0), w),
+                Plane(Vector3(-1, 0, 0), w),
+                Plane(Vector3(0, 1, 0), h),
+                Plane(Vector3(0, -1, 0), h),
+                nearPlane,
+                farPlane};
     }
     const float h = std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
     const float w = h * camera.aspect();
-    return {Plane(glm::normalize(Vector3(1, 0, w)), 0.0f), Plane(glm::normalize(Vector3(-1, 0, w)), 0.0f),
-            Plane(glm::normalize(Vector3(0, 1, h)), 0.0f), Plane(glm::normalize(Vector3(0, -1, h)), 0.0f),
-            nearPlane, farPlane};
+    return {Plane(glm::normalize(Vector3(1, 0, w)), 0.0f),
+            Plane(glm::normalize(Vector3(-1, 0, w)), 0.0f),
+            Plane(glm::normalize(Vector3(0, 1, h)), 0.0f),
+            Plane(glm::normalize(Vector3(0, -1, h)), 0.0f),
+            nearPlane,
+            farPlane};
 }
 
 }  // namespace

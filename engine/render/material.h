@@ -11,8 +11,13 @@
 namespace engine {
 
 // Bit flags; EmissiveIsBlack marks a material whose emission shows nothing.
-enum class MaterialGlobalIlluminationFlags { None = 0, RealtimeEmissive = 1, BakedEmissive = 2, AnyEmissive = 3,
-                                             EmissiveIsBlack = 4 };
+enum class MaterialGlobalIlluminationFlags {
+    None = 0,
+    RealtimeEmissive = 1,
+    BakedEmissive = 2,
+    AnyEmissive = 3,
+    EmissiveIsBlack = 4
+};
 
 // A shader with property values and keywords. Data:
 // {"type": "Material", "shader": "Standard", "colors": {"_Color": [1, 0, 0, 1]}, "floats": {...},

@@ -4,8 +4,7 @@ namespace engine {
 
 namespace {
 
-template <class V>
-V ValueOr(const std::map<std::string, V>& values, const std::string& name, V fallback) {
+template <class V> V ValueOr(const std::map<std::string, V>& values, const std::string& name, V fallback) {
     const auto it = values.find(name);
     return it == values.end() ? fallback : it->second;
 }

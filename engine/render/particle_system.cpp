@@ -8,8 +8,7 @@ namespace engine {
 
 ENGINE_COMPONENT(ParticleSystem);
 
-template <class Fn>
-void ParticleSystem::Each(bool withChildren, Fn apply) {
+template <class Fn> void ParticleSystem::Each(bool withChildren, Fn apply) {
     if (!withChildren) return apply(*this);
     for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>(true)) apply(*system);
 }

@@ -12,8 +12,7 @@ struct Plane {
 
     Plane() = default;
     Plane(const Vector3& inNormal, float inDistance) : normal(inNormal), distance(inDistance) {}
-    Plane(const Vector3& inNormal, const Vector3& inPoint)
-        : normal(inNormal), distance(-glm::dot(inNormal, inPoint)) {}
+    Plane(const Vector3& inNormal, const Vector3& inPoint) : normal(inNormal), distance(-glm::dot(inNormal, inPoint)) {}
 
     float GetDistanceToPoint(const Vector3& point) const { return glm::dot(normal, point) + distance; }
     bool GetSide(const Vector3& point) const { return GetDistanceToPoint(point) > 0.0f; }

@@ -13,8 +13,7 @@ namespace engine {
 
 namespace {
 
-template <class T>
-void AddOnce(std::vector<Ref<T>>& list, T& item) {
+template <class T> void AddOnce(std::vector<Ref<T>>& list, T& item) {
     const Ref<T> ref(&item);
     if (std::none_of(list.begin(), list.end(), [&](const Ref<T>& r) { return r.id() == ref.id(); }))
         list.push_back(ref);

@@ -45,7 +45,8 @@ std::vector<Material*> Renderer::materials() {
 Material* Renderer::InstanceAt(std::size_t slot) {
     Material* current = materials_[slot].get();
     if (!current) return nullptr;
-    const bool own = std::any_of(instances_.begin(), instances_.end(), [current](const auto& m) { return m.get() == current; });
+    const bool own =
+        std::any_of(instances_.begin(), instances_.end(), [current](const auto& m) { return m.get() == current; });
     if (own) return current;
     instances_.push_back(Material::InstanceOf(*current));
     materials_[slot] = instances_.back().get();

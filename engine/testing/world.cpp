@@ -11,7 +11,9 @@
 namespace engine::testing {
 
 LogCapture::LogCapture()
-    : token_(Debug::AddListener([this](LogType type, const std::string& text) { lines_.push_back({type, text}); })) {}
+    : token_(Debug::AddListener([this](LogType type, const std::string& text) {
+          lines_.push_back({type, text});
+      })) {}
 
 LogCapture::~LogCapture() { Debug::RemoveListener(token_); }
 

@@ -28,8 +28,7 @@ bool Receives(const Component& component) {
     return behaviour ? behaviour->isActiveAndEnabled() : component.gameObject()->activeInHierarchy();
 }
 
-template <class H>
-std::vector<Ref<Component>> HandlersOn(const GameObject& object) {
+template <class H> std::vector<Ref<Component>> HandlersOn(const GameObject& object) {
     std::vector<Ref<Component>> found;
     for (const auto& component : object.components())
         if (dynamic_cast<H*>(component.get()) && Receives(*component)) found.emplace_back(component.get());
@@ -37,15 +36,13 @@ std::vector<Ref<Component>> HandlersOn(const GameObject& object) {
 }
 
 // The object under the pointer, or its nearest parent, that handles H.
-template <class H>
-GameObject* HandlerObject(GameObject* from) {
+template <class H> GameObject* HandlerObject(GameObject* from) {
     for (GameObject* at = from; at; at = ParentOf(at))
         if (!HandlersOn<H>(*at).empty()) return at;
     return nullptr;
 }
 
-template <class H, class Call>
-void Execute(GameObject* target, const char* what, Call call) {
+template <class H, class Call> void Execute(GameObject* target, const char* what, Call call) {
     if (!target) return;
     for (const Ref<Component>& ref : HandlersOn<H>(*target)) {
         Component* component = ref.get();
@@ -55,8 +52,7 @@ void Execute(GameObject* target, const char* what, Call call) {
     }
 }
 
-template <class H, class Call>
-GameObject* ExecuteHierarchy(GameObject* from, const char* what, Call call) {
+template <class H, class Call> GameObject* ExecuteHierarchy(GameObject* from, const char* what, Call call) {
     GameObject* target = HandlerObject<H>(from);
     Execute<H>(target, what, call);
     return target;
@@ -177,8 +173,8 @@ void EventSystem::PointerDown(const Vector2& position, int pointerId) {
     pointer.data.eligibleForClick = true;
     pointer.data.pointerPressRaycast = pointer.data.pointerCurrentRaycast;
     Fill(pointer);
-    GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(
-        over, "OnPointerDown", [&](auto& h) { h.OnPointerDown(pointer.data); });
+    GameObject* pressed =
+        ExecuteHierarchy<IPointerDownHandler>(over, "OnPointerDown", [&](auto& h) { h.OnPointerDown(pointer.data); });
     pointer.press = pressed ? pressed : HandlerObject<IPointerClickHandler>(over);
     pointer.drag = HandlerObject<IDragHandler>(over);
 }

@@ -52,7 +52,9 @@ public:
     void OnPointerClick(PointerEventData&) override { Note("click"); }
     void OnBeginDrag(PointerEventData&) override { Note("begin"); }
     void OnDrag(PointerEventData&) override { Note("drag"); }
-    void OnEndDrag(PointerEventData& e) override { Note(e.pointerCurrentRaycast.gameObject ? "end" : "end over nothing"); }
+    void OnEndDrag(PointerEventData& e) override {
+        Note(e.pointerCurrentRaycast.gameObject ? "end" : "end over nothing");
+    }
     void OnDrop(PointerEventData&) override { Note("drop"); }
 
 private:
@@ -106,8 +108,10 @@ TEST_F(EventSystemTest, ATapOnAButtonOrItsLabelCallsItsWiredMethodOnce) {
 TEST(EventSystem, AButtonThatIsOffDoesNothing) {
     const std::pair<const char*, std::function<void(testing::World&)>> cases[] = {
         {"disabled", [](testing::World& w) { w.Find("Canvas/Group/Play")->GetComponent<Button>()->enabled = false; }},
-        {"not interactable", [](testing::World& w) { w.Find("Canvas/Group/Play")->GetComponent<Button>()->interactable = false; }},
-        {"group locked", [](testing::World& w) { w.Find("Canvas/Group")->GetComponent<CanvasGroup>()->interactable = false; }},
+        {"not interactable",
+         [](testing::World& w) { w.Find("Canvas/Group/Play")->GetComponent<Button>()->interactable = false; }},
+        {"group locked",
+         [](testing::World& w) { w.Find("Canvas/Group")->GetComponent<CanvasGroup>()->interactable = false; }},
         {"inactive", [](testing::World& w) { w.Find("Canvas/Group/Play")->SetActive(false); }},
         {"canvas off", [](testing::World& w) { w.Find("Canvas")->GetComponent<Canvas>()->enabled = false; }},
     };
@@ -232,7 +236,8 @@ TEST(Toggle, AClickFlipsItAndReportsTheNewState) {
 
 TEST(Image, FillAmountStaysWithinZeroAndOne) {
     testing::World world;
-    ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [{"name": "Bar", "components": [{"type": "Image", "fillAmount": 1.5}]}]})"));
+    ASSERT_TRUE(
+        world.LoadSceneJson(R"({"objects": [{"name": "Bar", "components": [{"type": "Image", "fillAmount": 1.5}]}]})"));
     auto* bar = world.Find("Bar")->GetComponent<Image>();
     EXPECT_EQ(bar->fillAmount(), 1.0f);
     bar->SetFillAmount(-0.5f);

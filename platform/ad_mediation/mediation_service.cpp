@@ -30,7 +30,8 @@ void MediationService::LoadSettings() {
     if (!text) return;
     const engine::json document = engine::json::parse(*text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
-        engine::Debug::LogError(fmt::format("{}: not a JSON object; the advert service keeps its defaults", kSettingsFile));
+        engine::Debug::LogError(
+            fmt::format("{}: not a JSON object; the advert service keeps its defaults", kSettingsFile));
         return;
     }
     const auto section = document.find(kSection);
@@ -48,7 +49,8 @@ void MediationService::LoadSettings() {
 }
 
 void MediationService::Later(std::function<void()> deliver, float extraSeconds) {
-    const auto frame = engine::Engine::Current().frame() + static_cast<std::uint64_t>(std::max(1, settings.answerFrames));
+    const auto frame =
+        engine::Engine::Current().frame() + static_cast<std::uint64_t>(std::max(1, settings.answerFrames));
     const double realtime = engine::Time::unscaledTimeAsDouble + settings.answerSeconds + extraSeconds;
     answers_.push_back({frame, realtime, std::move(deliver)});
 }
@@ -67,11 +69,16 @@ void MediationService::BeginFrame() {
 
 const AdFormatSettings& MediationService::FormatSettings(AdFormat format) const {
     switch (format) {
-        case AdFormat::Banner: return settings.banner;
-        case AdFormat::MRec: return settings.mrec;
-        case AdFormat::Interstitial: return settings.interstitial;
-        case AdFormat::Rewarded: return settings.rewarded;
-        case AdFormat::AppOpen: return settings.appOpen;
+        case AdFormat::Banner:
+            return settings.banner;
+        case AdFormat::MRec:
+            return settings.mrec;
+        case AdFormat::Interstitial:
+            return settings.interstitial;
+        case AdFormat::Rewarded:
+            return settings.rewarded;
+        case AdFormat::AppOpen:
+            return settings.appOpen;
     }
     return settings.banner;
 }
@@ -112,7 +119,8 @@ void MediationService::Display(const AdInfo& info) {
 }
 
 void MediationService::Close(const AdInfo& info) {
-    if (info.format == AdFormat::Rewarded && settings.rewarded.rewardPaid) events(info.format).rewardReceived.Invoke(info);
+    if (info.format == AdFormat::Rewarded && settings.rewarded.rewardPaid)
+        events(info.format).rewardReceived.Invoke(info);
     events(info.format).hidden.Invoke(info);
 }
 

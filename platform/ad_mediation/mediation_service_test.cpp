@@ -32,7 +32,9 @@ TEST_F(MediationServiceTest, AnswersComeOnALaterFrameAfterTheSetDelay) {
     Service().settings.answerFrames = 1;
     Service().settings.answerSeconds = 0.5f;
     std::vector<std::string> loads;
-    Service().events(AdFormat::Rewarded).loaded.Subscribe([&](const AdInfo& info) { loads.push_back(info.adUnitIdentifier); });
+    Service().events(AdFormat::Rewarded).loaded.Subscribe([&](const AdInfo& info) {
+        loads.push_back(info.adUnitIdentifier);
+    });
     Service().LoadAd(AdFormat::Rewarded, "unit");
     world.StepSeconds(0.45f);
     EXPECT_TRUE(loads.empty());
@@ -66,8 +68,9 @@ TEST_F(MediationServiceTest, RewardedVideoIsShownWatchedAndClosed) {
 TEST_F(MediationServiceTest, ScriptedFailures) {
     Service().settings.interstitial.fill = false;
     std::vector<std::string> errors;
-    Service().events(AdFormat::Interstitial).loadFailed.Subscribe(
-        [&](const AdInfo&, const AdError& e) { errors.push_back(e.code); });
+    Service().events(AdFormat::Interstitial).loadFailed.Subscribe([&](const AdInfo&, const AdError& e) {
+        errors.push_back(e.code);
+    });
     Service().LoadAd(AdFormat::Interstitial, "unit");  // before the service is ready
     world.StepFrames(1);
     Ready();

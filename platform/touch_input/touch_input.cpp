@@ -19,8 +19,7 @@ bool IsMouseAxis(const std::string& name) {
     return name == "Mouse X" || name == "Mouse Y" || name == "Mouse ScrollWheel";
 }
 
-template <class Map, class Key>
-const auto* Find(const Map& map, const Key& key) {
+template <class Map, class Key> const auto* Find(const Map& map, const Key& key) {
     const auto it = map.find(key);
     return it == map.end() ? nullptr : &it->second;
 }

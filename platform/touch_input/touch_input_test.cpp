@@ -19,7 +19,9 @@ Edges ButtonEdges(const std::string& name) {
     return {TouchInput::GetButtonDown(name), TouchInput::GetButton(name), TouchInput::GetButtonUp(name)};
 }
 
-Edges KeyEdges(KeyCode key) { return {TouchInput::GetKeyDown(key), TouchInput::GetKey(key), TouchInput::GetKeyUp(key)}; }
+Edges KeyEdges(KeyCode key) {
+    return {TouchInput::GetKeyDown(key), TouchInput::GetKey(key), TouchInput::GetKeyUp(key)};
+}
 
 TEST(TouchInput, DownAndUpEdgesLastExactlyOneFrame) {
     engine::testing::World world;
@@ -60,11 +62,10 @@ TEST(TouchInput, AButtonHeldByTwoSourcesStaysHeldUntilBothLetGo) {
 }
 
 TEST(KeyCode, UsesTheEngineNumberingAndNames) {
-    const std::pair<KeyCode, int> numbers[] = {{KeyCode::Return, 13}, {KeyCode::Escape, 27}, {KeyCode::Space, 32},
-                                               {KeyCode::Alpha0, 48}, {KeyCode::Alpha9, 57}, {KeyCode::A, 97},
-                                               {KeyCode::Z, 122},     {KeyCode::End, 279},   {KeyCode::F15, 296},
-                                               {KeyCode::LeftShift, 304}, {KeyCode::Mouse0, 323},
-                                               {KeyCode::Mouse1, 324}};
+    const std::pair<KeyCode, int> numbers[] = {
+        {KeyCode::Return, 13}, {KeyCode::Escape, 27},     {KeyCode::Space, 32},   {KeyCode::Alpha0, 48},
+        {KeyCode::Alpha9, 57}, {KeyCode::A, 97},          {KeyCode::Z, 122},      {KeyCode::End, 279},
+        {KeyCode::F15, 296},   {KeyCode::LeftShift, 304}, {KeyCode::Mouse0, 323}, {KeyCode::Mouse1, 324}};
     for (const auto& [key, number] : numbers) {
         EXPECT_EQ(static_cast<int>(key), number);
         EXPECT_EQ(KeyCodeFromName(KeyCodeName(key)), key) << KeyCodeName(key);

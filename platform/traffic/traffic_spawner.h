@@ -9,10 +9,7 @@ class TrafficSpawner : public engine::Behaviour {
 public:
     int amount = 25;
 
-    template <class F>
-    void Fields(F& f) {
-        f("amount", amount);
-    }
+    template <class F> void Fields(F& f) { f("amount", amount); }
 };
 
 }  // namespace platform

@@ -33,19 +33,32 @@ float EaseValue(Ease ease, float t) {
     if (t >= 1.0f) return 1.0f;
     const float u = 1.0f - t;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1.0f - u * u;
-        case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * u * u;
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return 1.0f - u * u * u;
-        case Ease::InOutCubic: return t < 0.5f ? 4.0f * t * t * t : 1.0f - 4.0f * u * u * u;
-        case Ease::InSine: return 1.0f - std::cos(t * kHalfPi);
-        case Ease::OutSine: return std::sin(t * kHalfPi);
-        case Ease::InOutSine: return 0.5f * (1.0f - std::cos(2.0f * kHalfPi * t));
-        case Ease::InBack: return t * t * ((kBack + 1.0f) * t - kBack);
-        case Ease::OutBack: return 1.0f - u * u * ((kBack + 1.0f) * u - kBack);
-        case Ease::OutBounce: return OutBounce(t);
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1.0f - u * u;
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * u * u;
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return 1.0f - u * u * u;
+        case Ease::InOutCubic:
+            return t < 0.5f ? 4.0f * t * t * t : 1.0f - 4.0f * u * u * u;
+        case Ease::InSine:
+            return 1.0f - std::cos(t * kHalfPi);
+        case Ease::OutSine:
+            return std::sin(t * kHalfPi);
+        case Ease::InOutSine:
+            return 0.5f * (1.0f - std::cos(2.0f * kHalfPi * t));
+        case Ease::InBack:
+            return t * t * ((kBack + 1.0f) * t - kBack);
+        case Ease::OutBack:
+            return 1.0f - u * u * ((kBack + 1.0f) * u - kBack);
+        case Ease::OutBounce:
+            return OutBounce(t);
     }
     return t;
 }

@@ -15,14 +15,12 @@ namespace platform {
 namespace {
 
 engine::ObjectId OwnerOf(const engine::Object& target) {
-    if (const auto* component = dynamic_cast<const engine::Component*>(&target))
-        return component->gameObject()->id();
+    if (const auto* component = dynamic_cast<const engine::Component*>(&target)) return component->gameObject()->id();
     return target.id();
 }
 
 // A tween of one value of type V, read from and written to `target` by the two calls.
-template <class T, class V, class Get, class Set>
-Tween Make(T& target, V to, float duration, Get get, Set set) {
+template <class T, class V, class Get, class Set> Tween Make(T& target, V to, float duration, Get get, Set set) {
     TweenRecord& tween = TweenRunner::Current().Add(target.id(), OwnerOf(target), duration);
     auto from = std::make_shared<V>();
     engine::Ref<T> ref(&target);
@@ -38,41 +36,46 @@ std::string Typed(const std::string& from, const std::string& to, float t) {
 
 }  // namespace
 
-Tween Tweens::Value(engine::Object& owner, float from, float to, float duration,
-                    std::function<void(float)> onUpdate) {
+Tween Tweens::Value(engine::Object& owner, float from, float to, float duration, std::function<void(float)> onUpdate) {
     TweenRecord& tween = TweenRunner::Current().Add(owner.id(), OwnerOf(owner), duration);
     tween.apply = [from, to, onUpdate = std::move(onUpdate)](float t) { onUpdate(from + (to - from) * t); };
     return Tween(tween.id);
 }
 
 Tween Tweens::Alpha(engine::Graphic& graphic, float to, float duration) {
-    return Make(graphic, to, duration, [](engine::Graphic& g) { return g.color.a; },
-                [](engine::Graphic& g, float a) { g.color.a = a; });
+    return Make(
+        graphic, to, duration, [](engine::Graphic& g) { return g.color.a; },
+        [](engine::Graphic& g, float a) { g.color.a = a; });
 }
 
 Tween Tweens::Alpha(engine::CanvasGroup& group, float to, float duration) {
-    return Make(group, to, duration, [](engine::CanvasGroup& g) { return g.alpha; },
-                [](engine::CanvasGroup& g, float a) { g.alpha = a; });
+    return Make(
+        group, to, duration, [](engine::CanvasGroup& g) { return g.alpha; },
+        [](engine::CanvasGroup& g, float a) { g.alpha = a; });
 }
 
 Tween Tweens::Color(engine::Graphic& graphic, const engine::Color& to, float duration) {
-    return Make(graphic, to, duration, [](engine::Graphic& g) { return g.color; },
-                [](engine::Graphic& g, const engine::Color& c) { g.color = c; });
+    return Make(
+        graphic, to, duration, [](engine::Graphic& g) { return g.color; },
+        [](engine::Graphic& g, const engine::Color& c) { g.color = c; });
 }
 
 Tween Tweens::Scale(engine::Transform& transform, const engine::Vector3& to, float duration) {
-    return Make(transform, to, duration, [](engine::Transform& t) { return t.localScale; },
-                [](engine::Transform& t, const engine::Vector3& s) { t.localScale = s; });
+    return Make(
+        transform, to, duration, [](engine::Transform& t) { return t.localScale; },
+        [](engine::Transform& t, const engine::Vector3& s) { t.localScale = s; });
 }
 
 Tween Tweens::Move(engine::Transform& transform, const engine::Vector3& to, float duration) {
-    return Make(transform, to, duration, [](engine::Transform& t) { return t.position(); },
-                [](engine::Transform& t, const engine::Vector3& p) { t.SetPosition(p); });
+    return Make(
+        transform, to, duration, [](engine::Transform& t) { return t.position(); },
+        [](engine::Transform& t, const engine::Vector3& p) { t.SetPosition(p); });
 }
 
 Tween Tweens::MoveLocal(engine::Transform& transform, const engine::Vector3& to, float duration) {
-    return Make(transform, to, duration, [](engine::Transform& t) { return t.localPosition; },
-                [](engine::Transform& t, const engine::Vector3& p) { t.localPosition = p; });
+    return Make(
+        transform, to, duration, [](engine::Transform& t) { return t.localPosition; },
+        [](engine::Transform& t, const engine::Vector3& p) { t.localPosition = p; });
 }
 
 Tween Tweens::Text(engine::Text& text, const std::string& to, float duration) {

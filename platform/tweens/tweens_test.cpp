@@ -73,7 +73,9 @@ TEST_F(TweensTest, DelayEaseAndTimeScaleShapeTheRun) {
     auto* group = world.Find("Coins")->GetComponent<engine::CanvasGroup>();
     auto* fade = world.Find("Fade")->GetComponent<engine::Image>();
     std::vector<float> values;
-    Tweens::Value(*model, 0.0f, 10.0f, 1.0f, [&](float v) { values.push_back(v); }).SetDelay(0.5f).SetEase(Ease::OutQuad);
+    Tweens::Value(*model, 0.0f, 10.0f, 1.0f, [&](float v) { values.push_back(v); })
+        .SetDelay(0.5f)
+        .SetEase(Ease::OutQuad);
     Tweens::Color(*fade, {1.0f, 0.0f, 0.0f, 1.0f}, 2.0f);
     world.StepFrames(30);
     EXPECT_TRUE(values.empty() || values.back() == 0.0f);
