@@ -9,7 +9,7 @@
 #include "app/input_script.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
-#include "engine/time.h"
+#include "engine/schedule/time.h"
 #include "engine/trace.h"
 
 namespace app {

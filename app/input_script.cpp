@@ -7,8 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/game_object.h"
 #include "engine/debug.h"
-#include "engine/game_object.h"
 #include "engine/trace.h"
 #include "engine/ui/rect_transform.h"
 #include "platform/touch_input/touch_input.h"

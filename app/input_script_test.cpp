@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "app/game_runner.h"
-#include "engine/behaviour.h"
+#include "engine/core/behaviour.h"
+#include "engine/schedule/time.h"
 #include "engine/testing/world.h"
-#include "engine/time.h"
 #include "engine/trace.h"
 #include "platform/touch_input/touch_input.h"
 

@@ -8,8 +8,8 @@
 
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_utilities.h"
+#include "engine/core/game_object.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
 #include "engine/physics/physics.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/behaviour.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/object_api.h"
 #include "engine/engine.h"
-#include "engine/object_api.h"
-#include "engine/time.h"
+#include "engine/schedule/time.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"

@@ -1,10 +1,42 @@
-# One object library per folder; sources are every .cpp below it except tests and the
+# One object library per layer; sources are every .cpp below its folders except tests and the
 # shared test fixture. Object libraries keep the self-registration of components.
+#
+#   game_library(NAME DIRS dir... [DEPENDS lib...] [LIBS target...] [PRIVATE_LIBS target...])
+#
+# DEPENDS names the game libraries this one may use (and so include); the include check reads the
+# same table, so the build and the check never disagree. LIBS are third-party targets its headers
+# need; PRIVATE_LIBS only its sources.
 set(GAME_LIBRARIES "" CACHE INTERNAL "")
 set(GAME_WARNINGS -Wall -Wextra)
+set_property(GLOBAL PROPERTY GAME_LAYER_TABLE "")
 
-function(game_library name dir)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+# Records which folders a layer's files may include: its own and those of everything below it.
+function(game_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DIRS;DEPENDS")
+  set(allowed ${arg_DIRS})
+  foreach(dep ${arg_DEPENDS})
+    get_property(dep_allowed GLOBAL PROPERTY GAME_LAYER_ALLOWED_${dep})
+    if(NOT DEFINED dep_allowed OR dep_allowed STREQUAL "")
+      message(FATAL_ERROR "layer ${name} depends on ${dep}, which is not declared before it")
+    endif()
+    list(APPEND allowed ${dep_allowed})
+  endforeach()
+  list(REMOVE_DUPLICATES allowed)
+  set_property(GLOBAL PROPERTY GAME_LAYER_ALLOWED_${name} "${allowed}")
+  foreach(dir ${arg_DIRS})
+    string(REPLACE ";" "," allowed_text "${allowed}")
+    set_property(GLOBAL APPEND PROPERTY GAME_LAYER_TABLE "${dir}=${allowed_text}")
+  endforeach()
+endfunction()
+
+function(game_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DIRS;DEPENDS;LIBS;PRIVATE_LIBS")
+  game_layer(${name} DIRS ${arg_DIRS} DEPENDS ${arg_DEPENDS})
+  set(sources "")
+  foreach(dir ${arg_DIRS})
+    file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${dir_sources})
+  endforeach()
   list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
   list(FILTER sources EXCLUDE REGEX "/testing/")
   if(NOT sources)
@@ -13,11 +45,17 @@ function(game_library name dir)
   add_library(${name} OBJECT ${sources})
   target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC PkgConfig::BULLET nlohmann_json::nlohmann_json glm::glm
-                        fmt::fmt OpenSSL::Crypto Recast Detour DetourCrowd)
   target_compile_definitions(${name} PUBLIC GLM_ENABLE_EXPERIMENTAL)
+  foreach(dep ${arg_DEPENDS})
+    if(TARGET ${dep})
+      target_link_libraries(${name} PUBLIC ${dep})
+    endif()
+  endforeach()
+  target_link_libraries(${name} PUBLIC ${arg_LIBS} PRIVATE ${arg_PRIVATE_LIBS})
   set(GAME_LIBRARIES ${GAME_LIBRARIES} ${name} CACHE INTERNAL "")
-  set_property(GLOBAL APPEND PROPERTY GAME_LIBRARY_DIRS "${name}=${dir}")
+  foreach(dir ${arg_DIRS})
+    set_property(GLOBAL APPEND PROPERTY GAME_LIBRARY_DIRS "${name}=${dir}")
+  endforeach()
 endfunction()
 
 # Links every game library into an executable.
@@ -27,28 +65,41 @@ function(game_link target)
   endforeach()
 endfunction()
 
-# One test executable per library, from the *_test.cpp files beside its code.
+# One test executable per library, from the *_test.cpp files beside its code, and the check that
+# every #include keeps to the layer table.
 function(game_tests)
   file(GLOB_RECURSE fixture CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/testing/*.cpp)
   add_library(engine_testing OBJECT ${fixture})
   target_compile_options(engine_testing PRIVATE ${GAME_WARNINGS})
-  target_include_directories(engine_testing PUBLIC ${CMAKE_SOURCE_DIR})
-  target_compile_definitions(engine_testing PUBLIC GLM_ENABLE_EXPERIMENTAL PRIVATE GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  target_link_libraries(engine_testing PUBLIC nlohmann_json::nlohmann_json glm::glm fmt::fmt GTest::gtest)
+  target_compile_definitions(engine_testing PRIVATE GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_link_libraries(engine_testing PUBLIC engine GTest::gtest)
   get_property(pairs GLOBAL PROPERTY GAME_LIBRARY_DIRS)
+  set(test_dirs "")
   foreach(pair ${pairs})
     string(REPLACE "=" ";" parts ${pair})
     list(GET parts 0 name)
     list(GET parts 1 dir)
-    file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*_test.cpp)
-    if(NOT tests)
+    file(GLOB_RECURSE dir_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*_test.cpp)
+    list(APPEND tests_${name} ${dir_tests})
+    list(APPEND test_names ${name})
+  endforeach()
+  list(REMOVE_DUPLICATES test_names)
+  foreach(name ${test_names})
+    if(NOT tests_${name})
       continue()
     endif()
-    add_executable(${name}_tests ${tests})
+    add_executable(${name}_tests ${tests_${name}})
     target_compile_options(${name}_tests PRIVATE ${GAME_WARNINGS})
     game_link(${name}_tests)
     target_link_libraries(${name}_tests PRIVATE engine_testing GTest::gtest_main GTest::gmock)
     gtest_discover_tests(${name}_tests WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
                          PROPERTIES ENVIRONMENT "GAME_ASSETS=${CMAKE_SOURCE_DIR}/assets" DISCOVERY_TIMEOUT 60)
   endforeach()
+
+  get_property(table GLOBAL PROPERTY GAME_LAYER_TABLE)
+  string(REPLACE ";" "\n" table_text "${table}")
+  file(WRITE ${CMAKE_BINARY_DIR}/layer_table.txt "${table_text}\n")
+  add_test(NAME include_layers
+           COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DTABLE=${CMAKE_BINARY_DIR}/layer_table.txt
+                   -P ${CMAKE_SOURCE_DIR}/cmake/check_includes.cmake)
 endfunction()

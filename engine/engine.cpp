@@ -6,14 +6,14 @@
 
 #include <fmt/format.h>
 
-#include "engine/behaviour.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/fault.h"
+#include "engine/core/game_object.h"
 #include "engine/debug.h"
-#include "engine/fault.h"
-#include "engine/game_object.h"
-#include "engine/resources.h"
-#include "engine/scene_builder.h"
-#include "engine/scene_manager.h"
-#include "engine/time.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_builder.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/schedule/time.h"
 
 namespace engine {
 

@@ -9,14 +9,14 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/event.h"
+#include "engine/core/fields.h"
 #include "engine/engine_module.h"
-#include "engine/event.h"
-#include "engine/fields.h"
-#include "engine/invoke_scheduler.h"
-#include "engine/pref_store.h"
 #include "engine/random_generator.h"
-#include "engine/routine_scheduler.h"
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
+#include "engine/schedule/invoke_scheduler.h"
+#include "engine/schedule/routine_scheduler.h"
+#include "engine/store/pref_store.h"
 
 namespace engine {
 

@@ -3,13 +3,13 @@
 
 #include <fmt/format.h>
 
-#include "engine/asset.h"
+#include "engine/core/asset.h"
+#include "engine/core/game_object.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/resources.h"
-#include "engine/scene_builder.h"
-#include "engine/scene_manager.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_builder.h"
+#include "engine/scene/scene_manager.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/player_prefs.h"
 #include "engine/random.h"
+#include "engine/store/player_prefs.h"
 #include "engine/testing/world.h"
 
 namespace engine {

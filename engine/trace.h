@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/event.h"
+#include "engine/core/event.h"
 
 namespace engine {
 

@@ -1,8 +1,9 @@
 #pragma once
 #include "engine/audio/audio_clip.h"
-#include "engine/behaviour.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 #include "platform/traffic/traffic_spawner.h"
+#include "shell/gameplay_hub_link.h"
 
 namespace engine {
 class Text;
@@ -12,7 +13,7 @@ namespace gameplay {
 
 // The hub of the gameplay scene "GameHero": the members the shell's sound manager and
 // settings read and write.
-class GameplayScript_Handler : public engine::Behaviour {
+class GameplayScript_Handler : public engine::Behaviour, public shell::GameplayHubView {
 public:
     static inline engine::Ref<GameplayScript_Handler> instance;
 
@@ -28,7 +29,15 @@ public:
         f("itsTrafficSpawner", itsTrafficSpawner);
     }
 
-    void Awake() override { instance = this; }
+    void Awake() override {
+        instance = this;
+        shell::GameplayHubLink::Register(this);
+    }
+
+    bool IsPlayRadio() const override { return isPlayRadio; }
+    engine::AudioClip* RadioButtonSound() const override { return radioBtnsSound.get(); }
+    engine::Text* SongText() const override { return songTxt.get(); }
+    platform::TrafficSpawner* TrafficSpawner() const override { return itsTrafficSpawner.get(); }
 };
 
 }  // namespace gameplay

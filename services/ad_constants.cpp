@@ -1,7 +1,7 @@
 #include "services/ad_constants.h"
 
 #include "engine/engine.h"
-#include "engine/player_prefs.h"
+#include "engine/store/player_prefs.h"
 
 namespace services {
 

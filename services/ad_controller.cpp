@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/object_api.h"
 #include "engine/debug.h"
-#include "engine/object_api.h"
-#include "engine/player_prefs.h"
-#include "engine/time.h"
+#include "engine/schedule/time.h"
+#include "engine/store/player_prefs.h"
 #include "platform/ad_mediation/mediation_service.h"
 #include "services/ad_constants.h"
 #include "services/ad_controller_events.h"

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/behaviour.h"
-#include "engine/event.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
 
 namespace platform {
 struct AdInfo;

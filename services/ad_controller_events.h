@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/core/event.h"
 #include "engine/engine.h"
 #include "engine/engine_module.h"
-#include "engine/event.h"
 
 namespace services {
 

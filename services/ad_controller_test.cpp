@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/object_api.h"
-#include "engine/player_prefs.h"
+#include "engine/core/object_api.h"
+#include "engine/store/player_prefs.h"
 #include "engine/testing/world.h"
 #include "platform/ad_mediation/mediation_service.h"
 #include "services/my_ads_script.h"

@@ -1,9 +1,9 @@
 #include "services/my_ads_script.h"
 
+#include "engine/core/object_api.h"
 #include "engine/debug.h"
-#include "engine/object_api.h"
-#include "engine/player_prefs.h"
-#include "engine/scene_manager.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/store/player_prefs.h"
 #include "engine/trace.h"
 #include "platform/device_info/device_info.h"
 #include "services/ad_controller.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/player_prefs.h"
+#include "engine/schedule/time.h"
+#include "engine/store/player_prefs.h"
 #include "engine/testing/world.h"
-#include "engine/time.h"
 #include "engine/trace.h"
 #include "platform/device_info/device_info.h"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/time.h"
+#include "engine/schedule/time.h"
 #include "engine/ui/text.h"
 
 namespace shell {

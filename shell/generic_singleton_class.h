@@ -1,10 +1,10 @@
 #pragma once
 #include <typeinfo>
 
-#include "engine/behaviour.h"
-#include "engine/object_api.h"
-#include "engine/ref.h"
-#include "engine/type_registry.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/object_api.h"
+#include "engine/core/ref.h"
+#include "engine/core/type_registry.h"
 
 namespace shell {
 

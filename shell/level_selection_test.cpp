@@ -5,7 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/player_prefs.h"
+#include "engine/store/player_prefs.h"
 #include "engine/testing/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/game_object.h"
-#include "engine/scene_manager.h"
-#include "engine/time.h"
+#include "engine/core/game_object.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/schedule/time.h"
 #include "engine/trace.h"
 #include "engine/ui/image.h"
 

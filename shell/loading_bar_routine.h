@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/ref.h"
+#include "engine/schedule/routine.h"
 
 namespace engine {
 class GameObject;

@@ -8,10 +8,10 @@
 #include <fstream>
 
 #include "engine/application.h"
+#include "engine/core/type_registry.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/engine_module.h"
-#include "engine/type_registry.h"
 
 namespace UM_Logger {
 

@@ -1,14 +1,12 @@
 #include "shell/m_radio.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/image.h"
-#include "gameplay/gameplay_script_handler.h"
+#include "shell/gameplay_hub_link.h"
 #include "shell/nx_sound_center.h"
 
 namespace shell {
-
-using gameplay::GameplayScript_Handler;
 
 namespace {
 
@@ -18,8 +16,8 @@ constexpr float kVolumeStep = 0.1f;
 
 void MRadio::PlayRadioButtonSound() {
     NX_SoundCenter* sound = NX_SoundCenter::instance.get();
-    const GameplayScript_Handler* hub = GameplayScript_Handler::instance.get();
-    if (sound && hub) sound->PlayClip(hub->radioBtnsSound.get());
+    const GameplayHubView* hub = GameplayHubLink::Hub();
+    if (sound && hub) sound->PlayClip(hub->RadioButtonSound());
 }
 
 void MRadio::OnDisable() {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_source.h"
-#include "engine/player_prefs.h"
+#include "engine/store/player_prefs.h"
 #include "engine/testing/world.h"
 #include "engine/ui/image.h"
 #include "shell/nx_sound_center.h"

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/player_prefs.h"
+#include "engine/schedule/time.h"
+#include "engine/store/player_prefs.h"
 #include "engine/testing/world.h"
-#include "engine/time.h"
 #include "engine/trace.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

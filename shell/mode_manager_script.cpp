@@ -1,8 +1,8 @@
 #include "shell/mode_manager_script.h"
 
+#include "engine/core/game_object.h"
 #include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/scene_manager.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"

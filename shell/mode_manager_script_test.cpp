@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/player_prefs.h"
+#include "engine/store/player_prefs.h"
 #include "engine/testing/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/outline.h"

@@ -1,6 +1,6 @@
 #include "shell/nx_game_configuration.h"
 
-#include "engine/player_prefs.h"
+#include "engine/store/player_prefs.h"
 
 namespace shell {
 

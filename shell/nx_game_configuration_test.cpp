@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/player_prefs.h"
+#include "engine/store/player_prefs.h"
 #include "engine/testing/world.h"
 
 namespace shell {

@@ -1,7 +1,7 @@
 #include "shell/nx_rotation_script.h"
 
+#include "engine/core/transform.h"
 #include "engine/debug.h"
-#include "engine/transform.h"
 
 namespace shell {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/transform.h"
 #include "engine/math/quat.h"
 #include "engine/testing/world.h"
-#include "engine/transform.h"
 
 namespace shell {
 namespace {

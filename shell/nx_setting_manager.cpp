@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/game_object.h"
 #include "engine/debug.h"
-#include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"

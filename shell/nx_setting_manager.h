@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/behaviour.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 
 namespace engine {
 class Button;

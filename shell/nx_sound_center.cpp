@@ -2,19 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/object_api.h"
 #include "engine/debug.h"
-#include "engine/object_api.h"
 #include "engine/random.h"
-#include "engine/resources.h"
-#include "engine/scene_manager.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/text.h"
-#include "gameplay/gameplay_script_handler.h"
+#include "shell/gameplay_hub_link.h"
 #include "shell/nx_game_configuration.h"
 
 namespace shell {
 
 using engine::Debug;
-using gameplay::GameplayScript_Handler;
 using Config = NX_GameConfiguration;
 
 void NX_SoundCenter::Awake() {
@@ -38,8 +37,8 @@ bool NX_SoundCenter::InGameplayScene() {
 
 // Before the hub exists the radio counts as off.
 bool NX_SoundCenter::RadioIsOn() const {
-    const GameplayScript_Handler* hub = GameplayScript_Handler::instance.get();
-    return hub && hub->isPlayRadio;
+    const GameplayHubView* hub = GameplayHubLink::Hub();
+    return hub && hub->IsPlayRadio();
 }
 
 // ---------------------------------------------------------------- settings
@@ -207,8 +206,7 @@ engine::Routine NX_SoundCenter::LoadSong() {
     const std::string song = songsName.at(static_cast<std::size_t>(songIndex));
     bgAudioSource->clip = dynamic_cast<engine::AudioClip*>(resourcesRequest->asset);
     if (!bgAudioSource->clip) Debug::LogWarning("NX_SoundCenter: no audio clip named '" + song + "'");
-    if (GameplayScript_Handler* hub = GameplayScript_Handler::instance.get(); hub && hub->songTxt)
-        hub->songTxt->text = song;
+    if (const GameplayHubView* hub = GameplayHubLink::Hub(); hub && hub->SongText()) hub->SongText()->text = song;
     bgAudioSource->Play();
 }
 

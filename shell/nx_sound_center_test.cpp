@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/object_api.h"
-#include "engine/player_prefs.h"
+#include "engine/core/object_api.h"
+#include "engine/store/player_prefs.h"
 #include "engine/testing/world.h"
 #include "engine/ui/text.h"
-#include "gameplay/gameplay_script_handler.h"
 
 namespace shell {
 namespace {
@@ -35,6 +34,8 @@ constexpr const char* kSongs =
     R"("songsName": ["CityNights", "SkylineRush", "NeonAvenue", "HarbourBreeze", "MidnightPatrol"])";
 constexpr const char* kHub = R"({"name": "Hub", "components": [{"type": "GameplayScript_Handler",
     "isPlayRadio": true, "songTxt": {"ref": "Hub"}}, {"type": "Text"}]},)";
+constexpr const char* kRadioOffHub = R"({"name": "Hub", "components": [{"type": "GameplayScript_Handler",
+    "isPlayRadio": false}]},)";
 
 class SoundCenterTest : public ::testing::Test {
 protected:
@@ -162,8 +163,9 @@ TEST_F(SoundCenterTest, GameplaySceneChoosesRadioOrTrackByTheHub) {
     world.StepFrames(2);
     sound.ChangeBGMusic("C");
     EXPECT_TRUE(world.log().Contains("---------PlayRadioSong"));
-    gameplay::GameplayScript_Handler::instance->isPlayRadio = false;
-    sound.ChangeBGMusic("C");
+    NX_SoundCenter& radioOff = Load(SoundScene("GameHero", std::string(kMenuTracks) + ", " + kSongs, kRadioOffHub));
+    world.StepFrames(2);
+    radioOff.ChangeBGMusic("C");
     EXPECT_TRUE(world.log().Contains("---------PlayBGMusic"));
     EXPECT_EQ(MusicClip(), "Mission_Complete");
 }

@@ -1,6 +1,6 @@
 #include "shell/on_enable_disable.h"
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/behaviour.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 
 namespace engine {
 class Slider;

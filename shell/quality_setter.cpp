@@ -3,13 +3,14 @@
 #include <array>
 #include <limits>
 
+#include "engine/core/game_object.h"
+#include "engine/core/object_api.h"
 #include "engine/debug.h"
-#include "engine/game_object.h"
 #include "engine/math/mathf.h"
-#include "engine/object_api.h"
 #include "engine/render/camera.h"
-#include "engine/time.h"
-#include "gameplay/gameplay_script_handler.h"
+#include "engine/schedule/time.h"
+#include "platform/traffic/traffic_spawner.h"
+#include "shell/gameplay_hub_link.h"
 
 namespace shell {
 
@@ -74,12 +75,12 @@ void QualitySetter::Apply(const Band& band) {
 }
 
 void QualitySetter::SetTrafficAmount(int amount) {
-    auto* hub = gameplay::GameplayScript_Handler::instance.get();
-    if (!hub || !hub->itsTrafficSpawner) {
+    const GameplayHubView* hub = GameplayHubLink::Hub();
+    if (!hub || !hub->TrafficSpawner()) {
         Debug::LogError("QualitySetter: the gameplay hub holds no traffic spawner");
         return;
     }
-    hub->itsTrafficSpawner->amount = amount;
+    hub->TrafficSpawner()->amount = amount;
 }
 
 ENGINE_COMPONENT(QualitySetter);

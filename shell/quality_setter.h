@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/behaviour.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 #include "engine/render/light.h"
-#include "engine/routine.h"
+#include "engine/schedule/routine.h"
 
 namespace engine {
 class GameObject;

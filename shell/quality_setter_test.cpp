@@ -6,8 +6,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/schedule/time.h"
 #include "engine/testing/world.h"
-#include "engine/time.h"
 #include "platform/traffic/traffic_spawner.h"
 
 namespace shell {

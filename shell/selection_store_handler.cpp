@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/game_object.h"
 #include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/player_prefs.h"
-#include "engine/scene_manager.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/store/player_prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "services/ad_controller.h"

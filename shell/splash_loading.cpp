@@ -1,6 +1,6 @@
 #include "shell/splash_loading.h"
 
-#include "engine/scene_manager.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/loading_bar_routine.h"

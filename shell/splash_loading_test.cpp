@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/schedule/time.h"
 #include "engine/testing/world.h"
-#include "engine/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 

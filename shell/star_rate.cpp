@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/application.h"
+#include "engine/core/game_object.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
 #include "engine/ui/button.h"
 
 namespace shell {

@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/object_api.h"
 #include "engine/debug.h"
-#include "engine/object_api.h"
-#include "engine/player_prefs.h"
+#include "engine/store/player_prefs.h"
 
 namespace shell {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/object_api.h"
-#include "engine/player_prefs.h"
+#include "engine/core/object_api.h"
+#include "engine/store/player_prefs.h"
 #include "engine/testing/world.h"
 
 namespace shell {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "combat/core/qor_utilities.h"
-#include "engine/behaviour.h"
-#include "engine/ref.h"
-#include "engine/transform.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
 
 namespace QORToolkit {
 

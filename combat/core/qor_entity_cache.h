@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/ref.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 
 namespace QORToolkit {
 

@@ -7,12 +7,12 @@
 #include "combat/core/qor_toolkit_enums.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/animation/animator.h"
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/ref.h"
-#include "engine/transform.h"
 
 namespace QORToolkit {
 

@@ -1,6 +1,6 @@
 #include "combat/core/qor_mb_surrogate.h"
 
-#include "engine/object_api.h"
+#include "engine/core/object_api.h"
 
 namespace QORToolkit {
 

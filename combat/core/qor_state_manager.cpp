@@ -4,8 +4,8 @@
 
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_ientity.h"
-#include "engine/game_object.h"
-#include "engine/time.h"
+#include "engine/core/game_object.h"
+#include "engine/schedule/time.h"
 
 namespace QORToolkit {
 

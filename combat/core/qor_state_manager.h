@@ -5,11 +5,11 @@
 
 #include "combat/core/qor_toolkit_enums.h"
 #include "combat/core/qor_utilities.h"
-#include "engine/behaviour.h"
-#include "engine/event.h"
-#include "engine/ref.h"
-#include "engine/scene_event.h"
-#include "engine/transform.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+#include "engine/scene/scene_event.h"
 
 namespace QORToolkit {
 

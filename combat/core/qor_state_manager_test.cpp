@@ -5,9 +5,9 @@
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_utilities.h"
-#include "engine/object_api.h"
+#include "engine/core/object_api.h"
+#include "engine/schedule/time.h"
 #include "engine/testing/world.h"
-#include "engine/time.h"
 
 namespace QORToolkit {
 namespace {

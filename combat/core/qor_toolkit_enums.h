@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/fields.h"
+#include "engine/core/fields.h"
 
 namespace QORToolkit {
 

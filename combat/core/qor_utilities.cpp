@@ -9,16 +9,16 @@
 #include <fmt/format.h>
 
 #include "combat/core/qor_ientity.h"
+#include "engine/core/object_api.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/math/vec.h"
-#include "engine/object_api.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/random.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/skinned_mesh_renderer.h"
-#include "engine/time.h"
+#include "engine/schedule/time.h"
 
 namespace QORToolkit {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "combat/core/qor_utilities_state.h"
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "engine/math/types.h"
-#include "engine/routine.h"
+#include "engine/schedule/routine.h"
 
 namespace QORToolkit {
 

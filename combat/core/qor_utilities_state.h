@@ -4,9 +4,9 @@
 
 #include "combat/core/qor_entity_cache.h"
 #include "combat/core/qor_mb_surrogate.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/engine_module.h"
-#include "engine/game_object.h"
-#include "engine/ref.h"
 
 namespace QORToolkit {
 

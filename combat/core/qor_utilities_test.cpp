@@ -7,13 +7,13 @@
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_state_manager.h"
+#include "engine/core/object_api.h"
 #include "engine/engine.h"
 #include "engine/math/vec.h"
-#include "engine/object_api.h"
 #include "engine/random.h"
 #include "engine/render/mesh_filter.h"
+#include "engine/schedule/time.h"
 #include "engine/testing/world.h"
-#include "engine/time.h"
 
 namespace QORToolkit {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
-#include "engine/time.h"
+#include "engine/schedule/time.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/animation/playable_store.h"
+#include "engine/core/ref.h"
 #include "engine/engine_module.h"
-#include "engine/ref.h"
 
 namespace engine {
 

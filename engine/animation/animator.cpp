@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animation_system.h"
+#include "engine/core/fault.h"
+#include "engine/core/game_object.h"
 #include "engine/debug.h"
-#include "engine/fault.h"
-#include "engine/game_object.h"
 
 namespace engine {
 

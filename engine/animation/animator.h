@@ -10,9 +10,9 @@
 #include "engine/animation/animator_parameters.h"
 #include "engine/animation/animator_state_info.h"
 #include "engine/animation/human_body_bones.h"
-#include "engine/behaviour.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 #include "engine/math/mathf.h"
-#include "engine/ref.h"
 
 namespace engine {
 

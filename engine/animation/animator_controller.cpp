@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/type_registry.h"
 #include "engine/engine.h"
-#include "engine/resources.h"
-#include "engine/type_registry.h"
+#include "engine/scene/resources.h"
 
 namespace engine {
 

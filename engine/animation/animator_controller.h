@@ -8,8 +8,8 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator_controller_layer.h"
 #include "engine/animation/animator_controller_parameter.h"
-#include "engine/asset.h"
-#include "engine/fields.h"
+#include "engine/core/asset.h"
+#include "engine/core/fields.h"
 
 namespace engine {
 

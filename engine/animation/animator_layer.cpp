@@ -8,7 +8,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_parameters.h"
-#include "engine/fault.h"
+#include "engine/core/fault.h"
 
 namespace engine {
 

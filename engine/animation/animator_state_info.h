@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/animation/animation_clip.h"
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 
 namespace engine {
 

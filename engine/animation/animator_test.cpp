@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/object_api.h"
-#include "engine/resources.h"
+#include "engine/core/object_api.h"
+#include "engine/scene/resources.h"
+#include "engine/schedule/time.h"
 #include "engine/testing/world.h"
-#include "engine/time.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/animation/avatar_mask.h"
 
-#include "engine/type_registry.h"
+#include "engine/core/type_registry.h"
 
 namespace engine {
 

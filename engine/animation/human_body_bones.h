@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "engine/fields.h"
+#include "engine/core/fields.h"
 
 namespace engine {
 

@@ -7,9 +7,9 @@
 #include "engine/animation/animation_mixer_playable.h"
 #include "engine/animation/animation_playable_output.h"
 #include "engine/animation/animator.h"
-#include "engine/resources.h"
+#include "engine/scene/resources.h"
+#include "engine/schedule/time.h"
 #include "engine/testing/world.h"
-#include "engine/time.h"
 
 namespace engine {
 namespace {

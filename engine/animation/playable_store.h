@@ -7,7 +7,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator_state_info.h"
 #include "engine/animation/avatar_mask.h"
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 
 namespace engine {
 

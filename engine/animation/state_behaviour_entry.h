@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/animation/state_machine_behaviour.h"
-#include "engine/fields.h"
+#include "engine/core/fields.h"
 
 namespace engine {
 

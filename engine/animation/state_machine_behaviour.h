@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/animation/animator_state_info.h"
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
-#include "engine/type_registry.h"
+#include "engine/core/type_registry.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/behaviour.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_listener.h"
-#include "engine/resources.h"
+#include "engine/scene/resources.h"
+#include "engine/schedule/time.h"
 #include "engine/testing/world.h"
-#include "engine/time.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
-#include "engine/time.h"
+#include "engine/schedule/time.h"
 
 namespace engine {
 

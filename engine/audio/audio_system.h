@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/engine_module.h"
-#include "engine/ref.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <glm/common.hpp>
 
 #include "engine/math/quat.h"
-#include "engine/physics/pose.h"
-#include "engine/physics/shape_math.h"
+#include "engine/physics/detail/pose.h"
+#include "engine/physics/detail/shape_math.h"
 
 namespace engine {
 

@@ -6,13 +6,13 @@
 #include <fmt/format.h>
 #include <glm/common.hpp>
 
+#include "engine/core/game_object.h"
 #include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/physics/bullet_world.h"
-#include "engine/physics/character_motor.h"
-#include "engine/physics/pose.h"
-#include "engine/physics/shape_math.h"
-#include "engine/time.h"
+#include "engine/physics/detail/bullet_world.h"
+#include "engine/physics/detail/character_motor.h"
+#include "engine/physics/detail/pose.h"
+#include "engine/physics/detail/shape_math.h"
+#include "engine/schedule/time.h"
 
 namespace engine {
 

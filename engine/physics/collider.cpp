@@ -1,12 +1,12 @@
 #include "engine/physics/collider.h"
 
+#include "engine/core/game_object.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/physics/bullet_world.h"
-#include "engine/physics/physics_world.h"
-#include "engine/physics/pose.h"
+#include "engine/physics/detail/bullet_world.h"
+#include "engine/physics/detail/physics_world.h"
+#include "engine/physics/detail/pose.h"
+#include "engine/physics/detail/shape_math.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/shape_math.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/behaviour.h"
+#include "engine/core/behaviour.h"
 #include "engine/math/bounds.h"
 
 namespace engine {

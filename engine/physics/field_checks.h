@@ -1,7 +1,7 @@
 #pragma once
 #include <type_traits>
 
-#include "engine/fields.h"
+#include "engine/core/fields.h"
 
 namespace engine::physics_detail {
 

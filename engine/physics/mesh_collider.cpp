@@ -4,8 +4,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/game_object.h"
-#include "engine/physics/shape_math.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/detail/shape_math.h"
 
 namespace engine {
 

@@ -9,10 +9,10 @@
 #include "engine/engine.h"
 #include "engine/math/quat.h"
 #include "engine/math/vec.h"
-#include "engine/physics/bullet_world.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_queries.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/detail/bullet_world.h"
+#include "engine/physics/detail/physics_queries.h"
+#include "engine/physics/detail/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine {

@@ -9,8 +9,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/schedule/time.h"
 #include "engine/testing/world.h"
-#include "engine/time.h"
 
 namespace engine {
 namespace {

@@ -8,12 +8,12 @@
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
+#include "engine/core/game_object.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/physics/bullet_world.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/detail/bullet_world.h"
+#include "engine/physics/detail/physics_world.h"
 
 namespace engine {
 

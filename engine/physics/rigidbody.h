@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "engine/behaviour.h"
+#include "engine/core/behaviour.h"
 #include "engine/physics/field_checks.h"
 
 namespace engine {

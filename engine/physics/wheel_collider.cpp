@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/game_object.h"
-#include "engine/physics/records.h"
-#include "engine/physics/shape_math.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/detail/records.h"
+#include "engine/physics/detail/shape_math.h"
 
 namespace engine {
 

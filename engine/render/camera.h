@@ -2,11 +2,11 @@
 #include <array>
 #include <vector>
 
-#include "engine/behaviour.h"
-#include "engine/event.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "engine/math/ray.h"
 #include "engine/math/types.h"
-#include "engine/ref.h"
 #include "engine/render/command_buffer.h"
 
 namespace engine {

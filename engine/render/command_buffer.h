@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
 #include "engine/math/types.h"
-#include "engine/object.h"
-#include "engine/ref.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 

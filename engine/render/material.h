@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/asset.h"
+#include "engine/core/asset.h"
 #include "engine/math/types.h"
 #include "engine/render/shader.h"
 

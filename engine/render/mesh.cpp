@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/type_registry.h"
 #include "engine/debug.h"
-#include "engine/type_registry.h"
 
 namespace engine {
 

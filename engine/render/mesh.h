@@ -2,8 +2,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/asset.h"
-#include "engine/fields.h"
+#include "engine/core/asset.h"
+#include "engine/core/fields.h"
 #include "engine/math/bounds.h"
 #include "engine/math/types.h"
 

@@ -1,6 +1,6 @@
 #include "engine/render/mesh_filter.h"
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 
 namespace engine {
 

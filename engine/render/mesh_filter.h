@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/component.h"
-#include "engine/ref.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/render/mesh.h"
 
 namespace engine {

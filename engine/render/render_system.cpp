@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/fault.h"
 #include "engine/engine.h"
-#include "engine/fault.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
-#include "engine/time.h"
+#include "engine/schedule/time.h"
 
 namespace engine {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "engine/engine_module.h"
-#include "engine/event.h"
-#include "engine/ref.h"
 #include "engine/render/shader.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/behaviour.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 #include "engine/math/bounds.h"
-#include "engine/ref.h"
 #include "engine/render/material.h"
 #include "engine/render/material_property_block.h"
 

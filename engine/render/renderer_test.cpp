@@ -8,7 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/trail_renderer.h"
-#include "engine/resources.h"
+#include "engine/scene/resources.h"
 #include "engine/testing/world.h"
 
 namespace engine {

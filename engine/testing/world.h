@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
 
 namespace engine::testing {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene_event.h"
+#include "engine/scene/scene_event.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/selectable.h"
 

@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/fault.h"
 #include "engine/engine.h"
-#include "engine/fault.h"
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_handlers.h"

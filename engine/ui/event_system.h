@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/engine_module.h"
-#include "engine/game_object.h"
-#include "engine/ref.h"
 #include "engine/ui/pointer_event_data.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/schedule/time.h"
 #include "engine/testing/world.h"
-#include "engine/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"

@@ -4,7 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/math/mathf.h"
-#include "engine/time.h"
+#include "engine/schedule/time.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/scene_event.h"
+#include "engine/scene/scene_event.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "engine/math/types.h"
 #include "engine/ui/rect.h"
 

@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/fault.h"
+#include "engine/core/fields.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
-#include "engine/fault.h"
-#include "engine/fields.h"
-#include "engine/time.h"
+#include "engine/schedule/time.h"
 
 namespace platform {
 

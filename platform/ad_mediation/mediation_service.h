@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/engine_module.h"
-#include "engine/event.h"
 #include "platform/ad_mediation/mediation_settings.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/fields.h"
+#include "engine/core/fields.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/behaviour.h"
+#include "engine/core/behaviour.h"
 #include "engine/ui/event_handlers.h"
 #include "platform/touch_input/key_code.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/math/mathf.h"
-#include "engine/time.h"
+#include "engine/schedule/time.h"
 #include "engine/ui/event_system.h"
 
 namespace platform {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/fault.h"
 #include "engine/engine.h"
-#include "engine/fault.h"
-#include "engine/time.h"
+#include "engine/schedule/time.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/object.h"
 #include "engine/engine_module.h"
-#include "engine/object.h"
 #include "platform/tweens/ease.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"

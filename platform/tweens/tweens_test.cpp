@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/object_api.h"
+#include "engine/core/object_api.h"
+#include "engine/schedule/time.h"
 #include "engine/testing/world.h"
-#include "engine/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

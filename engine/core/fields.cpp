@@ -1,0 +1,80 @@
+#include "engine/core/fields.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/game_object.h"
+#include "engine/engine.h"
+#include "engine/math/quat.h"
+
+namespace engine {
+
+namespace {
+
+// Runtime copies and stand-alone records resolve ids, templates and assets, but no paths.
+class PlainResolver final : public ReferenceResolver {
+public:
+    GameObject* ResolvePath(const std::string&) override { return nullptr; }
+};
+
+}  // namespace
+
+Object* ReferenceResolver::ResolveAsset(const std::string& name, const std::type_info& type) {
+    return Engine::Current().LoadAsset(name, type);
+}
+
+GameObject* ReferenceResolver::ResolveTemplate(const std::string& name) { return Engine::Current().LoadTemplate(name); }
+
+void FieldReader::Fail(std::string_view field, std::string_view problem) const {
+    if (field.empty()) throw LoadError(fmt::format("{}: {}", where_, problem));
+    throw LoadError(fmt::format("{}, field '{}': {}", where_, FieldPath(field), problem));
+}
+
+void FieldReader::Finish() const {
+    if (!strict_) return;
+    for (const auto& [key, value] : object_.items())
+        if (!seen_.contains(key)) Fail(key, "no such field");
+}
+
+void FieldCodec<Quaternion>::Read(const json& v, Quaternion& out, FieldReader& r, std::string_view f) {
+    if (v.is_array() && v.size() == 3) {
+        Vector3 euler;
+        ReadNumbers<3>(v, euler, r, f);
+        out = Quat::Euler(euler);
+        return;
+    }
+    Vector4 xyzw;
+    ReadNumbers<4>(v, xyzw, r, f);
+    out = Quaternion(xyzw.w, xyzw.x, xyzw.y, xyzw.z);
+}
+
+Object* ReadReference(const json& v, const std::type_info& type, bool wantsGameObject, FieldReader& r,
+                      std::string_view f) {
+    static PlainResolver plain;
+    ReferenceResolver& refs = r.refs() ? *r.refs() : plain;
+    if (!v.is_object() || v.size() != 1) r.Fail(f, "expected a reference like {\"ref\": \"Path/To/Object\"}");
+    const std::string& key = v.begin().key();
+    const json& value = v.begin().value();
+    if (key == "id") {
+        if (!value.is_array() || value.size() != 2) r.Fail(f, "expected an id pair");
+        return refs.ResolveId({value[0].get<std::uint32_t>(), value[1].get<std::uint32_t>()});
+    }
+    if (!value.is_string()) r.Fail(f, "expected a name in the reference");
+    const std::string name = value.get<std::string>();
+    Object* found = nullptr;
+    if (key == "ref") {
+        found = refs.ResolvePath(name);
+        if (!found) r.Fail(f, fmt::format("no object at '{}'", name));
+    } else if (key == "template") {
+        if (!wantsGameObject) r.Fail(f, "a template can only fill an object field");
+        found = refs.ResolveTemplate(name);
+        if (!found) r.Fail(f, fmt::format("no template '{}'", name));
+    } else if (key == "asset") {
+        found = refs.ResolveAsset(name, type);
+        if (!found) r.Fail(f, fmt::format("no asset '{}'", name));
+    } else {
+        r.Fail(f, fmt::format("unknown reference kind '{}'", key));
+    }
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/core/game_object.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/behaviour.h"
+#include "engine/debug.h"
+#include "engine/engine.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {
+    auto transform = std::make_unique<Transform>();
+    transform_ = transform.get();
+    transform->gameObject_ = this;
+    transform->type_ = &TypeInfoOf<Transform>();
+    components_.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() {
+    while (components_.size() > 1) components_.pop_back();
+}
+
+GameObject* GameObject::parentObject() const {
+    Transform* parent = transform_->parent();
+    return parent ? parent->gameObject() : nullptr;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo& type) {
+    Component* raw = component.get();
+    raw->gameObject_ = this;
+    raw->type_ = &type;
+    components_.push_back(std::move(component));
+    auto* behaviour = dynamic_cast<Behaviour*>(raw);
+    if (behaviour && activeInHierarchy_) Engine::Current().ActivateBehaviour(*behaviour);
+}
+
+Component* GameObject::AddComponent(const TypeInfo& type) {
+    if (!type.isComponent || !type.create) {
+        Debug::LogError(fmt::format("AddComponent: '{}' is not a component type that can be added", type.name));
+        return nullptr;
+    }
+    std::unique_ptr<Object> made = type.create();
+    auto* component = static_cast<Component*>(made.release());
+    Attach(std::unique_ptr<Component>(component), type);
+    return component;
+}
+
+Component* GameObject::AddComponent(const std::string& typeName) {
+    const TypeInfo* type = TypeRegistry::Find(typeName);
+    if (!type) {
+        Debug::LogError(fmt::format("AddComponent: unknown component type '{}'", typeName));
+        return nullptr;
+    }
+    return AddComponent(*type);
+}
+
+Component* GameObject::GetComponent(const std::string& typeName) const {
+    for (const auto& c : components_)
+        if (!c->destroyRequested_ && c->type_->name == typeName) return c.get();
+    return nullptr;
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value) return;
+    activeSelf_ = value;
+    GameObject* parent = parentObject();
+    RefreshActive(parent ? parent->activeInHierarchy_ : true);
+}
+
+void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
+    out.push_back(this);
+    for (Transform* child : transform_->children()) child->gameObject()->CollectSubtree(out);
+}
+
+void GameObject::AdoptScene(Scene* scene) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(subtree);
+    for (GameObject* object : subtree) object->scene_ = scene;
+}
+
+// The whole subtree takes its new state first, then callbacks run in hierarchy order,
+// each skipped if an earlier callback changed that object again.
+void GameObject::RefreshActive(bool parentActive) {
+    const bool active = parentActive && activeSelf_ && scene_ && scene_->live();
+    if (active == activeInHierarchy_) return;
+    std::vector<GameObject*> changed;
+    std::vector<GameObject*> stack{this};
+    while (!stack.empty()) {
+        GameObject* object = stack.back();
+        stack.pop_back();
+        const GameObject* parent = object == this ? nullptr : object->parentObject();
+        const bool now = object == this ? active : parent->activeInHierarchy_ && object->activeSelf_;
+        if (now == object->activeInHierarchy_) continue;
+        object->activeInHierarchy_ = now;
+        changed.push_back(object);
+        const auto& children = object->transform_->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
+    Engine& engine = Engine::Current();
+    for (GameObject* object : changed) {
+        if (object->activeInHierarchy_ != active) continue;
+        for (std::size_t i = 0; i < object->components_.size(); ++i) {
+            auto* behaviour = dynamic_cast<Behaviour*>(object->components_[i].get());
+            if (!behaviour || behaviour->destroyRequested()) continue;
+            if (active) {
+                engine.ActivateBehaviour(*behaviour);
+            } else {
+                engine.DisableBehaviour(*behaviour);
+                engine.routines().StopAll(*behaviour);
+            }
+            if (object->activeInHierarchy_ != active) break;
+        }
+    }
+}
+
+GameObject* GameObject::Find(const std::string& nameOrPath) {
+    const auto slash = nameOrPath.find('/');
+    const std::string first = nameOrPath.substr(0, slash);
+    for (const auto& object : Engine::Current().objects()) {
+        if (!object || !object->activeInHierarchy_) continue;
+        if (slash == std::string::npos) {
+            if (object->name == nameOrPath) return object.get();
+            continue;
+        }
+        if (object->parentObject() || object->name != first) continue;
+        Transform* found = object->transform_->Find(nameOrPath.substr(slash + 1));
+        if (found && found->gameObject()->activeInHierarchy_) return found->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+    for (const auto& object : Engine::Current().objects())
+        if (object && object->activeInHierarchy_ && object->tag == tag) return object.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
+    std::vector<GameObject*> found;
+    for (const auto& object : Engine::Current().objects())
+        if (object && object->activeInHierarchy_ && object->tag == tag) found.push_back(object.get());
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// The engine's object-level calls: destroy, keep across loads, copy, and find by type.
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/engine.h"
+
+namespace engine {
+
+// Destroys at the end of this frame (or after `delay` seconds of game time).
+inline void Destroy(Object* target, float delay = 0.0f) { Engine::Current().Destroy(target, delay); }
+template <class T> void Destroy(const Ref<T>& target, float delay = 0.0f) { Destroy(target.get(), delay); }
+inline void DestroyImmediate(Object* target) { Engine::Current().DestroyImmediate(target); }
+void DontDestroyOnLoad(Object* target);
+
+// Copies an object with its children, components and fields; the copy's name ends in "(Clone)".
+GameObject* Instantiate(const GameObject& original);
+GameObject* Instantiate(const GameObject& original, Transform* parent, bool instantiateInWorldSpace = false);
+GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent = nullptr);
+template <class T>
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& original, Transform* parent = nullptr) {
+    const GameObject& owner = *original.gameObject();
+    const auto& components = owner.components();
+    std::size_t index = 0;
+    while (components[index].get() != &original) ++index;
+    GameObject* copy = Instantiate(owner, parent, false);
+    return static_cast<T*>(copy->components()[index].get());
+}
+
+template <class T> T* FindObjectOfType(bool includeInactive = false) {
+    for (const auto& object : Engine::Current().objects()) {
+        if (!object || !object->scene()->live() || (!includeInactive && !object->activeInHierarchy())) continue;
+        if (T* found = object->template GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> found;
+    for (const auto& object : Engine::Current().objects()) {
+        if (!object || !object->scene()->live() || (!includeInactive && !object->activeInHierarchy())) continue;
+        for (T* each : object->template GetComponents<T>()) found.push_back(each);
+    }
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/math/types.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+// Position, rotation and scale in a parent hierarchy. Local values are stored; world
+// values are derived on each read, so a moved parent moves its children at once.
+class Transform final : public Component {
+public:
+    Vector3 localPosition{0.0f};
+    Quaternion localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 localScale{1.0f};
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& world);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& world);
+    Vector3 eulerAngles() const;
+    void SetEulerAngles(const Vector3& degrees);
+    Vector3 localEulerAngles() const;
+    void SetLocalEulerAngles(const Vector3& degrees);
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const;
+    Vector3 right() const;
+    Vector3 up() const;
+    void SetForward(const Vector3& direction);
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& point) const;
+    Vector3 InverseTransformPoint(const Vector3& point) const;
+    Vector3 TransformDirection(const Vector3& direction) const;
+    Vector3 InverseTransformDirection(const Vector3& direction) const;
+    Vector3 TransformVector(const Vector3& vector) const;
+    Vector3 InverseTransformVector(const Vector3& vector) const;
+
+    void Translate(const Vector3& translation, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& axis, float angleDegrees, Space relativeTo = Space::Self);
+    void RotateAround(const Vector3& point, const Vector3& axis, float angleDegrees);
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3(0, 1, 0));
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3(0, 1, 0));
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+    Transform* parent() const { return parent_; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root();
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    // Finds a descendant by a slash-separated path of child names, like "Arm/Hand".
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    bool IsChildOf(const Transform* ancestor) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    void DetachChildren();
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class SceneBuilder;
+    void Attach(Transform* parent, int index);
+    void Detach();
+
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine

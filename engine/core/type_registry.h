@@ -1,0 +1,131 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <variant>
+#include <vector>
+
+#include "engine/core/fields.h"
+
+namespace engine {
+
+class Component;
+class Behaviour;
+
+// The argument of an editor-wired call: none, or one int, float, text or flag.
+using MethodArg = std::variant<std::monostate, int, float, std::string, bool>;
+enum class ArgKind { None, Int, Float, String, Bool };
+ArgKind KindOf(const MethodArg& arg);
+const char* ArgKindName(ArgKind kind);
+
+struct MethodInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    std::function<void(Object&, const MethodArg&)> call;
+};
+
+// What the engine knows of a component or asset type: its data name, how to make one,
+// its field list and its methods callable by name.
+struct TypeInfo {
+    std::string name;
+    std::type_index type;
+    bool isComponent = false;
+    bool isBehaviour = false;
+    bool hasUpdate = false;
+    bool hasFixedUpdate = false;
+    bool hasLateUpdate = false;
+    std::unique_ptr<Object> (*create)() = nullptr;
+    void (*readFields)(Object&, FieldReader&) = nullptr;
+    void (*writeFields)(Object&, FieldWriter&) = nullptr;
+    std::vector<MethodInfo> methods{};
+
+    const MethodInfo* FindMethod(std::string_view method) const;
+};
+
+class TypeRegistry {
+public:
+    static void Register(TypeInfo& type, std::string name);
+    static const TypeInfo* Find(std::string_view name);
+};
+
+std::string ShortTypeName(const std::type_info& type);
+// The full name with namespaces, as the compiler spells it in source.
+std::string DemangledTypeName(const std::type_info& type);
+std::string ShortTypeName(const char* mangledName);
+
+// Collects the methods a type lists in `template <class M> static void Methods(M& m)`.
+template <class T> class MethodCollector {
+public:
+    explicit MethodCollector(std::vector<MethodInfo>& out) : out_(out) {}
+    template <class C> void operator()(const char* name, void (C::*fn)()) {
+        Add(name, ArgKind::None, [fn](T& t, const MethodArg&) { (t.*fn)(); });
+    }
+    template <class C> void operator()(const char* name, void (C::*fn)(int)) {
+        Add(name, ArgKind::Int, [fn](T& t, const MethodArg& a) { (t.*fn)(std::get<int>(a)); });
+    }
+    template <class C> void operator()(const char* name, void (C::*fn)(float)) {
+        Add(name, ArgKind::Float, [fn](T& t, const MethodArg& a) { (t.*fn)(std::get<float>(a)); });
+    }
+    template <class C> void operator()(const char* name, void (C::*fn)(bool)) {
+        Add(name, ArgKind::Bool, [fn](T& t, const MethodArg& a) { (t.*fn)(std::get<bool>(a)); });
+    }
+    template <class C> void operator()(const char* name, void (C::*fn)(const std::string&)) {
+        Add(name, ArgKind::String, [fn](T& t, const MethodArg& a) { (t.*fn)(std::get<std::string>(a)); });
+    }
+    template <class C> void operator()(const char* name, void (C::*fn)(std::string)) {
+        Add(name, ArgKind::String, [fn](T& t, const MethodArg& a) { (t.*fn)(std::get<std::string>(a)); });
+    }
+
+private:
+    template <class F> void Add(const char* name, ArgKind kind, F call) {
+        out_.push_back({name, kind, [call](Object& o, const MethodArg& a) { call(static_cast<T&>(o), a); }});
+    }
+    std::vector<MethodInfo>& out_;
+};
+
+template <class T> const TypeInfo& TypeInfoOf();
+
+namespace detail {
+
+template <class T> TypeInfo MakeTypeInfo() {
+    TypeInfo info{.name = ShortTypeName(typeid(T)), .type = std::type_index(typeid(T))};
+    info.isComponent = std::is_base_of_v<Component, T>;
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        info.isBehaviour = true;
+        info.hasUpdate = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+        info.hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
+        info.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+    }
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+        info.create = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
+    if constexpr (Record<T>) {
+        info.readFields = [](Object& o, FieldReader& r) { static_cast<T&>(o).Fields(r); };
+        info.writeFields = [](Object& o, FieldWriter& w) { static_cast<T&>(o).Fields(w); };
+    }
+    if constexpr (requires(MethodCollector<T> & m) { T::Methods(m); }) {
+        MethodCollector<T> collector(info.methods);
+        T::Methods(collector);
+    }
+    return info;
+}
+
+}  // namespace detail
+
+template <class T> const TypeInfo& TypeInfoOf() {
+    static TypeInfo info = detail::MakeTypeInfo<T>();
+    return info;
+}
+
+template <class T> bool RegisterType(const char* name) {
+    TypeRegistry::Register(const_cast<TypeInfo&>(TypeInfoOf<T>()), name);
+    return true;
+}
+
+}  // namespace engine
+
+// Registers a component or asset type under its data name. Use at namespace scope in the
+// type's source file, inside the type's namespace.
+#define ENGINE_COMPONENT(T) [[maybe_unused]] static const bool engine_registered_##T = ::engine::RegisterType<T>(#T)
+#define ENGINE_ASSET(T) ENGINE_COMPONENT(T)

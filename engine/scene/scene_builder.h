@@ -1,0 +1,59 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/fields.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scene;
+class Transform;
+
+// Builds objects from scene and template data, and clones objects. Nothing it builds runs
+// until the whole build has succeeded; a failed build frees what it made, without callbacks.
+class SceneBuilder final : public ReferenceResolver {
+public:
+    // The roots of a scene document, built into a scene that is not yet live.
+    static std::vector<GameObject*> BuildScene(const json& document, Scene& scene, const std::string& file);
+    // A template document's root object, built into the template store.
+    static GameObject* BuildTemplate(const json& document, Scene& scene, const std::string& file);
+    // A copy of an object and its children: components and their fields, with references
+    // inside the copied hierarchy pointing at the copies.
+    static GameObject* Clone(const GameObject& original, Scene& scene, Transform* parent);
+
+    GameObject* ResolvePath(const std::string& path) override;
+    Object* ResolveId(ObjectId id) override;
+
+private:
+    struct Pending {
+        Component* component;
+        const json* data;
+        std::string where;
+    };
+
+    SceneBuilder(Scene& scene, std::string file) : scene_(scene), file_(std::move(file)) {}
+    GameObject* BuildObject(const json& entry, Transform* parent, const std::string& parentPath);
+    GameObject* BuildFromTemplate(const json& entry, Transform* parent, const std::string& path);
+    void ApplyHeader(const json& entry, GameObject& object, const std::string& path);
+    void AddComponents(const json& list, GameObject& object, const std::string& path);
+    void Remember(GameObject& object, const std::string& path);
+    void ReadPendingFields();
+    GameObject* Mirror(const GameObject& original, Transform* parent);
+    void CopyFields();
+    void Discard();
+    [[noreturn]] void Fail(const std::string& path, const std::string& problem) const;
+
+    Scene& scene_;
+    std::string file_;
+    bool templateDocument_ = false;
+    std::vector<GameObject*> roots_;
+    std::map<std::string, GameObject*> paths_;
+    std::vector<Pending> pending_;
+    std::map<std::uint32_t, Object*> clones_;  // original slot -> copy, for clone remapping
+    std::vector<std::pair<const Component*, Component*>> copies_;
+};
+
+}  // namespace engine

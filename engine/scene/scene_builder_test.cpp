@@ -1,0 +1,222 @@
+#include "engine/scene/scene_builder.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/object_api.h"
+#include "engine/math/quat.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/testing/world.h"
+
+namespace engine {
+namespace {
+
+enum class Mood { Calm, Angry };
+
+struct Stat {
+    std::string id = "hp";
+    float value = 1.0f;
+    template <class F> void Fields(F& f) {
+        f("id", id);
+        f("value", value);
+    }
+};
+
+class Lamp : public Behaviour {
+public:
+    float fillAmount = 1.0f;
+    template <class F> void Fields(F& f) { f("fillAmount", fillAmount); }
+};
+
+class Keeper : public Behaviour {
+public:
+    int count = 7;
+    std::string title = "default";
+    Vector3 offset{0.0f};
+    Mood mood = Mood::Calm;
+    std::vector<Stat> stats;
+    Ref<Lamp> lamp;
+    Ref<GameObject> other;
+    Ref<GameObject> prefab;
+    template <class F> void Fields(F& f) {
+        f("count", count);
+        f("title", title);
+        f("offset", offset);
+        f("mood", mood);
+        f("stats", stats);
+        f("lamp", lamp);
+        f("other", other);
+        f("prefab", prefab);
+    }
+};
+ENGINE_COMPONENT(Lamp);
+ENGINE_COMPONENT(Keeper);
+
+}  // namespace
+}  // namespace engine
+ENGINE_ENUM_NAMES(engine::Mood, "Calm", "Angry");
+
+namespace engine {
+namespace {
+
+struct Scenes : ::testing::Test {
+    testing::TempDir data;
+    Scenes() {
+        data.Write("project.json", R"({"layers": ["Default", "", "", "", "", "UI"]})");
+        data.Write("scenes/Menu.json", R"({"name": "Menu", "objects": [{"name": "Title"}]})");
+        data.Write("templates/Enemy.json", R"({"name": "Enemy", "components": [
+            {"type": "Keeper", "other": {"ref": "Muzzle"}, "lamp": {"ref": "Muzzle"}}],
+            "children": [{"name": "Muzzle", "components": [{"type": "Lamp", "fillAmount": 0.25}]}]})");
+    }
+};
+
+constexpr const char* kScene = R"({"name": "Level", "objects": [
+    {"name": "Canvas", "layer": "UI", "children": [
+        {"name": "Lamp", "components": [{"type": "Lamp", "fillAmount": 0.5}]}]},
+    {"name": "Keeper", "tag": "Player", "transform": {"position": [1, 2, 3], "rotation": [0, 90, 0]},
+     "components": [{"type": "Keeper", "title": "hero", "mood": "Angry", "offset": [0, 1, 0],
+                     "stats": [{"id": "mana", "value": 5}, {}],
+                     "lamp": {"ref": "Canvas/Lamp"}, "other": {"ref": "Canvas"},
+                     "prefab": {"template": "Enemy"}}]}]})";
+
+TEST_F(Scenes, ObjectsComponentsAndFieldsLoad) {
+    testing::World world(data.path());
+    ASSERT_TRUE(world.LoadSceneJson(kScene)) << world.log().Dump();
+    EXPECT_EQ(world.ActiveSceneName(), "Level");
+    GameObject* object = world.Find("Keeper");
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->tag, "Player");
+    EXPECT_NEAR(object->transform()->position().y, 2.0f, 1e-6f);
+    EXPECT_NEAR(object->transform()->forward().x, 1.0f, 1e-5f);
+    EXPECT_EQ(world.Find("Canvas")->layer, 5);
+    auto* keeper = object->GetComponent<Keeper>();
+    EXPECT_EQ(keeper->count, 7) << "missing fields keep their defaults";
+    EXPECT_EQ(keeper->title, "hero");
+    EXPECT_EQ(keeper->mood, Mood::Angry);
+    ASSERT_EQ(keeper->stats.size(), 2u);
+    EXPECT_EQ(keeper->stats[0].id, "mana");
+    EXPECT_EQ(keeper->stats[1].id, "hp");
+    EXPECT_EQ(keeper->lamp.get(), world.Find("Canvas/Lamp")->GetComponent<Lamp>());
+    EXPECT_FLOAT_EQ(keeper->lamp->fillAmount, 0.5f);
+    EXPECT_EQ(keeper->other.get(), world.Find("Canvas"));
+    ASSERT_TRUE(keeper->prefab);
+    EXPECT_FALSE(keeper->prefab->activeInHierarchy()) << "templates never run";
+    EXPECT_EQ(GameObject::Find("Enemy"), nullptr);
+}
+
+struct BadCase {
+    const char* name;
+    const char* document;
+    const char* message;
+};
+
+class BadScenes : public Scenes, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadScenes, FailWholeAndNameWhere) {
+    testing::World world(data.path());
+    ASSERT_TRUE(world.LoadScene("Menu"));
+    EXPECT_FALSE(world.LoadSceneJson(GetParam().document, "scenes/Bad.json"));
+    EXPECT_TRUE(world.log().Contains(GetParam().message)) << world.log().Dump();
+    EXPECT_EQ(world.ActiveSceneName(), "Menu");
+    EXPECT_NE(world.Find("Title"), nullptr);
+    EXPECT_EQ(world.Find("A"), nullptr) << "nothing of the bad scene is left";
+    world.StepFrames(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadScenes,
+    ::testing::Values(
+        BadCase{"MissingObject",
+                R"({"objects": [{"name": "A", "components": [{"type": "Keeper", "other": {"ref": "Nope"}}]}]})",
+                "scenes/Bad.json: object 'A', component 'Keeper', field 'other': no object at 'Nope'"},
+        BadCase{"UnknownType",
+                R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
+                "scenes/Bad.json: object 'A/B': unknown component type 'Nope'"},
+        BadCase{"WrongFieldType",
+                R"({"objects": [{"name": "A", "components": [{"type": "Keeper", "count": "many"}]}]})",
+                "scenes/Bad.json: object 'A', component 'Keeper', field 'count': expected an integer"},
+        BadCase{"NestedField",
+                R"({"objects": [{"name": "A", "components": [{"type": "Keeper", "stats": [{}, {"value": true}]}]}]})",
+                "field 'stats[1].value': expected a number"},
+        BadCase{"UnknownField", R"({"objects": [{"name": "A", "components": [{"type": "Lamp", "fill": 1}]}]})",
+                "component 'Lamp', field 'fill': no such field"},
+        BadCase{"MissingComponent",
+                R"({"objects": [{"name": "A", "components": [{"type": "Keeper", "lamp": {"ref": "A"}}]}]})",
+                "field 'lamp': object 'A' has no Lamp"},
+        BadCase{"UnknownEnumName", R"({"objects": [{"name": "A", "components": [{"type": "Keeper", "mood": "Sad"}]}]})",
+                "field 'mood': unknown name 'Sad'"},
+        BadCase{"MissingTemplate",
+                R"({"objects": [{"name": "A", "components": [{"type": "Keeper", "prefab": {"template": "Ghost"}}]}]})",
+                "field 'prefab': no template 'Ghost'"},
+        BadCase{"Malformed", R"({"objects": [)", "scenes/Bad.json: malformed JSON"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Scenes, MalformedFileOnDiskIsReportedAndTheSceneStays) {
+    data.Write("scenes/Broken.json", "{\"objects\": [");
+    testing::World world(data.path());
+    ASSERT_TRUE(world.LoadScene("Menu"));
+    SceneManager::LoadScene("Broken");
+    world.StepFrames(1);
+    EXPECT_TRUE(world.log().Contains("scenes/Broken.json: malformed JSON"));
+    EXPECT_EQ(world.ActiveSceneName(), "Menu");
+}
+
+TEST_F(Scenes, PersistentObjectsSurviveALoadAndSceneObjectsDoNot) {
+    testing::World world(data.path());
+    ASSERT_TRUE(world.LoadSceneJson(kScene));
+    GameObject* kept = world.Find("Keeper");
+    DontDestroyOnLoad(kept);
+    Ref<GameObject> canvas = world.Find("Canvas");
+    SceneManager::LoadScene("Menu");
+    world.StepFrames(1);
+    EXPECT_EQ(world.ActiveSceneName(), "Menu");
+    EXPECT_FALSE(canvas);
+    EXPECT_EQ(world.Find("Keeper"), kept);
+    EXPECT_TRUE(kept->activeInHierarchy());
+}
+
+TEST_F(Scenes, AsyncLoadWaitsForActivation) {
+    testing::World world(data.path());
+    ASSERT_TRUE(world.LoadSceneJson(kScene));
+    auto load = SceneManager::LoadSceneAsync("Menu");
+    load->allowSceneActivation = false;
+    world.StepFrames(5);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_FALSE(load->isDone);
+    EXPECT_EQ(world.ActiveSceneName(), "Level");
+    load->allowSceneActivation = true;
+    world.StepFrames(1);
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(world.ActiveSceneName(), "Menu");
+}
+
+TEST_F(Scenes, InstantiatedTemplatesPointInsideTheirCopy) {
+    testing::World world(data.path());
+    GameObject* enemy = Resources::Load<GameObject>("Enemy");
+    ASSERT_NE(enemy, nullptr) << world.log().Dump();
+    GameObject* first = Instantiate(*enemy, Vector3(5, 0, 0), Quat::identity());
+    GameObject* second = Instantiate(*enemy);
+    EXPECT_EQ(first->name, "Enemy(Clone)");
+    EXPECT_TRUE(first->activeInHierarchy());
+    auto* keeper = first->GetComponent<Keeper>();
+    EXPECT_EQ(keeper->other.get(), first->transform()->Find("Muzzle")->gameObject());
+    EXPECT_FLOAT_EQ(keeper->lamp->fillAmount, 0.25f);
+    EXPECT_NE(keeper->lamp.get(), second->GetComponent<Keeper>()->lamp.get());
+    EXPECT_NEAR(first->transform()->Find("Muzzle")->position().x, 5.0f, 1e-6f);
+}
+
+TEST_F(Scenes, JsonCopyIsDeep) {
+    Stat original{"speed", 3.5f};
+    Stat copy = Json::Copy(original);
+    copy.value = 1.0f;
+    EXPECT_FLOAT_EQ(original.value, 3.5f);
+    EXPECT_EQ(copy.id, "speed");
+    Stat overwritten;
+    Json::FromJsonOverwrite(json{{"value", 9}, {"unknown", 1}}, overwritten);
+    EXPECT_EQ(overwritten.id, "hp");
+    EXPECT_FLOAT_EQ(overwritten.value, 9.0f);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <queue>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/schedule/routine.h"
+
+namespace engine {
+
+class Behaviour;
+
+// Owns every running routine and resumes each when its wait is over.
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+    ~RoutineScheduler();
+
+    Coroutine Start(Routine routine, Behaviour& host);
+    Coroutine Start(Routine routine, ObjectId host);
+    // Starts a routine on the host of a running one, for `co_await` of a routine.
+    Coroutine StartNested(Routine routine, RoutineId parent);
+    void Stop(RoutineId id);
+    void StopAll(Behaviour& host);
+    bool Finished(RoutineId id) const;
+    void Suspend(RoutineId id, Routine::Awaiter& wait);
+
+    // The clock that timed waits measure from; the engine sets it each frame.
+    void SetClock(std::uint64_t frame, double time, double realtime);
+
+    // The frame phases that resume routines.
+    void RunFrameWaits();
+    void RunFixedWaits();
+    void RunEndOfFrameWaits();
+
+    std::size_t count() const { return live_; }
+    // Ends every routine at once, as the engine does when it shuts down.
+    void Clear();
+
+private:
+    struct Record {
+        Routine::Handle handle;
+        ObjectId host;
+        std::uint32_t generation = 0;
+        bool running = false;
+        bool stopRequested = false;
+        std::vector<RoutineId> waiters;
+    };
+    struct Timed {
+        double due;
+        std::uint64_t seq;
+        std::uint64_t frame;
+        RoutineId id;
+        bool operator>(const Timed& other) const { return due != other.due ? due > other.due : seq > other.seq; }
+    };
+    struct Frame {
+        RoutineId id;
+        std::uint64_t frame;
+    };
+    struct Conditional {
+        RoutineId id;
+        std::function<bool()> predicate;
+        bool until;
+        std::uint64_t frame;
+    };
+    using TimedQueue = std::priority_queue<Timed, std::vector<Timed>, std::greater<>>;
+
+    Record* Find(RoutineId id);
+    const Record* Find(RoutineId id) const;
+    void Resume(RoutineId id);
+    void Release(RoutineId id);
+    void DrainTimed(TimedQueue& queue, double now);
+
+    std::vector<Record> records_{1};
+    std::vector<std::uint32_t> free_;
+    std::vector<Frame> nextFrame_;
+    TimedQueue scaled_;
+    TimedQueue realtime_;
+    std::vector<RoutineId> fixed_;
+    std::vector<RoutineId> endOfFrame_;
+    std::vector<Conditional> conditional_;
+    std::uint64_t seq_ = 0;
+    std::uint64_t frame_ = 0;
+    double time_ = 0.0;
+    double realtime_now_ = 0.0;
+    std::size_t live_ = 0;
+};
+
+}  // namespace engine

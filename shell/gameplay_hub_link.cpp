@@ -1,0 +1,17 @@
+#include "shell/gameplay_hub_link.h"
+
+#include "engine/core/behaviour.h"
+#include "engine/engine.h"
+
+namespace shell {
+
+void GameplayHubLink::Register(engine::Behaviour* hub) {
+    engine::Engine::Current().Module<GameplayHubLink>().hub_ = hub;
+}
+
+const GameplayHubView* GameplayHubLink::Hub() {
+    const auto* link = engine::Engine::Current().FindModule<GameplayHubLink>();
+    return link ? dynamic_cast<const GameplayHubView*>(link->hub_.get()) : nullptr;
+}
+
+}  // namespace shell
