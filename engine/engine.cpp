@@ -197,7 +197,7 @@ void Engine::EndOfFrame() {
     CompleteResourceRequests();
     RunModules([](EngineModule& m) { m.EndFrame(); });
     if (listsDirty_) CompactLists();
-    prefs_.FlushIfDirty();
+    prefs_.FlushIfDirty(unscaledTime_);
 }
 
 // ---------------------------------------------------------------- lifecycle
