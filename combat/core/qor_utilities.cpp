@@ -239,6 +239,10 @@ std::vector<engine::GameObject*> QOR_Utilities::GetAllObjectsWithTag(const std::
     return engine::GameObject::FindGameObjectsWithTag(Tag);
 }
 
+GlobalElementPtr QOR_Utilities::GetGlobalElement(const std::string&, bool, bool, bool) { return nullptr; }
+
+AbilityList QOR_Utilities::GetAbilitiesFromGlobalElement(const GlobalElementPtr&) { return {}; }
+
 bool QOR_Utilities::ObjectHasTag(engine::GameObject* Obj, const std::vector<std::string>& TagList) {
     if (!Obj) return false;
     const std::shared_ptr<QOR_IEntity> entity = GetStaticQOREntity(Obj);
