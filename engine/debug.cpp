@@ -29,6 +29,7 @@ void Debug::LogError(std::string_view message) { Write(LogType::Error, message);
 void Debug::LogException(std::string_view message) { Write(LogType::Exception, message); }
 
 void Debug::Write(LogType type, std::string_view message) {
+    if (!enabled_) return;
     const std::string text(message);
     // A listener may unsubscribe while being told; work on a copy.
     const auto listeners = Listeners();

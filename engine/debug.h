@@ -29,6 +29,11 @@ public:
         Log(fmt::format(format, std::forward<A>(args)...));
     }
 
+    // The game's log switch: while off, no line reaches any listener. Each engine starts
+    // with it on.
+    static void SetLogEnabled(bool enabled) { enabled_ = enabled; }
+    static bool logEnabled() { return enabled_; }
+
     static std::uint64_t AddListener(Listener listener);
     static void RemoveListener(std::uint64_t token);
 
@@ -38,6 +43,7 @@ private:
         Listener listener;
     };
     static std::vector<Entry>& Listeners();
+    static inline bool enabled_ = true;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace services {
 namespace {
 
 constexpr const char* kAdsScene = R"({"name": "Ads", "objects": [
-    {"name": "AdsManager", "components": [{"type": "MyAdsScript"}, {"type": "AdController"}]}]})";
+    {"name": "AdsManager", "components": [{"type": "MyAdsScript", "debugMode": "Enable"}, {"type": "AdController"}]}]})";
 
 // Counts the controller's outcome events for one test.
 struct Outcomes {
@@ -167,10 +167,12 @@ TEST_F(AdControllerTest, AppOpenRequestAfterAFullScreenAdvertIsSkippedOnce) {
     Start();
     ads().ShowInterstatialAd();
     world.StepSeconds(settings().showSeconds + 0.1f);
+    platform::MediationService& service = platform::MediationService::Current();
+    ASSERT_TRUE(service.IsAdReady(controller().appOpenAdUnitId));
     ads().ShowAppOpenAD();
-    EXPECT_FALSE(world.log().Contains("Load App Open Ad"));
+    EXPECT_TRUE(service.IsAdReady(controller().appOpenAdUnitId));  // skipped: still unshown
     ads().ShowAppOpenAD();
-    EXPECT_TRUE(world.log().Contains("Load App Open Ad"));
+    EXPECT_FALSE(service.IsAdReady(controller().appOpenAdUnitId));
 }
 
 TEST_F(AdControllerTest, SecondControllerRemovesItselfButCountsTheSession) {
@@ -186,7 +188,7 @@ TEST_F(AdControllerTest, SecondControllerRemovesItselfButCountsTheSession) {
 
 TEST_F(AdControllerTest, MissingControllerIsLoggedNotFollowed) {
     ASSERT_TRUE(world.LoadSceneJson(R"({"name": "Ads", "objects": [
-        {"name": "AdsManager", "components": [{"type": "MyAdsScript"}]}]})"));
+        {"name": "AdsManager", "components": [{"type": "MyAdsScript", "debugMode": "Enable"}]}]})"));
     EXPECT_FALSE(ads().IsRewardedAdAvailable());
     ads().ShowRewardedVideo();
     ads().ShowInterstatialAd();

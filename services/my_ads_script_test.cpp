@@ -12,7 +12,7 @@ namespace services {
 namespace {
 
 constexpr const char* kAdsScene = R"({"name": "First", "objects": [
-    {"name": "AdsManager", "components": [{"type": "MyAdsScript"}]}]})";
+    {"name": "AdsManager", "components": [{"type": "MyAdsScript", "debugMode": "Enable"}]}]})";
 
 // The trace lines emitted while it lives.
 class TraceCapture {
@@ -87,8 +87,8 @@ TEST(MyAdsScript, RemoveAdsKeepsTheAdvertGate) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("ADS_KEY"));
     EXPECT_TRUE(ads.IsNoAdsIAPPurchased());
     EXPECT_FALSE(ads.ShouldProceedForAds());
-    EXPECT_TRUE(world.log().Contains("======================= Hide Max Banner ======================="));
-    EXPECT_TRUE(world.log().Contains("======================= Hide Max MREC ======================="));
+    EXPECT_TRUE(world.log().Contains("======================= Hide Mediation Banner ======================="));
+    EXPECT_TRUE(world.log().Contains("======================= Hide Mediation MREC ======================="));
 }
 
 TEST(MyAdsScript, InterstitialReadinessDipsForOneFrame) {
@@ -106,7 +106,7 @@ TEST(MyAdsScript, NoConnectionDialogueStaysFiveRealSeconds) {
     data.Write("project.json", R"({"scenes": ["First"]})");
     data.Write("templates/NoInternet.json", R"({"name": "NoInternet"})");
     data.Write("scenes/First.json", R"({"name": "First", "objects": [
-        {"name": "AdsManager", "components": [{"type": "MyAdsScript", "inernetNotAvailable": {"template": "NoInternet"}}]}]})");
+        {"name": "AdsManager", "components": [{"type": "MyAdsScript", "debugMode": "Enable", "inernetNotAvailable": {"template": "NoInternet"}}]}]})");
     engine::testing::World world(data.path());
     ASSERT_TRUE(world.LoadScene("First"));
     engine::Time::timeScale = 0.0f;
