@@ -95,6 +95,7 @@ TEST_F(MainMenuTest, OpensWithTheFirstModelMusicBannerAndLaterTheCoins) {
 
 TEST_F(MainMenuTest, PlayLoadsTheNextSceneAtOnceWithoutAnInterstitial) {
     Reach();
+    services::RemoteConfig::instance->inter_ad_play_Btn = false;  // the bundled remote values turn it on
     Tap("Canvas/MainMenuPanel/PlayButton");
     EXPECT_TRUE(trace.Has("analytics play_btn_clk"));
     EXPECT_TRUE(trace.Has("attribution p7k2qa"));
