@@ -77,7 +77,12 @@ void TrafficAI::Join() {
         engine::Debug::LogError(fmt::format("TrafficAI on '{}' found no route to drive", gameObject()->name));
         return;
     }
-    if (waypointIndex < 0 || waypointIndex >= route->count()) waypointIndex = route->Nearest(at);
+    if (waypointIndex >= 0 && waypointIndex < route->count()) return;
+    // The nearest point, or the one after it when the car has already passed it.
+    waypointIndex = route->Nearest(at);
+    const int next = route->Next(waypointIndex);
+    if (next >= 0 && transform()->InverseTransformPoint(route->PositionAt(waypointIndex)).z < 0.0f)
+        waypointIndex = next;
 }
 
 void TrafficAI::Disable(bool disableObject, bool immediate) {
