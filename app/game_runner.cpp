@@ -1,5 +1,6 @@
 #include "app/game_runner.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -47,9 +48,17 @@ private:
     std::uint64_t eventToken_ = 0;
 };
 
-std::string FirstScene(const Engine& engine) {
+// The scene to start at: the one asked for, or the data's first; empty with the reason in `error`.
+std::string StartScene(const Engine& engine, const std::string& wanted, std::string& error) {
     const auto names = engine.sceneNames();
-    return names.empty() ? std::string() : names.front();
+    if (names.empty()) {
+        error = "the data lists no scenes";
+        return {};
+    }
+    if (wanted.empty()) return names.front();
+    if (std::find(names.begin(), names.end(), wanted) != names.end()) return wanted;
+    error = fmt::format("no scene named '{}' in the data", wanted);
+    return {};
 }
 
 }  // namespace
@@ -87,11 +96,8 @@ int RunGame(const RunOptions& options, std::ostream& out, std::string& error) {
             return 2;
         }
     }
-    const std::string first = FirstScene(*engine);
-    if (first.empty()) {
-        error = "the data lists no scenes";
-        return 2;
-    }
+    const std::string first = StartScene(*engine, options.scene, error);
+    if (first.empty()) return 2;
     if (!engine->LoadSceneNow(first)) {
         error = engine->lastLoadError;
         return 3;

@@ -9,6 +9,7 @@ struct RunOptions {
     std::filesystem::path assets;
     std::filesystem::path saveDir;
     std::filesystem::path script;
+    std::string scene;     // empty: the data's first scene
     float seconds = 0.0f;  // 0: until the game quits or `frames` are played
     int frames = 0;
     int seed = 0;

@@ -72,6 +72,25 @@ TEST(GameProgram, BadDataEndsWithAReason) {
     EXPECT_NE(error.find("unknown component type 'Nope'"), std::string::npos) << error;
 }
 
+TEST(GameProgram, StartsAtTheNamedSceneAndRefusesAnUnknownOne) {
+    engine::testing::TempDir save;
+    RunOptions options;
+    options.assets = engine::testing::World::BundledAssets();
+    options.saveDir = save.path();
+    options.frames = 2;
+    options.trace = true;
+    options.scene = "ModeSelection";
+    std::ostringstream out;
+    std::string error;
+    ASSERT_EQ(RunGame(options, out, error), 0) << error;
+    EXPECT_NE(out.str().find("scene ModeSelection loaded"), std::string::npos);
+    EXPECT_EQ(out.str().find("scene Splash loaded"), std::string::npos);
+
+    options.scene = "Nowhere";
+    EXPECT_NE(RunGame(options, out, error), 0);
+    EXPECT_EQ(error, "no scene named 'Nowhere' in the data");
+}
+
 TEST(GameProgram, ASecondGameOnTheSameSaveFolderRefuses) {
     engine::testing::TempDir save;
     std::string error;

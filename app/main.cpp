@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     auto* seconds = cli.add_option("--seconds", options.seconds, "game seconds to play");
     cli.add_option("--frames", options.frames, "frames to play")->excludes(seconds);
     cli.add_option("--seed", options.seed, "random seed");
+    cli.add_option("--scene", options.scene, "scene to start at instead of the first");
     cli.add_option("--script", options.script, "timed input script (JSON)");
     cli.add_flag("--trace", options.trace, "print scene loads, log lines and events, one per line");
     CLI11_PARSE(cli, argc, argv);

@@ -62,6 +62,7 @@ void Debug::LogError(std::string_view message) { Write(LogType::Error, message);
 void Debug::LogException(std::string_view message) { Write(LogType::Exception, message); }
 
 void Debug::Write(LogType type, std::string_view message) {
+    if (!enabled_) return;
     const std::string text = OneLine(message);
     if (Listeners().empty()) {
         if (type == LogType::Log) return;

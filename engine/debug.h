@@ -35,6 +35,11 @@ public:
         Log(fmt::format(format, std::forward<A>(args)...));
     }
 
+    // The game's log switch: while off, no line reaches any listener. Each engine starts
+    // with it on.
+    static void SetLogEnabled(bool enabled) { enabled_ = enabled; }
+    static bool logEnabled() { return enabled_; }
+
     static std::uint64_t AddListener(Listener listener);
     // A listener that first hears the held warnings and errors, in order.
     static std::uint64_t AttachProgramLog(Listener listener);
@@ -51,6 +56,7 @@ private:
     };
     static std::vector<Entry>& Listeners();
     static std::vector<Held>& HeldLines();
+    static inline bool enabled_ = true;
 };
 
 }  // namespace engine

@@ -40,6 +40,7 @@ Engine::Engine(Options options) : options_(std::move(options)), prefs_(options_.
     if (current_) throw std::logic_error("only one engine may run at a time");
     current_ = this;
     Time::Reset();
+    Debug::SetLogEnabled(true);
     random_.InitState(options_.seed);
     LoadProject();
     prefs_.Load();

@@ -8,7 +8,14 @@
 
 #include <fmt/format.h>
 
+#include "combat/controller/qor_controller.h"
+#include "combat/controller/qor_weapon_pick_up.h"
+#include "combat/core/qor_animations_runner.h"
 #include "combat/core/qor_ientity.h"
+#include "combat/core/qor_outline_glow_renderer.h"
+#include "combat/core/qor_state_manager.h"
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
 #include "engine/core/object_api.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
@@ -16,8 +23,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/random.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/schedule/time.h"
 
 namespace QORToolkit {
@@ -50,13 +61,9 @@ bool IsGround(const engine::GameObject& object, const engine::Transform* self) {
     return !self || !object.transform()->IsChildOf(self);
 }
 
-// The distance of a live, active entity that is no toolkit object; none for any other.
-std::optional<float> DistanceIfSearchable(QOR_IEntity& entity, const engine::Vector3& position) {
-    engine::GameObject* object = entity.gameObject();
-    engine::Transform* transform = entity.transform();
-    if (!object || !transform || object->destroyRequested() || !object->activeInHierarchy()) return std::nullopt;
-    if (QOR_Utilities::IsToolkitObject(*object)) return std::nullopt;
-    return engine::Vec::Distance(transform->position(), position);
+// A live, active entity object that is no toolkit object.
+bool IsSearchable(const engine::GameObject& object) {
+    return !object.destroyRequested() && object.activeInHierarchy() && !QOR_Utilities::IsToolkitObject(object);
 }
 
 struct MeshOnObject {
@@ -72,6 +79,36 @@ MeshOnObject FirstMesh(engine::GameObject* object) {
         skinned && skinned->sharedMesh)
         return {skinned->sharedMesh.get(), skinned->transform()};
     return {};
+}
+
+bool InLoadedScene(const engine::GameObject& object) { return object.scene() && object.scene()->live(); }
+
+template <class T> void AppendCarriers(std::vector<engine::GameObject*>& out, bool templatesToo) {
+    for (const auto& object : engine::Engine::Current().objects()) {
+        if (!object || object->destroyRequested() || !object->GetComponent<T>()) continue;
+        if (!templatesToo && !InLoadedScene(*object)) continue;
+        if (std::find(out.begin(), out.end(), object.get()) == out.end()) out.push_back(object.get());
+    }
+}
+
+// Hierarchy order, through active children only, among objects active in the hierarchy.
+engine::GameObject* FindTagged(engine::GameObject& object, const std::string& tag) {
+    if (object.activeInHierarchy() && object.CompareTag(tag)) return &object;
+    for (engine::Transform* child : object.transform()->children()) {
+        engine::GameObject& below = *child->gameObject();
+        if (!below.activeSelf()) continue;
+        if (engine::GameObject* found = FindTagged(below, tag)) return found;
+    }
+    return nullptr;
+}
+
+engine::GameObject* FindTaggedOnEquippedWeapon(QOR_IEntity& entity, const std::string& tag) {
+    if (!entity.HasQORController()) return nullptr;
+    const WeaponPtr weapon = entity.currentEquippedWeapon();
+    if (!weapon) return nullptr;
+    for (engine::GameObject* graphic : weapon->GetWeaponGraphics())
+        if (engine::GameObject* found = graphic ? FindTagged(*graphic, tag) : nullptr) return found;
+    return nullptr;
 }
 
 void SetGameSpeed(float timeScale) {
@@ -182,40 +219,39 @@ void QOR_Utilities::ReSetupAllQOREntities() {
     for (const auto& entity : State().StaticQOREntities.Entities()) entity->ReSetupEntity();
 }
 
+void QOR_Utilities::ReloadAllQOREntities() {
+    for (engine::GameObject* object : GetAllQORObjects(false)) {
+        if (!object->activeInHierarchy()) continue;
+        if (auto* controller = object->GetComponent<QOR_Controller>()) controller->Reload();
+    }
+}
+
 void QOR_Utilities::SweepDestroyedEntities() {
     if (auto* state = engine::Engine::Current().FindModule<QOR_UtilitiesState>()) state->RequestSweep();
 }
 
 // ---------------------------------------------------------------- search and tags
 
+// By each entity's own position, whatever its colliders: the cache's grid reads the
+// transforms at every search, so an entity moved this frame is where it now stands.
 std::vector<std::shared_ptr<QOR_IEntity>> QOR_Utilities::GetAllQOREntitiesInRange(
     const engine::Vector3& StartingPosition, float Range, bool OrderByClosest) {
     if (!(Range >= 0.0f)) return {};
-    const QOR_EntityCache& cache = State().StaticQOREntities;
-    const std::vector<engine::Collider*> touching = engine::Physics::OverlapSphere(
-        StartingPosition, Range, engine::Physics::AllLayers, engine::QueryTriggerInteraction::Collide);
-    std::vector<const QOR_EntityCache::Entry*> entries;
-    entries.reserve(touching.size());
-    for (engine::Collider* collider : touching)
-        if (const QOR_EntityCache::Entry* entry = cache.Resolve(*collider->gameObject())) entries.push_back(entry);
-    std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) { return a->order < b->order; });
-    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
-
     struct Candidate {
         const QOR_EntityCache::Entry* entry;
-        float distance;
+        float distanceSquared;
     };
     std::vector<Candidate> inRange;
-    inRange.reserve(entries.size());
-    for (const QOR_EntityCache::Entry* entry : entries)
-        if (const auto distance = DistanceIfSearchable(*entry->entity, StartingPosition);
-            distance && *distance <= Range)
-            inRange.push_back({entry, *distance});
-    // Equal distances keep the cache's order.
-    if (OrderByClosest)
-        std::sort(inRange.begin(), inRange.end(), [](const Candidate& a, const Candidate& b) {
-            return a.distance != b.distance ? a.distance < b.distance : a.entry->order < b.entry->order;
+    State().StaticQOREntities.ForEachInRange(
+        StartingPosition, Range, [&](const QOR_EntityCache::Entry& entry, const engine::Vector3& position) {
+            if (IsSearchable(*entry.key))
+                inRange.push_back({&entry, engine::Vec::SqrMagnitude(position - StartingPosition)});
         });
+    // Equal distances keep the cache's order.
+    std::sort(inRange.begin(), inRange.end(), [OrderByClosest](const Candidate& a, const Candidate& b) {
+        if (OrderByClosest && a.distanceSquared != b.distanceSquared) return a.distanceSquared < b.distanceSquared;
+        return a.entry->order < b.entry->order;
+    });
     std::vector<std::shared_ptr<QOR_IEntity>> found;
     found.reserve(inRange.size());
     for (const Candidate& candidate : inRange) found.push_back(candidate.entry->entity);
@@ -238,6 +274,38 @@ engine::GameObject* QOR_Utilities::GetObjectBelowEntity(QOR_IEntity& Entity) {
 std::vector<engine::GameObject*> QOR_Utilities::GetAllObjectsWithTag(const std::string& Tag) {
     return engine::GameObject::FindGameObjectsWithTag(Tag);
 }
+
+std::vector<engine::GameObject*> QOR_Utilities::GetAllQORObjects(bool GetObjectsNotInScene) {
+    std::vector<engine::GameObject*> found;
+    AppendCarriers<QOR_Controller>(found, GetObjectsNotInScene);
+    AppendCarriers<QOR_StateManager>(found, GetObjectsNotInScene);
+    AppendCarriers<QOR_WeaponPickUp>(found, GetObjectsNotInScene);
+    return found;
+}
+
+std::vector<engine::GameObject*> QOR_Utilities::GetAllObjectsInScene() {
+    std::vector<engine::GameObject*> found;
+    for (const auto& object : engine::Engine::Current().objects())
+        if (object && !object->destroyRequested() && InLoadedScene(*object)) found.push_back(object.get());
+    return found;
+}
+
+engine::GameObject* QOR_Utilities::TraverseObjectForTag(QOR_IEntity& EntityToTraverse, const std::string& Tag,
+                                                        bool IncludeParent, bool PrioritiseEquippedWeapon) {
+    if (Tag.empty()) return nullptr;
+    if (PrioritiseEquippedWeapon)
+        if (engine::GameObject* found = FindTaggedOnEquippedWeapon(EntityToTraverse, Tag)) return found;
+    engine::GameObject* own = EntityToTraverse.gameObject();
+    if (!own) return nullptr;
+    if (engine::GameObject* found = FindTagged(*own, Tag)) return found;
+    engine::Transform* parent = own->transform()->parent();
+    if (IncludeParent && parent && parent->gameObject()->CompareTag(Tag)) return parent->gameObject();
+    return nullptr;
+}
+
+GlobalElementPtr QOR_Utilities::GetGlobalElement(const std::string&, bool, bool, bool) { return nullptr; }
+
+AbilityList QOR_Utilities::GetAbilitiesFromGlobalElement(const GlobalElementPtr&) { return {}; }
 
 bool QOR_Utilities::ObjectHasTag(engine::GameObject* Obj, const std::vector<std::string>& TagList) {
     if (!Obj) return false;
@@ -345,6 +413,51 @@ engine::Routine QOR_Utilities::ModifyGameSpeed(float SpeedFactor, float Duration
         const float scale = engine::Time::timeScale;
         SetGameSpeed(scale < 1.0f ? std::min(1.0f, scale + step) : std::max(1.0f, scale - step));
     }
+}
+
+// ---------------------------------------------------------------- animation and rendering
+
+bool QOR_Utilities::AnimatorParameterExist(const engine::Animator* Animator, const std::string& ParameterName) {
+    if (!Animator) return false;
+    const auto& parameters = Animator->parameters();
+    return std::any_of(parameters.begin(), parameters.end(),
+                       [&](const engine::AnimatorControllerParameter& p) { return p.name == ParameterName; });
+}
+
+engine::Routine QOR_Utilities::RunAnimationClip(std::shared_ptr<QOR_IEntity> Entity,
+                                                engine::Ref<engine::AnimationClip> AnimationClip,
+                                                bool InterruptCurrentAnimation) {
+    if (!Entity || !AnimationClip) co_return;
+    const engine::Ref<QOR_AnimationsRunner> runner = Entity->animationRunner();
+    if (!runner ||
+        !runner->StartAnimation(AnimationClip.get(), 0.0f, 1.0f, "", InterruptCurrentAnimation, false, false, nullptr))
+        co_return;
+    constexpr float kStep = 0.2f;
+    for (float left = AnimationClip->length; left > 0.0f;) {
+        co_await engine::WaitForSeconds{std::min(left, kStep)};
+        const engine::Animator* animator = Entity->animator();
+        if (!animator || animator->speed > kStep) left -= kStep;
+    }
+    if (QOR_AnimationsRunner* live = runner.get()) live->EndAnimation(AnimationClip.get(), 0.0f);
+}
+
+void QOR_Utilities::ToggleOutlineGlow(engine::GameObject* Obj, bool Enabled, const engine::Color& Color) {
+    if (!Obj) return;
+    auto* glow = Obj->GetComponent<QOR_OutlineGlowRenderer>();
+    if (!glow && !Enabled) return;
+    if (!glow) glow = Obj->AddComponent<QOR_OutlineGlowRenderer>();
+    glow->enabled = Enabled;
+    glow->outlineColor = Color;
+}
+
+engine::Shader* QOR_Utilities::ApplyShader(engine::GameObject* Obj, engine::Shader* Shader) {
+    if (!Obj || !Shader) return nullptr;
+    auto* renderer = Obj->GetComponentInChildren<engine::Renderer>(true);
+    engine::Material* material = renderer ? renderer->material() : nullptr;
+    if (!material) return nullptr;
+    engine::Shader* replaced = material->shader();
+    material->shaderName = Shader->name;
+    return replaced;
 }
 
 float QOR_Utilities::ModifyTimeByPercentage(float Percentage, float Value) {
