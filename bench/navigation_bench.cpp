@@ -1,6 +1,8 @@
 // Navigation costs on a city block: baking, the crowd, point sampling and long paths.
 #include <benchmark/benchmark.h>
 
+#include <glm/geometric.hpp>
+
 #include <filesystem>
 #include <random>
 #include <vector>
@@ -35,7 +37,7 @@ void AddBox(Engine& engine, const Vector3& position, const Vector3& size) {
 
 // A 500 m square of ground with 2,000 box buildings of 5 to 8 m on a side and 6 to 30 m
 // high, one per block of a 45 x 45 grid, streets between them.
-NavMeshSurface& BuildCity(Engine& engine, int tileSize) {
+NavMeshSurface& BuildCity(Engine& engine, int tileSize, float voxelSize = 0.0f) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> side(5.0f, 8.0f);
     std::uniform_real_distribution<float> height(6.0f, 30.0f);
@@ -48,6 +50,7 @@ NavMeshSurface& BuildCity(Engine& engine, int tileSize) {
     }
     auto* surface = engine.CreateGameObject("City")->AddComponent<NavMeshSurface>();
     surface->tileSize = tileSize;
+    surface->voxelSize = voxelSize;
     return *surface;
 }
 
@@ -59,11 +62,13 @@ Vector3 StreetPoint(std::mt19937& random) {
     return random() % 2 ? Vector3(onLine, 0.0f, along(random)) : Vector3(along(random), 0.0f, onLine);
 }
 
-// The whole bake of the city, by tile size in voxels (0.17 m each): 64, 128 and 256 voxels
-// make 47 x 47, 24 x 24 and 12 x 12 tiles.
+// The whole bake of the city, by voxel width in millimetres (167 is the default, a third of
+// the agent radius) and tile side in voxels: at 167 mm, 64, 128 and 256 voxels make 47 x 47,
+// 24 x 24 and 12 x 12 tiles.
 void BM_NavBakeCity(benchmark::State& state) {
     Engine engine({EmptyFolder(), EmptyFolder(), 0});
-    NavMeshSurface& surface = BuildCity(engine, static_cast<int>(state.range(0)));
+    const float voxel = static_cast<float>(state.range(0)) / 1000.0f;
+    NavMeshSurface& surface = BuildCity(engine, static_cast<int>(state.range(1)), voxel);
     int tiles = 0;
     for (auto _ : state) {
         const int before = surface.tilesBuilt();
@@ -72,10 +77,18 @@ void BM_NavBakeCity(benchmark::State& state) {
     }
     state.counters["tiles"] = tiles;
 }
-BENCHMARK(BM_NavBakeCity)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_NavBakeCity)
+    ->Args({167, 64})
+    ->Args({167, 128})
+    ->Args({167, 256})
+    ->Args({250, 128})
+    ->Args({250, 256})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
-// One frame of 200 agents walking the city's streets to points far off: the whole engine
-// frame, so the crowd update with the watch over the baked buildings.
+// One frame of 200 agents walking the city's streets to street points anywhere in it: the
+// whole engine frame, so the crowd update, its path search share and the watch over the
+// baked buildings.
 void BM_NavCrowdFrame200(benchmark::State& state) {
     Engine engine({EmptyFolder(), EmptyFolder(), 0});
     BuildCity(engine, 256).BuildNavMesh();
@@ -89,16 +102,20 @@ void BM_NavCrowdFrame200(benchmark::State& state) {
     engine.Step();
     int placed = 0, sent = 0;
     for (NavMeshAgent* agent : agents) {
-        placed += agent->isOnNavMesh();
-        sent += agent->SetDestination(StreetPoint(random));
+        placed += agent->isOnNavMesh() ? 1 : 0;
+        sent += agent->SetDestination(StreetPoint(random)) ? 1 : 0;
     }
     state.counters["placed"] = placed;
     state.counters["sent"] = sent;
     for (int warm = 0; warm < 30; ++warm) engine.Step();
     for (auto _ : state) engine.Step();
-    int walking = 0;
-    for (NavMeshAgent* agent : agents) walking += agent->hasPath() ? 1 : 0;
-    state.counters["walking"] = walking;
+    int moving = 0, pathsFound = 0;
+    for (NavMeshAgent* agent : agents) {
+        moving += glm::length(agent->velocity()) > 0.1f ? 1 : 0;
+        pathsFound += agent->hasPath() ? 1 : 0;
+    }
+    state.counters["moving"] = moving;
+    state.counters["pathsFound"] = pathsFound;
 }
 BENCHMARK(BM_NavCrowdFrame200)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
@@ -119,15 +136,19 @@ void BM_NavSamplePosition(benchmark::State& state) {
 }
 BENCHMARK(BM_NavSamplePosition)->Unit(benchmark::kMicrosecond);
 
-// Paths about 300 m long across the street grid, corner to corner of a 210 m square.
+// Paths of about 300 m: along one street (range 0), or corner to corner of a 210 m square
+// of the street grid (range 1), where every staircase of streets is about as short and
+// the search has to weigh them all.
 void BM_NavPath300m(benchmark::State& state) {
     Engine engine({EmptyFolder(), EmptyFolder(), 0});
     BuildCity(engine, 256).BuildNavMesh();
     std::vector<std::pair<Vector3, Vector3>> trips;
     for (int i = 0; i < 16; ++i) {
         const float from = static_cast<float>(2 + i) * kBlock;
-        const float to = from + 19.0f * kBlock;
-        trips.push_back({Vector3(from, 0.0f, from), Vector3(to, 0.0f, to)});
+        if (state.range(0) == 0)
+            trips.push_back({Vector3(from, 0.0f, 60.0f), Vector3(from, 0.0f, 360.0f)});
+        else
+            trips.push_back({Vector3(from, 0.0f, from), Vector3(from + 19.0f * kBlock, 0.0f, from + 19.0f * kBlock)});
     }
     std::size_t next = 0;
     float length = 0.0f;
@@ -138,7 +159,8 @@ void BM_NavPath300m(benchmark::State& state) {
         length = path.Length();
     }
     state.counters["metres"] = length;
+    state.counters["complete"] = path.status == NavMeshPathStatus::PathComplete;
 }
-BENCHMARK(BM_NavPath300m)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NavPath300m)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
