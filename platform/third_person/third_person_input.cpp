@@ -72,9 +72,11 @@ void ThirdPersonInput::MoveInput() {
         cc_->input = engine::Vector3(0.0f);
         return;
     }
-    const float h = TouchInput::GetAxis(horizontalInput);
-    const float v = TouchInput::GetAxis(verticalInput);
-    const bool finite = std::isfinite(h) && std::isfinite(v);
+    // The raw values tell a bad source apart: smoothing would turn them into numbers.
+    const bool finite =
+        std::isfinite(TouchInput::GetAxisRaw(horizontalInput)) && std::isfinite(TouchInput::GetAxisRaw(verticalInput));
+    const float h = finite ? TouchInput::GetAxis(horizontalInput) : 0.0f;
+    const float v = finite ? TouchInput::GetAxis(verticalInput) : 0.0f;
     if (!finite && !badInputReported_)
         engine::Debug::LogWarning(fmt::format("{}: the move input is not finite; it is ignored", gameObject()->name));
     badInputReported_ = !finite;

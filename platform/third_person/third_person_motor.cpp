@@ -139,6 +139,9 @@ void ThirdPersonMotor::CheckFallDamage() {
 void ThirdPersonMotor::ControlCapsuleHeight() {
     if (!capsule_) return;
     const bool low = isCrouching || isRolling;
+    // Only on a change, so a shape another action gave the capsule (swimming) stays.
+    if (low == capsuleLow_) return;
+    capsuleLow_ = low;
     const float factor = low ? crouchHeightFactor : 1.0f;
     capsule_->height = colliderHeightDefault * factor;
     capsule_->center = Vector3(colliderCenterDefault.x, colliderCenterDefault.y * factor, colliderCenterDefault.z);
@@ -295,7 +298,7 @@ void ThirdPersonMotor::MoveCharacter(Vector3 direction) {
     } else {
         velocity.y = std::min(velocity.y, 0.0f);
     }
-    if (Refuse(Finite(velocity), badSpeedReported_, "the move speed")) return;
+    if (Refuse(Finite(velocity), badVelocityReported_, "the move velocity")) return;
     rigidbody_->SetVelocity(velocity);
 }
 

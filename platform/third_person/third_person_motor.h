@@ -214,10 +214,12 @@ protected:
     engine::Ref<engine::CapsuleCollider> capsule_;
     engine::Vector3 groundNormal_{0.0f, 1.0f, 0.0f};
     bool groundFound_ = false;
+    bool capsuleLow_ = false;
     float jumpCounter_ = 0.0f;
     float jumpDelay_ = 0.0f;
     bool badInputReported_ = false;
     bool badSpeedReported_ = false;
+    bool badVelocityReported_ = false;
 };
 
 }  // namespace third_person
