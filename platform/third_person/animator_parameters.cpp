@@ -18,5 +18,9 @@ const int AnimatorParameters::IsDead = Animator::StringToHash("IsDead");
 const int AnimatorParameters::GroundDistance = Animator::StringToHash("GroundDistance");
 const int AnimatorParameters::VerticalVelocity = Animator::StringToHash("VerticalVelocity");
 const int AnimatorParameters::ActionState = Animator::StringToHash("ActionState");
+const int AnimatorParameters::IsBlocking = Animator::StringToHash("IsBlocking");
+const int AnimatorParameters::WeakAttack = Animator::StringToHash("WeakAttack");
+const int AnimatorParameters::StrongAttack = Animator::StringToHash("StrongAttack");
+const int AnimatorParameters::AttackID = Animator::StringToHash("AttackID");
 
 }  // namespace third_person

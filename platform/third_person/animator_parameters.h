@@ -16,6 +16,10 @@ struct AnimatorParameters {
     static const int GroundDistance;
     static const int VerticalVelocity;
     static const int ActionState;
+    static const int IsBlocking;
+    static const int WeakAttack;
+    static const int StrongAttack;
+    static const int AttackID;
 };
 
 }  // namespace third_person

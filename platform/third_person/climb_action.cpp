@@ -92,12 +92,12 @@ void ClimbAction::ExitClimb() {
     onExitClimb.Invoke();
 }
 
-void ClimbAction::OnAnimatorIK(int) { ClimbHandIK(); }
+void ClimbAction::LateUpdate() { ClimbHandIK(); }
 
 void ClimbAction::ClimbHandIK() {
     ThirdPersonController* cc = tpInput_ ? tpInput_->cc() : nullptr;
     engine::Animator* anim = cc ? cc->animator() : nullptr;
-    if (!anim) return;
+    if (!anim || (!dragInfo.inDrag && handIKWeight <= 0.0f)) return;
     const float target = dragInfo.inDrag ? 1.0f : 0.0f;
     handIKWeight = engine::Mathf::MoveTowards(handIKWeight, target, handIKSmooth * engine::Time::deltaTime);
     anim->SetIKPositionWeight(engine::AvatarIKGoal::LeftHand, handIKWeight);

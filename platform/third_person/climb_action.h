@@ -50,7 +50,7 @@ public:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
-    void OnAnimatorIK(int layerIndex) override;
+    void LateUpdate() override;
 
     virtual void EnterClimb();
     virtual void ExitClimb();

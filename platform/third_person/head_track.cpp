@@ -11,12 +11,14 @@ namespace third_person {
 
 ENGINE_COMPONENT(HeadTrack);
 
+void HeadTrack::Start() { animator_ = GetComponent<engine::Animator>(); }
+
 void HeadTrack::LateUpdate() {
     if (!updateByExternal) UpdateHeadTrack();
 }
 
 void HeadTrack::UpdateHeadTrack() {
-    engine::Animator* anim = GetComponent<engine::Animator>();
+    engine::Animator* anim = animator_.get();
     if (!anim) return;
     if (!lookTarget) {
         if (auto* camera = engine::FindObjectOfType<ThirdPersonCamera>()) lookTarget = camera->transform();

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/animation/animator.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
@@ -28,10 +29,12 @@ public:
 
     float weight() const { return weight_; }
 
+    void Start() override;
     void LateUpdate() override;
     void UpdateHeadTrack();
 
 private:
+    engine::Ref<engine::Animator> animator_;
     float weight_ = 0.0f;
 };
 

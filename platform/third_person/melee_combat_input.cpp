@@ -1,6 +1,7 @@
 #include "platform/third_person/melee_combat_input.h"
 
 #include "engine/core/type_registry.h"
+#include "platform/third_person/animator_parameters.h"
 
 namespace third_person {
 
@@ -21,7 +22,7 @@ void MeleeCombatInput::InputHandle() {
         return;
     }
     ResetAttackTriggers();
-    isBlocking = false;
+    SetBlocking(false);
 }
 
 bool MeleeCombatInput::MeleeAttackConditions() {
@@ -34,29 +35,33 @@ void MeleeCombatInput::MeleeWeakAttackInput() {
     engine::Animator* anim = cc_->animator();
     if (!weakAttackInput.GetButtonDown() || !anim) return;
     isAttacking = true;
-    anim->SetInteger("AttackID", meleeManager_->GetAttackID());
-    anim->SetTrigger("WeakAttack");
+    anim->SetInteger(AnimatorParameters::AttackID, meleeManager_->GetAttackID());
+    anim->SetTrigger(AnimatorParameters::WeakAttack);
 }
 
 void MeleeCombatInput::MeleeStrongAttackInput() {
     engine::Animator* anim = cc_->animator();
     if (!strongAttackInput.GetButtonDown() || !anim) return;
     isAttacking = true;
-    anim->SetInteger("AttackID", meleeManager_->GetAttackID());
-    anim->SetTrigger("StrongAttack");
+    anim->SetInteger(AnimatorParameters::AttackID, meleeManager_->GetAttackID());
+    anim->SetTrigger(AnimatorParameters::StrongAttack);
 }
 
-void MeleeCombatInput::BlockingInput() {
-    isBlocking = blockInput.GetButton() && !cc_->isSprinting;
-    if (engine::Animator* anim = cc_->animator()) anim->SetBool("IsBlocking", isBlocking);
+void MeleeCombatInput::BlockingInput() { SetBlocking(blockInput.GetButton() && !cc_->isSprinting); }
+
+void MeleeCombatInput::SetBlocking(bool value) {
+    if (value == isBlocking) return;
+    isBlocking = value;
+    engine::Animator* anim = cc_ ? cc_->animator() : nullptr;
+    if (anim && anim->runtimeAnimatorController()) anim->SetBool(AnimatorParameters::IsBlocking, value);
 }
 
 void MeleeCombatInput::ResetAttackTriggers() {
     isAttacking = false;
     engine::Animator* anim = cc_ ? cc_->animator() : nullptr;
     if (!anim || !anim->runtimeAnimatorController()) return;
-    anim->ResetTrigger("WeakAttack");
-    anim->ResetTrigger("StrongAttack");
+    anim->ResetTrigger(AnimatorParameters::WeakAttack);
+    anim->ResetTrigger(AnimatorParameters::StrongAttack);
 }
 
 void MeleeCombatInput::SetLockAllInput(bool value) {
@@ -68,7 +73,7 @@ void MeleeCombatInput::SetLockMeleeInput(bool value) {
     lockMeleeInput = value;
     if (!value) return;
     isAttacking = false;
-    isBlocking = false;
+    SetBlocking(false);
 }
 
 }  // namespace third_person

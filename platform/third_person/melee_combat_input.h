@@ -34,6 +34,7 @@ public:
     virtual void MeleeStrongAttackInput();
     virtual void BlockingInput();
     void ResetAttackTriggers();
+    void SetBlocking(bool value);
 
 protected:
     engine::Ref<MeleeManager> meleeManager_;

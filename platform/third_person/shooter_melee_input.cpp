@@ -98,6 +98,7 @@ void ShooterMeleeInput::UpdateArmsIK(bool isUsingLeftHand) {
     if (!anim) return;
     const ShooterWeapon* weapon = shooterManager_ ? shooterManager_->CurrentWeapon() : nullptr;
     const bool active = weapon && IsAiming() && !cc_->customAction;
+    if (!active && armsIKWeight <= 0.0f) return;
     const float step = engine::Time::deltaTime * 10.0f;
     armsIKWeight = engine::Mathf::MoveTowards(armsIKWeight, active ? 1.0f : 0.0f, step);
     const engine::AvatarIKGoal goal =
@@ -116,7 +117,9 @@ bool ShooterMeleeInput::IsAimAlignWithForward() {
     return Vec::Angle(aim, forward) <= 60.0f;
 }
 
-void ShooterMeleeInput::OnAnimatorIK(int) {
+void ShooterMeleeInput::LateUpdate() {
+    MeleeCombatInput::LateUpdate();
+    if (!Ready()) return;
     const ShooterWeapon* weapon = shooterManager_ ? shooterManager_->CurrentWeapon() : nullptr;
     UpdateArmsIK(weapon && weapon->isLeftWeapon);
 }

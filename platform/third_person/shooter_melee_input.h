@@ -58,7 +58,8 @@ public:
     virtual void UpdateArmsIK(bool isUsingLeftHand = false);
     // The character faces where the camera aims, within 60 degrees.
     virtual bool IsAimAlignWithForward();
-    void OnAnimatorIK(int layerIndex) override;
+    // The arms follow the gun after the frame's moves.
+    void LateUpdate() override;
 
 protected:
     engine::Ref<ShooterManager> shooterManager_;

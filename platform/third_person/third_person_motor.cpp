@@ -94,8 +94,10 @@ void ThirdPersonMotor::CheckGroundDistance() {
         groundNormal_ = hit.normal;
         groundFound_ = true;
     }
-    if (Physics::SphereCast(origin, radius * 0.9f, Vec::down(), hit, groundDetectionDistance, groundLayer,
-                            QueryTriggerInteraction::Ignore)) {
+    // The sphere finds ground the ray misses at an edge; on ground under the feet it adds nothing.
+    const bool underFeet = groundFound_ && distance <= groundMinDistance;
+    if (!underFeet && Physics::SphereCast(origin, radius * 0.9f, Vec::down(), hit, groundDetectionDistance, groundLayer,
+                                          QueryTriggerInteraction::Ignore)) {
         const float sphereDistance = hit.distance - radius * 0.1f;
         if (!groundFound_ || sphereDistance < distance) {
             distance = sphereDistance;
