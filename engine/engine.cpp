@@ -23,6 +23,12 @@ std::string Describe(const Behaviour& behaviour, const char* callback) {
     return fmt::format("{}.{} on '{}'", behaviour.TypeName(), callback, behaviour.gameObject()->name);
 }
 
+// Its references read null from now on; the memory goes when the dispatch that destroyed it ends.
+void Retire(const GameObject& object) {
+    ObjectTable::Unregister(object.id());
+    for (const auto& component : object.components()) ObjectTable::Unregister(component->id());
+}
+
 void RemoveAt(std::vector<Behaviour*>& list, int& slot) {
     if (slot >= 0) list[static_cast<std::size_t>(slot)] = nullptr;
     slot = -1;
@@ -34,6 +40,7 @@ Engine::Engine(Options options) : options_(std::move(options)), prefs_(options_.
     if (current_) throw std::logic_error("only one engine may run at a time");
     current_ = this;
     Time::Reset();
+    Debug::SetLogEnabled(true);
     random_.InitState(options_.seed);
     LoadProject();
     prefs_.Load();
@@ -45,6 +52,7 @@ Engine::Engine(Options options) : options_(std::move(options)), prefs_(options_.
 
 Engine::~Engine() {
     // Objects first, while modules they report to still exist.
+    FreeRetired();
     routines_.Clear();
     std::vector<GameObject*> all;
     for (const auto& object : objects_)
@@ -103,12 +111,11 @@ void Engine::Step(float dt) {
     Time::timeAsDouble = time_;
     routines_.SetClock(frame_, time_, unscaledTime_);
 
-    // Hooks walk the modules by index: a hook may make a module on first use.
-    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].second->BeginFrame();
+    RunModules([](EngineModule& m) { m.BeginFrame(); });
     RunFixedSteps(scaledDelta);
     RunStarts();
     RunList(updates_, "Update", [](Behaviour& b) { b.Update(); });
-    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].second->AfterUpdate();
+    RunModules([](EngineModule& m) { m.AfterUpdate(); });
     routines_.RunFrameWaits();
     invokes_.Run(time_);
     RunList(lateUpdates_, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
@@ -130,7 +137,7 @@ void Engine::RunFixedSteps(double scaledDelta) {
         Time::time = Time::fixedTime;
         Time::timeAsDouble = fixedTime_;
         RunList(fixedUpdates_, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
-        for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].second->FixedStep(step);
+        RunModules([step](EngineModule& m) { m.FixedStep(step); });
         routines_.RunFixedWaits();
         Time::inFixedTimeStep = false;
     }
@@ -139,7 +146,16 @@ void Engine::RunFixedSteps(double scaledDelta) {
     Time::timeAsDouble = frameTime;
 }
 
+// Walks the modules by index, as a hook may make a module on first use.
+template <class Hook> void Engine::RunModules(Hook hook) {
+    for (std::size_t i = 0; i < modules_.size(); ++i) {
+        const DispatchScope scope;
+        hook(*modules_[i].second);
+    }
+}
+
 void Engine::RunStarts() {
+    const DispatchScope scope;
     std::vector<ObjectId> due;
     due.swap(pendingStart_);
     for (ObjectId id : due) {
@@ -153,6 +169,7 @@ void Engine::RunStarts() {
 }
 
 template <class Fn> void Engine::RunList(std::vector<Behaviour*>& list, const char* what, Fn call) {
+    const DispatchScope scope;
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* behaviour = list[i];
@@ -179,9 +196,9 @@ void Engine::EndOfFrame() {
         LoadSceneNow(name);
     }
     CompleteResourceRequests();
-    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].second->EndFrame();
+    RunModules([](EngineModule& m) { m.EndFrame(); });
     if (listsDirty_) CompactLists();
-    prefs_.FlushIfDirty();
+    prefs_.FlushIfDirty(unscaledTime_);
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -272,8 +289,24 @@ void Engine::FreeObjects(const std::vector<GameObject*>& objects) {
         object->transform()->children_.clear();
         object->transform()->parent_ = nullptr;
     }
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it) objects_[(*it)->slot_].reset();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        std::unique_ptr<GameObject>& slot = objects_[(*it)->slot_];
+        if (dispatchDepth_ == 0) {
+            slot.reset();
+            continue;
+        }
+        Retire(*slot);
+        retiredObjects_.push_back(std::move(slot));
+    }
     listsDirty_ = true;
+}
+
+// Components before objects: a component's destructor may still read its object.
+void Engine::FreeRetired() {
+    while (!retiredComponents_.empty() || !retiredObjects_.empty()) {
+        std::exchange(retiredComponents_, {}).clear();
+        std::exchange(retiredObjects_, {}).clear();
+    }
 }
 
 void Engine::Destroy(Object* target, float delay) {
@@ -321,6 +354,7 @@ void Engine::ProcessDestroys() {
 }
 
 void Engine::DestroyComponentNow(Component* component) {
+    const DispatchScope scope;
     GameObject* owner = component->gameObject();
     if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
         DisableBehaviour(*behaviour);
@@ -331,10 +365,16 @@ void Engine::DestroyComponentNow(Component* component) {
     }
     auto& list = owner->components_;
     const auto it = std::find_if(list.begin(), list.end(), [component](const auto& c) { return c.get() == component; });
-    if (it != list.end()) list.erase(it);
+    if (it == list.end()) return;
+    if (dispatchDepth_ > 0) {
+        ObjectTable::Unregister(component->id());
+        retiredComponents_.push_back(std::move(*it));
+    }
+    list.erase(it);
 }
 
 void Engine::DestroyObjectNow(GameObject* object) {
+    const DispatchScope scope;
     std::vector<GameObject*> subtree;
     object->CollectSubtree(subtree);
     for (GameObject* each : subtree) {

@@ -120,6 +120,7 @@ public:
     void DiscardUnstarted(GameObject* object);
 
 private:
+    friend class DispatchScope;
     struct Delayed {
         double due;
         ObjectId target;
@@ -127,12 +128,14 @@ private:
 
     void RunFixedSteps(double scaledDelta);
     void RunStarts();
+    template <class Hook> void RunModules(Hook hook);
     template <class Fn> void RunList(std::vector<Behaviour*>& list, const char* what, Fn call);
     void EndOfFrame();
     void ProcessDestroys();
     void DestroyObjectNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void FreeObjects(const std::vector<GameObject*>& objects);
+    void FreeRetired();
     void Unlist(Behaviour& behaviour);
     void CompactLists();
     void UnloadScene(Scene& scene);
@@ -158,6 +161,9 @@ private:
     std::vector<Object*> pendingDestroy_;
     std::vector<Delayed> delayedDestroy_;
     bool listsDirty_ = false;
+    int dispatchDepth_ = 0;
+    std::vector<std::unique_ptr<Component>> retiredComponents_;
+    std::vector<std::unique_ptr<GameObject>> retiredObjects_;
 
     Scene persistent_{"DontDestroyOnLoad", Scene::Kind::Persistent};
     Scene templates_{"Templates", Scene::Kind::Templates};

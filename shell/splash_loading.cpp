@@ -8,6 +8,7 @@
 namespace shell {
 
 void Splash_Loading::Awake() {
+    isShowAppOpen = false;
     if (versionText) versionText->text.clear();
     StartCoroutine(LoadingSceneManager(SceneNext));
 }

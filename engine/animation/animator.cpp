@@ -320,10 +320,12 @@ void Animator::SetLayerWeight(int layer, float weight) {
 
 void Animator::Tick(float deltaTime) {
     if (layers_.empty()) return;
+    const DispatchScope scope;
     const Busy busy(*this);
     const float step = deltaTime * speed;
-    for (std::size_t i = 0; i < layers_.size(); ++i) layers_[i].Update(*this, parameters_, step);
-    for (std::size_t i = 0; i < layers_.size(); ++i)
+    // A state behaviour or event receiver may destroy this animator: it then hears nothing more.
+    for (std::size_t i = 0; i < layers_.size() && alive(); ++i) layers_[i].Update(*this, parameters_, step);
+    for (std::size_t i = 0; i < layers_.size() && alive(); ++i)
         if (layers_[i].data().ikPass) RunIKPass(static_cast<int>(i));
 }
 
@@ -333,6 +335,7 @@ void Animator::RunIKPass(int layer) {
         if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) receivers.emplace_back(behaviour);
     for (const Ref<Behaviour>& ref : receivers) {
         Behaviour* behaviour = ref.get();
+        if (!alive()) return;
         if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
         RunGuarded(fmt::format("{}.OnAnimatorIK on '{}'", behaviour->TypeName(), gameObject()->name),
                    [&] { behaviour->OnAnimatorIK(layer); });
@@ -352,6 +355,7 @@ void Animator::SendAnimationEvent(const AnimationEvent& event, const std::string
     }
     for (const Ref<Behaviour>& ref : receivers) {
         Behaviour* behaviour = ref.get();
+        if (!alive()) return;
         if (!behaviour) continue;
         const MethodInfo& method = *behaviour->type().FindMethod(event.functionName);
         MethodArg argument;

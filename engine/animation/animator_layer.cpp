@@ -117,7 +117,7 @@ void AnimatorLayer::FireEvents(Animator& animator, const Playback& before, const
     const bool loop = clip->loop;
     for (const AnimationEvent& event : events) {
         const int times = Crossings(before.time, after.time, event.time / length, loop, before.fresh);
-        for (int i = 0; i < times; ++i) animator.SendAnimationEvent(event, clipName);
+        for (int i = 0; i < times && animator.alive(); ++i) animator.SendAnimationEvent(event, clipName);
     }
 }
 
@@ -196,6 +196,7 @@ void AnimatorLayer::Notify(Animator& animator, Call call, const Playback& playba
     static constexpr const char* kNames[] = {"OnStateEnter", "OnStateUpdate", "OnStateExit"};
     const char* name = kNames[static_cast<int>(call)];
     for (const auto& behaviour : list) {
+        if (!animator.alive()) return;
         StateMachineBehaviour* target = behaviour.get();
         RunGuarded(fmt::format("StateMachineBehaviour.{} on '{}'", name, animator.gameObject()->name), [&] {
             if (call == Call::Enter) target->OnStateEnter(animator, info, index_);

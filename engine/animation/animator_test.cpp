@@ -36,12 +36,20 @@ constexpr const char* kController = R"({"type": "AnimatorController",
 class StateLogger : public StateMachineBehaviour {
 public:
     std::string label;
-    template <class F> void Fields(F& f) { f("label", label); }
-    void OnStateEnter(Animator&, const AnimatorStateInfo& info, int layer) override {
+    std::string vanishOn;  // "enter" or "exit": destroys the animator's object at once
+    template <class F> void Fields(F& f) {
+        f("label", label);
+        f("vanishOn", vanishOn);
+    }
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo& info, int layer) override {
         Debug::Log(fmt::format("{} enter {} on layer {}", label, info.IsName("Attack") ? "Attack" : "?", layer));
+        if (vanishOn == "enter") DestroyImmediate(animator.gameObject());
     }
     void OnStateUpdate(Animator&, const AnimatorStateInfo&, int) override { ++updates; }
-    void OnStateExit(Animator&, const AnimatorStateInfo&, int) override { Debug::Log(label + " exit"); }
+    void OnStateExit(Animator& animator, const AnimatorStateInfo&, int) override {
+        Debug::Log(label + " exit");
+        if (vanishOn == "exit") DestroyImmediate(animator.gameObject());
+    }
     int updates = 0;
 };
 ENGINE_ASSET(StateLogger);
@@ -55,6 +63,11 @@ public:
     template <class M> static void Methods(M& m) {
         m("OnHit", &Rig::OnHit);
         m("OnStep", &Rig::OnStep);
+        m("Vanish", &Rig::Vanish);
+    }
+    void Vanish(const std::string& what) {
+        DestroyImmediate(what == "animator" ? static_cast<Object*>(GetComponent<Animator>()) : gameObject());
+        calls.push_back("vanished");
     }
     void OnHit(int power) { calls.push_back(fmt::format("hit {} at {:.2f}", power, Time::time)); }
     void OnStep(const std::string& foot) { calls.push_back(fmt::format("{} at {:.2f}", foot, Time::time)); }
@@ -397,6 +410,51 @@ INSTANTIATE_TEST_SUITE_P(
                       "unknown state behaviour 'Nobody'"},
         BadController{R"([{"states": [{"name": "A", "behaviours": [{"type": "StateLogger", "lable": "x"}]}]}])",
                       "lable"}));
+
+// A state behaviour or an event receiver that destroys the animator (or its object) at once
+// ends that animator's frame there; nothing it owned is read again.
+struct VanishCase {
+    const char* name;
+    const char* attackBehaviour;  // fields of the Attack state's behaviour
+    const char* swingEvent;       // function and argument of the swing clip's event
+    const char* trigger;
+};
+
+class AnimatorDestroyedInsideCallback : public ::testing::TestWithParam<VanishCase> {};
+
+TEST_P(AnimatorDestroyedInsideCallback, EndsSafely) {
+    const VanishCase& c = GetParam();
+    std::string controller = kController;
+    controller.replace(controller.find(R"("label": "swing")"), 16, c.attackBehaviour);
+    // Leaving Attack by a timed cross-fade, so its exit comes as that transition finishes.
+    const std::string instant = R"("exitTime": 0.9, "duration": 0)";
+    controller.replace(controller.find(instant), instant.size(), R"("exitTime": 0.9, "duration": 0.25)");
+    AnimatorWorld w;
+    w.dir().Write("resources/Anim/Hero.json", controller);
+    w.dir().Write("resources/Anim/Swing.json", std::string(R"({"type": "AnimationClip", "length": 1.0,
+        "events": [{"time": 0.5, )") + c.swingEvent +
+                                                   "}]}");
+    Animator* animator = w.Load();
+    ASSERT_NE(animator, nullptr);
+    const Ref<GameObject> hero(animator->gameObject());
+    w.world().StepFrames(1);
+    animator->SetTrigger(c.trigger);
+    w.world().StepSeconds(2.0f);
+    EXPECT_TRUE(!hero || !hero->GetComponent<Animator>()) << "the animator is gone";
+    EXPECT_EQ(w.world().log().CountOf(LogType::Exception), 0) << w.world().log().Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Callbacks, AnimatorDestroyedInsideCallback,
+    ::testing::Values(VanishCase{"StateEnter", R"("label": "swing", "vanishOn": "enter")", R"("functionName": "OnHit")",
+                                 "Attack"},
+                      VanishCase{"StateExitInTransition", R"("label": "swing", "vanishOn": "exit")",
+                                 R"("functionName": "OnHit")", "Attack"},
+                      VanishCase{"EventDestroysObject", R"("label": "swing")",
+                                 R"("functionName": "Vanish", "stringParameter": "object")", "Attack"},
+                      VanishCase{"EventDestroysAnimator", R"("label": "swing")",
+                                 R"("functionName": "Vanish", "stringParameter": "animator")", "Attack"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine

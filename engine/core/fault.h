@@ -2,6 +2,8 @@
 #include <exception>
 #include <string_view>
 
+#include "engine/core/dispatch_scope.h"
+
 namespace engine {
 
 // Logs a fault that ended one step (a callback, a routine step, a named call).
@@ -9,6 +11,7 @@ void ReportFault(std::string_view where, std::exception_ptr fault);
 
 // Runs one step; a throw is logged and ends only that step.
 template <class F> bool RunGuarded(std::string_view where, F&& step) {
+    const DispatchScope scope;
     try {
         step();
         return true;

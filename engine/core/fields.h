@@ -205,6 +205,22 @@ template <class V> struct FieldCodec<std::vector<V>> {
     }
 };
 
+// A fixed-size list; data may give fewer items, the rest take their default.
+template <class V, std::size_t N> struct FieldCodec<std::array<V, N>> {
+    static void Read(const json& v, std::array<V, N>& out, FieldReader& r, std::string_view f) {
+        if (!v.is_array() || v.size() > N) r.Fail(f, "expected an array of at most " + std::to_string(N) + " items");
+        std::array<V, N> items{};
+        for (std::size_t i = 0; i < v.size(); ++i)
+            ReadValue(v[i], items[i], r, std::string(f) + "[" + std::to_string(i) + "]");
+        out = items;
+    }
+    static json Write(const std::array<V, N>& items) {
+        json out = json::array();
+        for (const V& item : items) out.push_back(WriteValue(item));
+        return out;
+    }
+};
+
 template <class V> struct FieldCodec<std::map<std::string, V>> {
     static void Read(const json& v, std::map<std::string, V>& out, FieldReader& r, std::string_view f) {
         if (!v.is_object()) r.Fail(f, "expected an object");

@@ -31,6 +31,8 @@ public:
 
     ObjectId id() const { return id_; }
     int GetInstanceID() const { return static_cast<int>(id_.index); }
+    // False once destroyed, even while a running dispatch still holds its memory.
+    bool alive() const;
 
 private:
     ObjectId id_;
@@ -56,5 +58,7 @@ private:
     static std::vector<Slot>& slots();
     static std::vector<std::uint32_t>& freeSlots();
 };
+
+inline bool Object::alive() const { return ObjectTable::Find(id_) == this; }
 
 }  // namespace engine

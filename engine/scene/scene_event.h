@@ -62,7 +62,9 @@ public:
     void RemoveAllListeners() { listeners_.Clear(); }
     int listenerCount() const { return static_cast<int>(listeners_.count()); }
 
+    // A wired call may destroy the object that owns this event: the scope keeps it readable.
     void Invoke(Args... args) const {
+        const DispatchScope scope;
         InvokePersistent(ToArg(args...));
         listeners_.Invoke(args...);
     }

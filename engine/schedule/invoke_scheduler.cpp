@@ -30,6 +30,7 @@ bool InvokeScheduler::Pending(ObjectId owner, const std::string& name) const {
 }
 
 void InvokeScheduler::Run(double now) {
+    const DispatchScope scope;
     std::erase_if(calls_, [](const Call& c) { return !ObjectTable::Find(c.owner); });
     std::vector<std::pair<double, std::uint64_t>> due;
     for (const Call& c : calls_)

@@ -90,6 +90,7 @@ Coroutine RoutineScheduler::StartNested(Routine routine, RoutineId parent) {
 void RoutineScheduler::Resume(RoutineId id) {
     Record* record = Find(id);
     if (!record) return;
+    const DispatchScope scope;
     record->running = true;
     const Routine::Handle handle = record->handle;
     handle.resume();

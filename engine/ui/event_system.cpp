@@ -101,6 +101,9 @@ private:
     int depth_ = 0;
 };
 
+// A handler may have destroyed the object under the pointer.
+GameObject* LiveOrNull(GameObject* object) { return object && object->alive() ? object : nullptr; }
+
 bool IsLiveRootCanvas(const GameObject& object, engine::Canvas*& canvas) {
     if (!object.activeInHierarchy() || !object.scene() || !object.scene()->live()) return false;
     canvas = object.GetComponent<engine::Canvas>();
@@ -160,6 +163,7 @@ void EventSystem::UpdateEnter(Pointer& pointer, GameObject* target) {
 }
 
 void EventSystem::PointerDown(const Vector2& position, int pointerId) {
+    const DispatchScope scope;
     if (pointers_[pointerId].pressed) PointerUp(pointers_[pointerId].data.position, pointerId);
     Pointer& pointer = pointers_[pointerId];
     pointer.data = PointerEventData{};
@@ -175,6 +179,8 @@ void EventSystem::PointerDown(const Vector2& position, int pointerId) {
     Fill(pointer);
     GameObject* pressed =
         ExecuteHierarchy<IPointerDownHandler>(over, "OnPointerDown", [&](auto& h) { h.OnPointerDown(pointer.data); });
+    over = LiveOrNull(over);
+    pressed = LiveOrNull(pressed);
     pointer.press = pressed ? pressed : HandlerObject<IPointerClickHandler>(over);
     pointer.drag = HandlerObject<IDragHandler>(over);
 }
@@ -195,6 +201,7 @@ void EventSystem::StartDragIfMoved(Pointer& pointer) {
 }
 
 void EventSystem::PointerMove(const Vector2& position, int pointerId) {
+    const DispatchScope scope;
     const auto it = pointers_.find(pointerId);
     if (it == pointers_.end() || !it->second.pressed) return;
     Pointer& pointer = it->second;
@@ -209,6 +216,7 @@ void EventSystem::PointerMove(const Vector2& position, int pointerId) {
 }
 
 void EventSystem::PointerUp(const Vector2& position, int pointerId) {
+    const DispatchScope scope;
     const auto it = pointers_.find(pointerId);
     if (it == pointers_.end() || !it->second.pressed) return;
     Pointer& pointer = it->second;
@@ -217,6 +225,7 @@ void EventSystem::PointerUp(const Vector2& position, int pointerId) {
     GameObject* over = pointer.data.pointerCurrentRaycast.gameObject;
     Fill(pointer);
     Execute<IPointerUpHandler>(pointer.press.get(), "OnPointerUp", [&](auto& h) { h.OnPointerUp(pointer.data); });
+    over = LiveOrNull(over);
     GameObject* pressed = pointer.press.get();
     if (pressed && pressed == HandlerObject<IPointerClickHandler>(over) && pointer.data.eligibleForClick) {
         Execute<IPointerClickHandler>(pressed, "OnPointerClick", [&](auto& h) { h.OnPointerClick(pointer.data); });

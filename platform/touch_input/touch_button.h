@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 
 #include "engine/core/behaviour.h"
@@ -7,8 +8,8 @@
 
 namespace platform {
 
-// An on-screen button: while a finger holds it, it presses its virtual button and its key,
-// and sets its axis to `axisValue`. Letting go, or switching it off, releases them.
+// An on-screen button: while any finger holds it, it presses its virtual button and its key,
+// and sets its axis to `axisValue`. Lifting the last finger, or switching it off, releases them.
 class TouchButton : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
 public:
     std::string buttonName;
@@ -23,7 +24,7 @@ public:
         f("axisValue", axisValue);
     }
 
-    bool held() const { return held_; }
+    bool held() const { return !fingers_.empty(); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -33,7 +34,7 @@ public:
 private:
     void Release();
 
-    bool held_ = false;
+    std::set<int> fingers_;  // pointer ids now on the button
 };
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "platform/touch_input/touch_input.h"
 
-#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -145,25 +144,37 @@ void TouchInput::UnregisterButton(const std::string& name) {
 }
 
 void TouchInput::TouchDown(int fingerId, const engine::Vector2& position) {
-    Current().fingerOps_.push_back({FingerOp::Down, fingerId, position});
+    TouchInput& input = Current();
+    input.fingerOps_.push_back({FingerOp::Down, fingerId, position});
+    input.Claim(fingerId);
 }
 void TouchInput::TouchMove(int fingerId, const engine::Vector2& position) {
     Current().fingerOps_.push_back({FingerOp::Move, fingerId, position});
 }
-void TouchInput::TouchUp(int fingerId) { Current().fingerOps_.push_back({FingerOp::Up, fingerId, {}}); }
+void TouchInput::TouchUp(int fingerId) {
+    TouchInput& input = Current();
+    input.fingerOps_.push_back({FingerOp::Up, fingerId, {}});
+    input.Unclaim(fingerId);
+}
+
+void TouchInput::Claim(int fingerId) {
+    if (!claimed_.insert(fingerId).second) return;
+    if (fingerId < nextFinger_) {
+        freeFingers_.erase(fingerId);
+        return;
+    }
+    if (fingerId != nextFinger_) return;
+    while (claimed_.contains(nextFinger_)) ++nextFinger_;
+}
+
+void TouchInput::Unclaim(int fingerId) {
+    if (claimed_.erase(fingerId) == 0) return;
+    if (fingerId >= 0 && fingerId < nextFinger_) freeFingers_.insert(fingerId);
+}
 
 int TouchInput::FreeFinger() {
     const TouchInput& input = Current();
-    std::set<int> used;
-    for (const auto& [id, finger] : input.fingers_)
-        if (finger.down) used.insert(id);
-    for (const FingerOp& op : input.fingerOps_) {
-        if (op.kind == FingerOp::Down) used.insert(op.fingerId);
-        if (op.kind == FingerOp::Up) used.erase(op.fingerId);
-    }
-    int id = 0;
-    while (used.contains(id)) ++id;
-    return id;
+    return input.freeFingers_.empty() ? input.nextFinger_ : *input.freeFingers_.begin();
 }
 
 void TouchInput::ApplyFingerOps() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,8 @@ private:
     static void Let(Press& press);
     static void Latch(Press& press);
     void ApplyFingerOps();
+    void Claim(int fingerId);
+    void Unclaim(int fingerId);
     void Smooth(const std::string& name, Axis& axis, float dt);
 
     std::map<std::string, Press> buttons_;
@@ -118,6 +121,11 @@ private:
     std::map<std::string, int> offered_;
     std::vector<FingerOp> fingerOps_;
     std::map<int, Finger> fingers_;
+    // Fingers down or pressed since the last frame, kept as presses come so that finding a free
+    // one costs no walk over them: every id below `nextFinger_` is claimed or in `freeFingers_`.
+    std::set<int> claimed_;
+    std::set<int> freeFingers_;
+    int nextFinger_ = 0;
     engine::Vector2 mouse_{0.0f};
 };
 

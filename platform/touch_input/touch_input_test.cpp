@@ -168,6 +168,41 @@ TEST(TouchButton, SwitchingItOffWhileHeldLetsGo) {
     EXPECT_FALSE(TouchInput::GetButton("Fire"));
 }
 
+TEST(TouchButton, StaysHeldUntilTheLastOfItsFingersLifts) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(kFireButtonScene));
+    TouchInput::TouchDown(0, {960.0f, 540.0f});
+    TouchInput::TouchDown(1, {950.0f, 530.0f});
+    world.StepFrames(1);
+    TouchInput::TouchUp(0);
+    world.StepFrames(1);
+    EXPECT_EQ(ButtonEdges("Fire"), (Edges{false, true, false})) << "the second finger still holds it";
+    EXPECT_TRUE(TouchInput::GetKey(KeyCode::Space));
+    TouchInput::TouchUp(1);
+    world.StepFrames(1);
+    EXPECT_EQ(ButtonEdges("Fire"), (Edges{false, false, true}));
+    EXPECT_EQ(TouchInput::GetAxisRaw("Vertical"), 0.0f);
+}
+
+TEST(TouchInput, FreeFingerIsTheLowestIdNotOnTheScreen) {
+    engine::testing::World world;
+    for (int i = 0; i < 4; ++i) TouchInput::TouchDown(TouchInput::FreeFinger(), {10.0f, 10.0f});
+    EXPECT_EQ(TouchInput::FreeFinger(), 4);
+    TouchInput::TouchUp(2);
+    TouchInput::TouchUp(1);
+    EXPECT_EQ(TouchInput::FreeFinger(), 1) << "counting presses and lifts since the last frame";
+    world.StepFrames(1);
+    TouchInput::TouchDown(1, {10.0f, 10.0f});
+    EXPECT_EQ(TouchInput::FreeFinger(), 2);
+    TouchInput::TouchDown(7, {10.0f, 10.0f});
+    TouchInput::TouchDown(2, {10.0f, 10.0f});
+    EXPECT_EQ(TouchInput::FreeFinger(), 4);
+    TouchInput::TouchDown(4, {10.0f, 10.0f});
+    TouchInput::TouchDown(5, {10.0f, 10.0f});
+    TouchInput::TouchDown(6, {10.0f, 10.0f});
+    EXPECT_EQ(TouchInput::FreeFinger(), 8) << "past the finger held out of order";
+}
+
 TEST(TouchJoystick, DraggingFromItsCentreSetsBothAxes) {
     engine::testing::World world;
     ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [

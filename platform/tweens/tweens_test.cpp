@@ -103,5 +103,15 @@ TEST(Ease, EveryEaseRunsFromZeroToOne) {
     }
 }
 
+TEST_F(TweensTest, ACompletionMayDestroyTheTweenedObjectAndOthersRunOn) {
+    engine::GameObject* fade = world.Find("Fade");
+    Tweens::Scale(*model, Vector3(2.0f), 0.5f).OnComplete([this] { engine::DestroyImmediate(world.Find("Model")); });
+    Tweens::Move(*fade->transform(), Vector3(1.0f), 0.5f).OnComplete([this] { ++completed; });
+    world.StepSeconds(1.0f);
+    EXPECT_EQ(world.Find("Model"), nullptr);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(world.log().CountOf(engine::LogType::Exception), 0) << world.log().Dump();
+}
+
 }  // namespace
 }  // namespace platform

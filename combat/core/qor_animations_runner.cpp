@@ -1,0 +1,14 @@
+#include "combat/core/qor_animations_runner.h"
+
+namespace QORToolkit {
+
+bool QOR_AnimationsRunner::StartAnimation(engine::AnimationClip*, float, float, const std::string&, bool, bool, bool,
+                                          engine::AnimationClip*) {
+    return false;
+}
+
+void QOR_AnimationsRunner::EndAnimation(engine::AnimationClip*, float) {}
+
+ENGINE_COMPONENT(QOR_AnimationsRunner);
+
+}  // namespace QORToolkit

@@ -1,0 +1,9 @@
+#include "combat/core/qor_object_shake.h"
+
+namespace QORToolkit {
+
+engine::Routine QOR_ObjectShake::ActivateObjectShake(float, float, float) { co_return; }
+
+ENGINE_COMPONENT(QOR_ObjectShake);
+
+}  // namespace QORToolkit

@@ -1,0 +1,7 @@
+#include "combat/core/qor_outline_glow_renderer.h"
+
+namespace QORToolkit {
+
+ENGINE_COMPONENT(QOR_OutlineGlowRenderer);
+
+}  // namespace QORToolkit
