@@ -65,7 +65,7 @@ void TrafficAI::Join() {
     if (!route) {
         float best = kNone;
         for (TrafficRoute* candidate : engine::FindObjectsOfType<TrafficRoute>()) {
-            if (!candidate->usable()) continue;
+            if (!candidate->usable() || candidate->forPedestrians) continue;
             const float d = glm::distance(at, candidate->PositionAt(candidate->Nearest(at)));
             if (d < best) {
                 best = d;
