@@ -65,7 +65,7 @@ void TrafficAI::Join() {
     if (!route) {
         float best = kNone;
         for (TrafficRoute* candidate : engine::FindObjectsOfType<TrafficRoute>()) {
-            if (!candidate->usable()) continue;
+            if (!candidate->usable() || candidate->forPedestrians) continue;
             const float d = glm::distance(at, candidate->PositionAt(candidate->Nearest(at)));
             if (d < best) {
                 best = d;
@@ -99,6 +99,7 @@ void TrafficAI::Disable(bool disableObject, bool immediate) {
 
 void TrafficAI::ReturnToTraffic() {
     inTraffic_ = true;
+    placed_ = false;
     paused_ = false;
     hidePending_ = false;
     waypointIndex = -1;
@@ -145,6 +146,7 @@ void TrafficAI::Think() {
     toTarget_ = FlatDistance(transform()->position(), target);
     progress_ = route->DistanceTo(waypointIndex, true) - toTarget_;
     if (progress_ < 0.0f && route->loop) progress_ += route->length();
+    placed_ = true;
 
     const float allowed = AllowedSpeed(std::min(cruiseSpeed, route->speedLimit) * kKmhToMs);
     const float speed = ForwardSpeed();
@@ -223,7 +225,7 @@ float TrafficAI::CarAhead() const {
     float best = kNone;
     const engine::ObjectId path = route.id();
     for (const TrafficAI* other : TrafficSystem::Current().cars()) {
-        if (other == this || !other->inTraffic_ || !(other->route.id() == path)) continue;
+        if (other == this || !other->placed_ || !other->inTraffic_ || !(other->route.id() == path)) continue;
         float ahead = other->progress_ - progress_;
         if (ahead < 0.0f && route->loop) ahead += route->length();
         if (ahead > 0.0f && ahead < best) best = ahead;

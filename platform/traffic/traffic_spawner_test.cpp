@@ -41,9 +41,12 @@ TEST_F(Spawner, FillsItsRouteWithItsAmountOfCarsOnFreePoints) {
     world.StepFrames(2);
     EXPECT_EQ(spawner().drivingCount(), 3);
     EXPECT_EQ(Children(), 3);
-    for (engine::Transform* car : world.Find("Spawner")->transform()->children())
-        for (engine::Transform* other : world.Find("Spawner")->transform()->children())
-            if (car != other) EXPECT_GE(glm::distance(car->position(), other->position()), spawner().freeRadius);
+    for (engine::Transform* car : world.Find("Spawner")->transform()->children()) {
+        for (engine::Transform* other : world.Find("Spawner")->transform()->children()) {
+            if (car == other) continue;
+            EXPECT_GE(glm::distance(car->position(), other->position()), spawner().freeRadius);
+        }
+    }
     world.StepSeconds(5.0f);
     EXPECT_EQ(Children(), 3) << "a full road asks for no more";
     for (engine::Transform* car : world.Find("Spawner")->transform()->children())
