@@ -23,6 +23,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/debug.h"
 #include "engine/math/vec.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -501,15 +502,17 @@ void QOR_IEntityBase::ToggleMovementRaiseEvent(float FunctionRequestTime, bool E
 void QOR_IEntityBase::ToggleComponent(const std::string& ComponentName, bool Enabled) {
     engine::GameObject* object = gameObject();
     if (!object) return;
+    if (ComponentName == "NavMeshAgent") {
+        if (auto* agent = object->GetComponent<engine::NavMeshAgent>()) agent->enabled = Enabled;
+        return;
+    }
     if (ComponentName == "Animator") {
         if (engine::Animator* animator = Present(_ani)) animator->enabled = Enabled;
         return;
     }
     engine::Component* component = object->GetComponent(ComponentName);
-    if (!component) return;
-    const bool navigationAgent = ComponentName == "NavMeshAgent";
-    if (!navigationAgent && !IsScriptBehaviour(*component)) return;
-    if (auto* behaviour = dynamic_cast<engine::Behaviour*>(component)) behaviour->enabled = Enabled;
+    if (!component || !IsScriptBehaviour(*component)) return;
+    static_cast<engine::Behaviour*>(component)->enabled = Enabled;
 }
 
 // ---------------------------------------------------------------- turning

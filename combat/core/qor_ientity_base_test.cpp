@@ -16,6 +16,7 @@
 #include "combat/core/qor_utilities.h"
 #include "engine/core/object_api.h"
 #include "engine/math/vec.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -460,6 +461,9 @@ TEST_F(FacadeTest, ToggleComponentSwitchesScriptsAndTheAnimatorByName) {
     villain->ToggleComponent("MeshRenderer", false);
     EXPECT_TRUE(On<engine::MeshRenderer>("Villain")->enabled) << "engine components are not switched by name";
     villain->ToggleComponent("NoSuchThing", false);
+    auto* agent = world.Find("Villain")->AddComponent<engine::NavMeshAgent>();
+    villain->ToggleComponent("NavMeshAgent", false);
+    EXPECT_FALSE(agent->enabled) << "the navigation agent is switched by its name";
 }
 
 // ---------------------------------------------------------------- timed switches
