@@ -17,8 +17,9 @@ void HealthController::TakeDamage(Damage damage) {
 void HealthController::ChangeHealth(int value) {
     if (isDead_ && value <= 0) return;
     currentHealth = std::clamp(currentHealth + static_cast<float>(value), 0.0f, static_cast<float>(maxHealth));
-    isDead_ = currentHealth <= 0.0f;
+    if (currentHealth > 0.0f) isDead_ = false;
     onChangeHealth.Invoke(currentHealth);
+    CheckHealth();
 }
 
 void HealthController::ChangeMaxHealth(int value) {

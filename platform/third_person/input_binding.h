@@ -13,7 +13,8 @@ namespace third_person {
 class InputBinding {
 public:
     InputBinding() = default;
-    InputBinding(std::string name);  // NOLINT: data and code name inputs by text
+    // Implicit: code and data name inputs by their text.
+    InputBinding(std::string name);
 
     const std::string& name() const { return name_; }
     bool inUse() const { return !name_.empty(); }

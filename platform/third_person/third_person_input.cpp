@@ -144,7 +144,6 @@ void ThirdPersonInput::SetLockBasicInput(bool value) {
 }
 
 void ThirdPersonInput::SetLockAllInput(bool value) {
-    lockAllInput_ = value;
     SetLockBasicInput(value);
     lockCameraInput = value;
 }

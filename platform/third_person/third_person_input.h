@@ -92,7 +92,6 @@ protected:
 
     engine::Ref<ThirdPersonController> cc_;
     engine::Ref<ThirdPersonCamera> tpCamera_;
-    bool lockAllInput_ = false;
 
 private:
     bool badInputReported_ = false;
