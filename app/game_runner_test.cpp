@@ -119,5 +119,33 @@ TEST(GameProgram, WhatTheStoreSaysAtStartReachesTheTrace) {
     EXPECT_NE(trace.find("set aside as '" + (save.path() / "prefs.json.corrupt-1").string()), std::string::npos);
 }
 
+std::string PlayHeroTestLevel(const std::filesystem::path& saveDir) {
+    RunOptions options;
+    options.assets = engine::testing::World::BundledAssets();
+    options.saveDir = saveDir;
+    options.scene = "HeroTestLevel";
+    options.script = options.assets / "hero_test_script.json";
+    options.seconds = 10.0f;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    EXPECT_EQ(RunGame(options, out, error), 0) << error;
+    return out.str();
+}
+
+TEST(GameProgram, TheHeroTestLevelWalksJumpsAndSwimsTheSameEveryRun) {
+    engine::testing::TempDir first;
+    engine::testing::TempDir second;
+    const std::string trace = PlayHeroTestLevel(first.path());
+    std::size_t at = 0;
+    for (const char* step : {"scene HeroTestLevel loaded", "Hero walks", "tap Canvas/JumpButton", "Hero jumps",
+                             "Hero lands", "Hero swims", "Hero dives under water", "Hero comes up"}) {
+        at = trace.find(step, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step << "\n" << trace;
+    }
+    EXPECT_EQ(trace.find("warning"), std::string::npos) << trace;
+    EXPECT_EQ(trace, PlayHeroTestLevel(second.path()));
+}
+
 }  // namespace
 }  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/core/fields.h"
+#include "platform/touch_input/key_code.h"
+
+namespace third_person {
+
+// An input of the touch-input layer named in data: a key name ("Space", "LeftShift") reads
+// that key or the virtual button of the same name; any other name reads the button alone.
+// An empty name is not in use and never pressed.
+class InputBinding {
+public:
+    InputBinding() = default;
+    InputBinding(std::string name);  // NOLINT: data and code name inputs by text
+
+    const std::string& name() const { return name_; }
+    bool inUse() const { return !name_.empty(); }
+    bool GetButtonDown() const;
+    bool GetButton() const;
+    bool GetButtonUp() const;
+
+private:
+    std::string name_;
+    std::optional<platform::KeyCode> key_;
+};
+
+}  // namespace third_person
+
+template <> struct engine::FieldCodec<third_person::InputBinding> {
+    static void Read(const json& v, third_person::InputBinding& out, FieldReader& r, std::string_view f);
+    static json Write(const third_person::InputBinding& v) { return v.name(); }
+};

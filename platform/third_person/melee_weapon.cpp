@@ -1,0 +1,9 @@
+#include "platform/third_person/melee_weapon.h"
+
+#include "engine/core/type_registry.h"
+
+namespace third_person {
+
+ENGINE_COMPONENT(MeleeWeapon);
+
+}  // namespace third_person
