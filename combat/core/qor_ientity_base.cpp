@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "combat/abilities/qor_ability.h"
-#include "combat/core/qor_animations_runner.h"
+#include "combat/abilities/qor_animations_runner.h"
 #include "combat/core/qor_camera_shake.h"
 #include "combat/core/qor_color_switch.h"
 #include "combat/core/qor_disable_movement_components.h"
@@ -67,7 +67,7 @@ template <class T> T& Required(const engine::Ref<T>& component) {
     return *live;
 }
 
-template <class T> const QOR_ComponentReference<T>& Required(const QOR_ComponentReference<T>& reference) {
+template <class T, QOR_ReferenceSearch S> const QOR_Reference<T, S>& Required(const QOR_Reference<T, S>& reference) {
     if (!reference.Get()) engine::ThrowMissingReference(typeid(T).name());
     return reference;
 }

@@ -8,9 +8,9 @@
 
 #include <fmt/format.h>
 
+#include "combat/abilities/qor_animations_runner.h"
 #include "combat/controller/qor_controller.h"
 #include "combat/controller/qor_weapon_pick_up.h"
-#include "combat/core/qor_animations_runner.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_outline_glow_renderer.h"
 #include "combat/core/qor_state_manager.h"
@@ -429,8 +429,8 @@ engine::Routine QOR_Utilities::RunAnimationClip(std::shared_ptr<QOR_IEntity> Ent
                                                 bool InterruptCurrentAnimation) {
     if (!Entity || !AnimationClip) co_return;
     const engine::Ref<QOR_AnimationsRunner> runner = Entity->animationRunner();
-    if (!runner ||
-        !runner->StartAnimation(AnimationClip.get(), 0.0f, 1.0f, "", InterruptCurrentAnimation, false, false, nullptr))
+    if (!runner || !runner->StartAnimation(AnimationClip.get(), 0.0f, 1.0f, nullptr, InterruptCurrentAnimation, false,
+                                           false, nullptr))
         co_return;
     constexpr float kStep = 0.2f;
     for (float left = AnimationClip->length; left > 0.0f;) {
