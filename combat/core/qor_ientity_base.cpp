@@ -101,9 +101,12 @@ bool SamePoint(const engine::Vector3& a, const engine::Vector3& b) {
 }
 
 std::string TrimmedUpper(const std::string& text) {
+    const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
+    auto first = std::find_if_not(text.begin(), text.end(), isSpace);
+    auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), isSpace).base();
     std::string out;
-    for (unsigned char c : text)
-        if (!std::isspace(c)) out.push_back(static_cast<char>(std::toupper(c)));
+    for (auto it = first; it != last; ++it)
+        out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(*it))));
     return out;
 }
 
