@@ -19,8 +19,8 @@ seed() {
   mkdir -p "$corpus"
   cp -n fuzz/regressions/"$target"/* "$corpus"/ 2>/dev/null || true
   case $target in
-    scene_fuzz) cp -n assets/scenes/*.json assets/templates/*.json "$corpus"/ ;;
-    input_script_fuzz) cp -n assets/demo_script.json "$corpus"/ ;;
+    scene_fuzz) cp -n assets/scenes/*.json assets/templates/*.json "$corpus"/ || true ;;
+    input_script_fuzz) cp -n assets/demo_script.json "$corpus"/ || true ;;
   esac
   cp -n fuzz/seeds/"$target"/* "$corpus"/ 2>/dev/null || true
 }
