@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -83,5 +84,23 @@ void BM_LoadSceneOf5000Objects(benchmark::State& state) {
     state.SetLabel("ms per load = ns/1e6");
 }
 BENCHMARK(BM_LoadSceneOf5000Objects)->Unit(benchmark::kMillisecond);
+
+// A scene holding one copy of a template that is a chain of `depth` objects: the build walks the
+// copy once, so the cost grows with the depth, not with its square.
+void BM_InstanceOfADeepTemplate(benchmark::State& state) {
+    const auto depth = static_cast<int>(state.range(0));
+    const auto data = std::filesystem::temp_directory_path() / "game-bench-deep";
+    std::filesystem::create_directories(data / "templates");
+    std::string chain;
+    for (int i = 1; i < depth; ++i) chain += R"({"name": "Link", "children": [)";
+    chain += R"({"name": "End"})";
+    for (int i = 1; i < depth; ++i) chain += "]}";
+    std::ofstream(data / "templates/Deep.json") << chain;
+    const nlohmann::json scene{{"objects", {{{"template", "Deep"}}}}};
+    Engine engine({data, EmptyFolder(), 0});
+    for (auto _ : state) engine.LoadSceneFromJson(scene, "scenes/Deep.json");
+    state.SetComplexityN(depth);
+}
+BENCHMARK(BM_InstanceOfADeepTemplate)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

@@ -420,7 +420,9 @@ GameObject* Engine::Instantiate(const GameObject& original, Transform* parent) {
 int Engine::NameToLayer(const std::string& name) const {
     const auto layers = project_.find("layers");
     if (layers == project_.end() || !layers->is_array()) return name == "Default" ? 0 : -1;
-    for (std::size_t i = 0; i < layers->size(); ++i)
+    // An object has 32 layers: a name listed past them names none.
+    const std::size_t count = std::min<std::size_t>(layers->size(), 32);
+    for (std::size_t i = 0; i < count; ++i)
         if ((*layers)[i].is_string() && (*layers)[i].get<std::string>() == name) return static_cast<int>(i);
     return -1;
 }

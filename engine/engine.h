@@ -121,6 +121,7 @@ public:
 
 private:
     friend class DispatchScope;
+    friend class SceneBuilder;
     struct Delayed {
         double due;
         ObjectId target;
@@ -143,6 +144,7 @@ private:
     void AdvanceAsyncLoads();
     void CompleteResourceRequests();
     void LoadProject();
+    GameObject* BuildTemplateFile(const std::string& name);
 
     static inline Engine* current_ = nullptr;
 
@@ -173,6 +175,10 @@ private:
 
     std::map<std::string, std::unique_ptr<Object>> assets_;
     std::map<std::string, GameObject*> templateRoots_;
+    // Builds in progress: the templates being loaded, outermost first (a cycle names its chain),
+    // and how deeply objects and template loads nest, which the builder bounds.
+    std::vector<std::string> templatesLoading_;
+    int buildDepth_ = 0;
     std::vector<std::pair<std::uint64_t, std::shared_ptr<ResourceRequest>>> resourceRequests_;
 
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules_;

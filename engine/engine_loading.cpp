@@ -15,7 +15,34 @@ namespace engine {
 
 namespace {
 
+// Copies and writes of JSON values recurse, so data is refused past a nesting its structure
+// never needs (a hierarchy at its depth limit nests about twice as deep).
+constexpr int kMostJsonNesting = 2 * SceneBuilder::kMaxDepth + 64;
+
+bool NestsTooDeeply(const std::string& text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMostJsonNesting) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 std::optional<json> ParseDocument(const std::string& text, const std::string& file, std::string& error) {
+    if (NestsTooDeeply(text)) {
+        error = fmt::format("{}: nested deeper than {} levels", file, kMostJsonNesting);
+        return std::nullopt;
+    }
     try {
         return json::parse(text);
     } catch (const json::parse_error& e) {
@@ -69,6 +96,10 @@ bool Engine::LoadSceneFromJson(const json& document, const std::string& file) {
         SceneBuilder::BuildScene(document, *scene, file);
     } catch (const LoadError& e) {
         lastLoadError = e.what();
+        Debug::LogError(lastLoadError);
+        return false;
+    } catch (const json::exception& e) {
+        lastLoadError = fmt::format("{}: {}", file, e.what());
         Debug::LogError(lastLoadError);
         return false;
     }
@@ -125,6 +156,27 @@ GameObject* Engine::LoadTemplate(const std::string& name) {
     if (const auto cached = templateRoots_.find(name); cached != templateRoots_.end()) {
         if (ObjectTable::Find(cached->second->id())) return cached->second;
     }
+    const auto loading = std::find(templatesLoading_.begin(), templatesLoading_.end(), name);
+    if (loading != templatesLoading_.end()) {
+        std::string chain;
+        for (auto it = loading; it != templatesLoading_.end(); ++it) chain += "'" + *it + "' includes ";
+        lastLoadError = fmt::format("template cycle: {}'{}'", chain, name);
+        return nullptr;
+    }
+    if (buildDepth_ >= SceneBuilder::kMaxBuildNesting) {
+        lastLoadError = fmt::format("template '{}': objects and templates nest deeper than {} levels", name,
+                                    SceneBuilder::kMaxBuildNesting);
+        return nullptr;
+    }
+    templatesLoading_.push_back(name);
+    ++buildDepth_;
+    GameObject* root = BuildTemplateFile(name);
+    --buildDepth_;
+    templatesLoading_.pop_back();
+    return root;
+}
+
+GameObject* Engine::BuildTemplateFile(const std::string& name) {
     std::string file = "templates/" + name + ".json";
     auto text = ReadDataFile(file);
     if (!text) {
@@ -148,9 +200,11 @@ GameObject* Engine::LoadTemplate(const std::string& name) {
         return root;
     } catch (const LoadError& e) {
         lastLoadError = e.what();
-        Debug::LogError(lastLoadError);
-        return nullptr;
+    } catch (const json::exception& e) {
+        lastLoadError = fmt::format("{}: {}", file, e.what());
     }
+    Debug::LogError(lastLoadError);
+    return nullptr;
 }
 
 Object* Engine::LoadAsset(const std::string& path, const std::type_info& type) {
@@ -163,7 +217,7 @@ Object* Engine::LoadAsset(const std::string& path, const std::type_info& type) {
     const auto document = ParseDocument(*text, file, error);
     try {
         if (!document) throw LoadError(error);
-        FieldReader reader(*document, nullptr, true, file);
+        FieldReader reader(*document, nullptr, true, file);  // data: no run-time ids
         if (!document->is_object() || !document->contains("type") || !(*document)["type"].is_string())
             reader.Fail("", "an asset needs a \"type\" name");
         const std::string typeName = (*document)["type"].get<std::string>();
@@ -182,9 +236,11 @@ Object* Engine::LoadAsset(const std::string& path, const std::type_info& type) {
         return raw;
     } catch (const LoadError& e) {
         lastLoadError = e.what();
-        Debug::LogError(lastLoadError);
-        return nullptr;
+    } catch (const json::exception& e) {
+        lastLoadError = fmt::format("{}: {}", file, e.what());
     }
+    Debug::LogError(lastLoadError);
+    return nullptr;
 }
 
 std::shared_ptr<ResourceRequest> Engine::LoadAssetAsync(const std::string& path, const std::type_info& type) {

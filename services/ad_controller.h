@@ -12,7 +12,9 @@
 
 namespace services {
 
-// How one rewarded-video request ended, told to the callback given with it.
+// How one rewarded-video request ended, told to the callback given with it. The callback
+// is told exactly once and then dropped; a caller that may be gone by then guards itself
+// (a Ref to its own component).
 enum class RewardOutcome { Rewarded, Skipped, NoVideo, DisplayFailed };
 using RewardCallback = std::function<void(RewardOutcome)>;
 

@@ -297,6 +297,17 @@ TEST(AdController, MissingControllerIsLoggedNotFollowed) {
     EXPECT_TRUE(world.log().Contains("======================= Show Interstitial ======================="));
 }
 
+TEST(AdController, RateMenuOnlyWhileRatingIsAllowed) {
+    AdsRun run;
+    int asked = 0;
+    AdController::reviewDialogMethod().Subscribe([&] { ++asked; });
+    run.controller().PromptRateMenu(true);
+    AdConstants::userHasRatedApp();
+    run.controller().PromptRateMenu(true);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("RATE_KEY"), 0);
+}
+
 TEST(AdConstants, FirstAppOpenBySession) {
     struct Case {
         int session, every;

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/core/qor_component_reference.h"
+#include "combat/abilities/qor_animator_clip_runner_override.h"
+#include "combat/core/qor_reference.h"
 #include "combat/core/qor_toolkit_enums.h"
 #include "combat/core/qor_toolkit_records.h"
 #include "combat/core/qor_utilities.h"
@@ -171,6 +172,7 @@ public:
         std::vector<engine::GameObject*> GetWeaponGraphics() const { return {}; }
     };
     struct AbilityGroup;
+    using AnimatorClipRunnerOverride = QORToolkit::AnimatorClipRunnerOverride;
     using WeaponPtr = std::shared_ptr<Weapon>;
     using AbilityGroupPtr = std::shared_ptr<AbilityGroup>;
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "combat/abilities/qor_ability.h"
-#include "combat/core/qor_animations_runner.h"
+#include "combat/abilities/qor_animations_runner.h"
 #include "combat/core/qor_camera_shake.h"
 #include "combat/core/qor_color_switch.h"
 #include "combat/core/qor_disable_movement_components.h"
@@ -23,6 +23,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/debug.h"
 #include "engine/math/vec.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -66,7 +67,7 @@ template <class T> T& Required(const engine::Ref<T>& component) {
     return *live;
 }
 
-template <class T> const QOR_ComponentReference<T>& Required(const QOR_ComponentReference<T>& reference) {
+template <class T, QOR_ReferenceSearch S> const QOR_Reference<T, S>& Required(const QOR_Reference<T, S>& reference) {
     if (!reference.Get()) engine::ThrowMissingReference(typeid(T).name());
     return reference;
 }
@@ -101,9 +102,12 @@ bool SamePoint(const engine::Vector3& a, const engine::Vector3& b) {
 }
 
 std::string TrimmedUpper(const std::string& text) {
+    const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
+    auto first = std::find_if_not(text.begin(), text.end(), isSpace);
+    auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), isSpace).base();
     std::string out;
-    for (unsigned char c : text)
-        if (!std::isspace(c)) out.push_back(static_cast<char>(std::toupper(c)));
+    for (auto it = first; it != last; ++it)
+        out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(*it))));
     return out;
 }
 
@@ -498,15 +502,17 @@ void QOR_IEntityBase::ToggleMovementRaiseEvent(float FunctionRequestTime, bool E
 void QOR_IEntityBase::ToggleComponent(const std::string& ComponentName, bool Enabled) {
     engine::GameObject* object = gameObject();
     if (!object) return;
+    if (ComponentName == "NavMeshAgent") {
+        if (auto* agent = object->GetComponent<engine::NavMeshAgent>()) agent->enabled = Enabled;
+        return;
+    }
     if (ComponentName == "Animator") {
         if (engine::Animator* animator = Present(_ani)) animator->enabled = Enabled;
         return;
     }
     engine::Component* component = object->GetComponent(ComponentName);
-    if (!component) return;
-    const bool navigationAgent = ComponentName == "NavMeshAgent";
-    if (!navigationAgent && !IsScriptBehaviour(*component)) return;
-    if (auto* behaviour = dynamic_cast<engine::Behaviour*>(component)) behaviour->enabled = Enabled;
+    if (!component || !IsScriptBehaviour(*component)) return;
+    static_cast<engine::Behaviour*>(component)->enabled = Enabled;
 }
 
 // ---------------------------------------------------------------- turning

@@ -1,18 +1,29 @@
 #include "combat/core/qor_state_manager.h"
 
+#include <algorithm>
+#include <charconv>
 #include <string_view>
+
+#include <fmt/format.h>
 #include <type_traits>
 
+#include "combat/abilities/qor_animations_runner.h"
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_ientity.h"
 #include "engine/core/game_object.h"
+#include "engine/core/object_api.h"
+#include "engine/random.h"
+#include "engine/render/camera.h"
 #include "engine/schedule/time.h"
+#include "engine/ui/rect_transform.h"
 
 namespace QORToolkit {
 
 namespace {
 
 constexpr const char* kRegenHealth = "RegenHealth";
+constexpr const char* kResetAllCurrentTargeters = "ResetAllCurrentTargeters";
+constexpr int kMaxHitAnimationWalks = 100;
 
 bool EndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
@@ -21,6 +32,24 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
 // The combat controller parks its target indicators on the target, named after their owner.
 bool IsTargetIndicator(const engine::GameObject& object) {
     return EndsWith(object.name, "QOR_TargetIndicator") || EndsWith(object.name, "QOR_SoftTargetIndicator");
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Damage numbers grow with the damage: up to 32 small, then one size per 33, at most 3.
+float TextScale(const engine::GameObject& Shown, const std::string& Text) {
+    if (!Shown.GetComponent<engine::RectTransform>()) return 1.0f;
+    int n = 0;
+    const char* end = Text.data() + Text.size();
+    const char* begin = Text.data() + (!Text.empty() && Text.front() == '+' ? 1 : 0);
+    const auto [stop, error] = std::from_chars(begin, end, n);
+    if (Text.empty() || error != std::errc() || stop != end) return 1.0f;
+    if (n <= 32) return 0.6f;
+    return static_cast<float>(std::min(3, n / 33));
 }
 
 template <class T> T Nothing() {
@@ -107,7 +136,10 @@ void QOR_StateManager::AdjustMaxHealth(float Amount, bool RestoreFullHealth) {
     if (RestoreFullHealth) currentHealth(currentMaxHealth());
 }
 
-void QOR_StateManager::AdjustHealth(float Amount) { currentHealth(currentHealth() + Amount); }
+void QOR_StateManager::AdjustHealth(float Amount) {
+    currentHealth(currentHealth() + Amount);
+    if (Amount < 0.0f) ShowHealthReductionImage(false);
+}
 
 void QOR_StateManager::AdjustHealthRegen(float Amount) {
     const float regen = healthRegenPerSecond + Amount;
@@ -116,11 +148,15 @@ void QOR_StateManager::AdjustHealthRegen(float Amount) {
 
 void QOR_StateManager::TakeDamge(int i) {
     currentHealth(currentHealth() - static_cast<float>(i));
+    if (activateHitAnimationsFromAbilityEffect) ActivateHitAnimation(false);
     onTakeDamage.Invoke();
     OnTakeDamageUEvents.Invoke();
 }
 
-void QOR_StateManager::MakePlayerAgainInputWorking() { currentHealth(currentHealth() - 2.0f); }
+void QOR_StateManager::MakePlayerAgainInputWorking() {
+    currentHealth(currentHealth() - 2.0f);
+    if (activateHitAnimationsFromAbilityEffect) ActivateHitAnimation(false);
+}
 
 std::vector<std::string> QOR_StateManager::GetQORTags() { return QOR_Utilities::ConvertTags(*meEntity(), QORTag); }
 
@@ -130,6 +166,7 @@ void QOR_StateManager::Awake() { CreationSetup(); }
 
 // A controller on the entity fetches the facade on first use; without one it is fetched now.
 void QOR_StateManager::CreationSetup() {
+    CreatePools();
     meTransform = transform();
     if (!QOR_Utilities::TraverseObjectForComponent<QOR_Controller>(gameObject()))
         _meEntity = QOR_Utilities::GetStaticQOREntity(gameObject());
@@ -142,7 +179,11 @@ void QOR_StateManager::InitialiseComponent(bool SkipFullHealthRestore) {
     if (entityZeroHealthReached) Revive();
     if (fullHealthOnEnable && !SkipFullHealthRestore) currentHealth(currentMaxHealth());
     CancelInvoke(kRegenHealth);
+    ShowHealthGUI(false);
+    ShowStatsGUI(false);
     InvokeRepeating(kRegenHealth, 1.0f, 1.0f, [this] { RegenHealth(); });
+    CancelInvoke(kResetAllCurrentTargeters);
+    InvokeRepeating(kResetAllCurrentTargeters, 1.0f, 10.0f, [this] { ResetAllCurrentTargeters(); });
     isDeathEventTriggered = false;
 }
 
@@ -172,10 +213,16 @@ void QOR_StateManager::ReleaseTargetIndicators() {
 void QOR_StateManager::Update() {
     if (engine::Time::timeScale == 0.0f) return;
     HealthManager();
+    UpdateEntityStatsGUI();
 }
 
+// One death run per death: once the entity is dead, later frames at 0 health start nothing.
 void QOR_StateManager::HealthManager() {
-    if (!(currentHealth() > 0.0f)) return;
+    UpdateHealthGUI();
+    if (!(currentHealth() > 0.0f)) {
+        if (!entityZeroHealthReached) StartCoroutine(ZeroHealthManager());
+        return;
+    }
     if (entityZeroHealthReached) Revive();
 }
 
@@ -196,6 +243,367 @@ void QOR_StateManager::RegenHealth() {
         currentHealth(health + healthRegenPerSecond);
     if (currentHealth() > maximum) currentHealth(maximum);
     if (currentHealth() < 0.0f) currentHealth(0.0f);
+}
+
+// ---------------------------------------------------------------- stats and tags
+
+EntityStat* QOR_StateManager::FindStat(const std::string& StatName) {
+    for (EntityStat& stat : EntityStatList)
+        if (stat.statName == StatName) return &stat;
+    return nullptr;
+}
+
+float QOR_StateManager::GetStatValue(const std::string& StatName, QORIntegrationType IntegrationType,
+                                     CKStatType StatType) {
+    if (IntegrationType == QORIntegrationType::CharacterKit2) return meEntity()->GetCK2StatValue(StatName, StatType);
+    if (IntegrationType == QORIntegrationType::CharacterKit) return meEntity()->GetCKStatValue(StatName, StatType);
+    const EntityStat* stat = FindStat(StatName);
+    return stat ? stat->GetValue() : 0.0f;
+}
+
+void QOR_StateManager::SetStatValue(const std::string& StatName, float Value, QORIntegrationType IntegrationType,
+                                    CKStatType StatType) {
+    switch (IntegrationType) {
+        case QORIntegrationType::CharacterKit2:
+            meEntity()->SetCK2StatValue(StatName, Value, StatType);
+            break;
+        case QORIntegrationType::CharacterKit:
+            meEntity()->SetCKStatValue(StatName, Value, StatType);
+            break;
+        case QORIntegrationType::QOR:
+            if (EntityStat* stat = FindStat(StatName)) stat->SetValue(Value);
+            break;
+        case QORIntegrationType::ExternalAI:
+            break;
+    }
+}
+
+void QOR_StateManager::AdjustStatValue(const std::string& StatName, float Amount, QORIntegrationType IntegrationType,
+                                       CKStatType StatType) {
+    switch (IntegrationType) {
+        case QORIntegrationType::CharacterKit2:
+            meEntity()->AdjustCK2StatValue(StatName, Amount, StatType, true);
+            break;
+        case QORIntegrationType::CharacterKit:
+            meEntity()->AdjustCKStatValue(StatName, Amount, StatType);
+            break;
+        case QORIntegrationType::QOR:
+            if (EntityStat* stat = FindStat(StatName)) stat->AdjustValue(Amount);
+            break;
+        case QORIntegrationType::ExternalAI:
+            break;
+    }
+}
+
+void QOR_StateManager::RemoveQORTag(const std::string& TagName) {
+    const auto it = std::find(QORTag.begin(), QORTag.end(), TagName);
+    if (it != QORTag.end()) QORTag.erase(it);
+}
+
+// ---------------------------------------------------------------- targeter limits
+
+bool QOR_StateManager::CanBeTargetedByObject(engine::GameObject* Targeter) {
+    QOR_IEntity& me = *meEntity();
+    bool anyApplies = false;
+    for (TargeterLimitation& rule : TargeterLimitations) {
+        if (!rule.enableTargeterLimit || !rule.AppliesTo(me, Targeter)) continue;
+        anyApplies = true;
+        if (rule.CanBeTargetedBy(Targeter)) return true;
+    }
+    return !anyApplies;
+}
+
+void QOR_StateManager::AddObjectAsPriorityTargeter(engine::GameObject* Targeter) {
+    QOR_IEntity& me = *meEntity();
+    for (TargeterLimitation& rule : TargeterLimitations)
+        if (rule.enableTargeterLimit && rule.AddPriorityTargeter(me, Targeter)) return;
+}
+
+void QOR_StateManager::AddObjectToTargeterTracker(engine::GameObject* Targeter) {
+    QOR_IEntity& me = *meEntity();
+    for (TargeterLimitation& rule : TargeterLimitations)
+        if (rule.enableTargeterLimit && rule.AddTargeter(me, Targeter)) return;
+}
+
+void QOR_StateManager::RemoveObjectFromTargeterTracker(engine::GameObject* Targeter) {
+    for (TargeterLimitation& rule : TargeterLimitations)
+        if (rule.enableTargeterLimit) rule.RemoveTargeter(Targeter);
+}
+
+void QOR_StateManager::ResetAllCurrentTargeters() {
+    for (TargeterLimitation& rule : TargeterLimitations)
+        if (rule.enableTargeterLimit) rule.ResetCurrentTargeters();
+}
+
+// ---------------------------------------------------------------- hit reactions
+
+// Walks the candidates in order until one passes its dice window. When no window can ever
+// pass (outside 0 to 100, or minimum above maximum) one walk is all, and nothing plays; a
+// window too narrow to be hit in practice gives up after a bounded number of walks.
+void QOR_StateManager::ActivateHitAnimation(bool PrioritiseAirAnimations) {
+    const EntityPtr me = meEntity();
+    if (me->IsReloading()) return;
+    std::vector<const HitAnimation*> candidates;
+    for (const HitAnimation& reaction : HitAnimations)
+        if (reaction.hitAnimationEnabled && !reaction.hitAnimationActivateFromEffectOnly)
+            candidates.push_back(&reaction);
+    const auto hasAir = [](const HitAnimation* reaction) { return reaction->HasAirClips(); };
+    if ((PrioritiseAirAnimations || me->isInTheAir()) && std::any_of(candidates.begin(), candidates.end(), hasAir))
+        std::erase_if(candidates, [&](const HitAnimation* reaction) { return !hasAir(reaction); });
+    if (candidates.empty()) return;
+    const HitAnimation* chosen = candidates.size() == 1 ? candidates.front() : nullptr;
+    if (!chosen && randomizeHitAnimations)
+        for (int i = 0; i < static_cast<int>(candidates.size()); ++i)
+            std::swap(
+                candidates[static_cast<std::size_t>(i)],
+                candidates[static_cast<std::size_t>(engine::Random::Range(i, static_cast<int>(candidates.size())))]);
+    const auto canPass = [](const HitAnimation* reaction) {
+        return reaction->hitAnimationProbabilityMinValue <= reaction->hitAnimationProbabilityMaxValue &&
+               reaction->hitAnimationProbabilityMaxValue >= 0.0f && reaction->hitAnimationProbabilityMinValue <= 100.0f;
+    };
+    const int walks = std::any_of(candidates.begin(), candidates.end(), canPass) ? kMaxHitAnimationWalks : 1;
+    for (int walk = 0; !chosen && walk < walks; ++walk)
+        for (const HitAnimation* reaction : candidates)
+            if (reaction->CanActivate()) {
+                chosen = reaction;
+                break;
+            }
+    if (chosen) chosen->ActivateAnimation(me, PrioritiseAirAnimations);
+}
+
+void QOR_StateManager::ActivateHitAnimation(const std::string& HitAnimationName, bool PlayRandomAnimationIfNotFound,
+                                            bool PrioritiseAirAnimations) {
+    const std::string wanted = Trimmed(HitAnimationName);
+    for (const HitAnimation& reaction : HitAnimations)
+        if (reaction.hitAnimationEnabled && Trimmed(reaction.hitAnimationName) == wanted) {
+            reaction.ActivateAnimation(meEntity(), false);
+            return;
+        }
+    if (PlayRandomAnimationIfNotFound) ActivateHitAnimation(PrioritiseAirAnimations);
+}
+
+void QOR_StateManager::ActivateHitAnimationEffect(const std::string& HitAnimationName) {
+    if (activateHitAnimationsFromAbilityEffect) ActivateHitAnimation(HitAnimationName, false, false);
+}
+
+void QOR_StateManager::ActivateRandomHitAnimationEffect() {
+    if (activateHitAnimationsFromAbilityEffect) ActivateHitAnimation(false);
+}
+
+void QOR_StateManager::HitStopMovement() {
+    if (!hitsStopMovement) return;
+    StartCoroutine(meEntity()->StopMovementForDuration(hitStopMovementDuration, true, hitStopMovementFreezePosition,
+                                                       hitStopMovementDisableComponents));
+}
+
+// ---------------------------------------------------------------- bars, stats texts and the damage image
+
+void QOR_StateManager::ShowHealthGUI(bool Enabled) {
+    for (HealthGUI& bar : HealthGUIList) {
+        bar.ToggleSliderGUI(Enabled);
+        bar.textShowing = Enabled;
+    }
+}
+
+void QOR_StateManager::UpdateHealthGUI() {
+    if (HealthGUIList.empty()) return;
+    const float health = currentHealth();
+    const float maximum = currentMaxHealth();
+    for (HealthGUI& bar : HealthGUIList) bar.UpdateGUI(health, maximum);
+}
+
+void QOR_StateManager::ShowStatsGUI(bool Enabled) {
+    for (EntityStat& stat : EntityStatList) {
+        const bool shown = !stat.onlyShowTextWhenSelected || Enabled;
+        if (engine::Text* name = stat.textStatName.Get()) name->gameObject()->SetActive(shown);
+        if (engine::Text* value = stat.textStatValue.Get()) value->enabled = shown;
+        stat.textShowing = shown;
+    }
+}
+
+void QOR_StateManager::UpdateEntityStatsGUI() {
+    for (EntityStat& stat : EntityStatList) {
+        if (!stat.textShowing) continue;
+        if (engine::Text* name = stat.textStatName.Get()) name->text = stat.statName;
+        if (engine::Text* value = stat.textStatValue.Get()) value->text = fmt::format("{}", stat.GetValue());
+    }
+}
+
+void QOR_StateManager::ShowHealthReductionImage(bool BypassRestriction) {
+    if (!showGUIImageOnHealthReduction && !BypassRestriction) return;
+    engine::RawImage* image = imageOnHealthReduction.Get();
+    if (!image) return;
+    image->enabled = true;
+    image->SetFadeAlpha(1.0f);
+    image->CrossFadeAlpha(0.0f, imageOnHealthReductionDuration, false);
+}
+
+// ---------------------------------------------------------------- floating texts and the effect log
+
+void QOR_StateManager::CreatePools() {
+    if (enablePooling) CreateEffectTextObjects(false);
+}
+
+engine::GameObject* QOR_StateManager::CreateEffectTextObjects(bool createOne) {
+    engine::GameObject* original = effectGraphicTextGUI.Get();
+    if (!original) return nullptr;
+    const int count = createOne ? 2 : 5;
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* copy = engine::Instantiate(*original);
+        copy->name = original->name;
+        QOR_Utilities::PoolObject(copy, 0.0f);
+        EffectTextOnScreenPool.emplace_back(copy);
+    }
+    return nullptr;
+}
+
+// A request that finds no free text tops the pool up and shows nothing.
+engine::GameObject* QOR_StateManager::GetEffectTextObject() {
+    std::vector<engine::GameObject*> free;
+    for (const auto& pooled : EffectTextOnScreenPool)
+        if (engine::GameObject* object = pooled.get(); object && !object->activeInHierarchy()) free.push_back(object);
+    if (free.empty()) {
+        CreateEffectTextObjects(true);
+        return nullptr;
+    }
+    return free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
+}
+
+engine::Routine QOR_StateManager::DisplayTextGraphic(const std::string& Text, float Duration, engine::Color Color,
+                                                     EntityPtr CastingOriginator) {
+    const engine::Ref<engine::GameObject> shown = GetEffectTextObject();
+    if (!shown) co_return;
+    engine::Transform& me = *meTransform;
+    engine::Transform& placed = *shown->transform();
+    placed.SetParent(nullptr, true);
+    engine::Vector3 position = me.position() + effectGraphicTextOffset + me.forward() * effectGraphicTextForwardOffset +
+                               me.right() * effectGraphicTextRightOffset;
+    placed.SetPosition(position);
+    if (CastingOriginator)
+        if (engine::Camera* camera = CastingOriginator->Camera()) placed.LookAt(camera->transform()->position());
+    if (effectGraphicTextRandomise) {
+        position += me.up() * engine::Random::Range(-1.5f, 1.2f) + me.right() * engine::Random::Range(-1.5f, 1.5f);
+        placed.SetPosition(position);
+        placed.localScale = engine::Vector3(TextScale(*shown, Text));
+    }
+    shown->SetActive(true);
+    if (engine::Text* label = shown->GetComponentInChildren<engine::Text>(true)) {
+        label->text = Text;
+        label->color = engine::Color(Color.r, Color.g, Color.b, 1.0f);
+    }
+    co_await engine::WaitForSeconds{Duration + 0.1f};
+    QOR_Utilities::PoolObject(shown.get(), 0.0f);
+}
+
+// The log keeps its newest lines; with a duration it hides unless a newer line came.
+engine::Routine QOR_StateManager::AddToEffectLog(const std::string& Text) {
+    const engine::Ref<engine::Text> log = effectLogGUIText.Get();
+    if (!log) co_return;
+    std::vector<std::string> pieces;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = log->text.find('\n', start);
+        pieces.push_back(log->text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    if (static_cast<int>(pieces.size()) >= effectLogMaxLines + 1) {
+        std::string kept;
+        for (std::size_t i = 1; i + 1 < pieces.size(); ++i) kept += pieces[i] + "\n";
+        log->text = kept;
+    }
+    log->text += Text + "\n";
+    log->enabled = true;
+    if (!effectLogUseDuration) co_return;
+    const std::string remembered = log->text;
+    co_await engine::WaitForSeconds{effectLogDuration};
+    if (engine::Text* live = log.get(); live && live->text == remembered) live->enabled = false;
+}
+
+// ---------------------------------------------------------------- death
+
+engine::Routine QOR_StateManager::ZeroHealthManager() {
+    const EntityPtr me = meEntity();
+    if (!isDeathEventTriggered) {
+        onPlayerDeath.Invoke();
+        OnDeathUEvents.Invoke();
+        isDeathEventTriggered = true;
+    }
+    if (stopMovementOnZeroHealth)
+        StartCoroutine(me->StopMovementForDuration(0.5f, true, stopMovementOnZeroHealthFreezePosition,
+                                                   stopMovementOnZeroHealthDisableComponents));
+    me->ClearAINavigation();
+    if (entityZeroHealthReached) {
+        StartAndStopAnimationRunner(StateManagerAnimationState::ZeroHealth, me->animationRunner());
+        co_return;
+    }
+    Die(*me);
+    StartAnimation(StateManagerAnimationState::ZeroHealth, me->animator());
+    StartAndStopAnimationRunner(StateManagerAnimationState::ZeroHealth, me->animationRunner());
+    co_await engine::WaitForSeconds{zeroHealthAnimationAnimatorDuration};
+    EndAnimation(StateManagerAnimationState::ZeroHealth, me->animator());
+}
+
+// A traffic car stays in the scene; anything else is disabled after the delay.
+void QOR_StateManager::Die(QOR_IEntity& Entity) {
+    entityZeroHealthReached = true;
+    Entity.InterruptAbilityActivation();
+    Entity.ToggleAbilityActivation(false);
+    ignoreAbilityCollision = true;
+    if (swapModelOnZeroHealth) SwapModels();
+    if (!isITSCar) StartCoroutine(Entity.Disable(disableDelay));
+}
+
+void QOR_StateManager::SwapModels() {
+    engine::GameObject* hide = swapModelToDisable.Get();
+    if (hide && hide->activeInHierarchy()) hide->SetActive(false);
+    engine::GameObject* show = swapModelToEnable.Get();
+    if (show && show->transform()->IsChildOf(transform())) show->SetActive(true);
+}
+
+void QOR_StateManager::StartAnimation(StateManagerAnimationState State, engine::Animator* Animator) {
+    if (State != StateManagerAnimationState::ZeroHealth) return;
+    QOR_AnimatorParameter::Start(Animator, zeroHealthAnimationAnimatorParameter,
+                                 zeroHealthAnimationAnimatorParameterType, zeroHealthAnimationAnimatorOnValue);
+}
+
+void QOR_StateManager::EndAnimation(StateManagerAnimationState State, engine::Animator* Animator) {
+    if (State != StateManagerAnimationState::ZeroHealth) return;
+    QOR_AnimatorParameter::End(Animator, zeroHealthAnimationAnimatorParameter, zeroHealthAnimationAnimatorParameterType,
+                               zeroHealthAnimationAnimatorOffValue);
+}
+
+void QOR_StateManager::StartAndStopAnimationRunner(StateManagerAnimationState State,
+                                                   QOR_AnimationsRunner* AnimationRunner) {
+    engine::AnimationClip* clip = zeroHealthAnimationRunnerClip.Get();
+    if (State != StateManagerAnimationState::ZeroHealth || !clip || !AnimationRunner ||
+        AnimationRunner->IsAnimationRunning(clip))
+        return;
+    AnimationRunner->PlayAnimation(clip, zeroHealthAnimationRunnerClipDelay, zeroHealthAnimationRunnerClipSpeed,
+                                   zeroHealthAnimationRunnerClipDuration, zeroHealthAnimationRunnerMask.Get(), true);
+}
+
+void QOR_StateManager::StartAnimationRunner(StateManagerAnimationState State, QOR_AnimationsRunner* AnimationRunner) {
+    engine::AnimationClip* clip = zeroHealthAnimationRunnerClip.Get();
+    if (State != StateManagerAnimationState::ZeroHealth || !clip || !AnimationRunner) return;
+    AnimationRunner->StartAnimation(clip, zeroHealthAnimationRunnerClipDelay, zeroHealthAnimationRunnerClipSpeed,
+                                    zeroHealthAnimationRunnerMask.Get(), true, true, false, nullptr);
+}
+
+void QOR_StateManager::EndAnimationRunner(StateManagerAnimationState State, QOR_AnimationsRunner* AnimationRunner,
+                                          float) {
+    engine::AnimationClip* clip = zeroHealthAnimationRunnerClip.Get();
+    if (State != StateManagerAnimationState::ZeroHealth || !clip || !AnimationRunner) return;
+    AnimationRunner->EndAnimation(clip, zeroHealthAnimationRunnerClipDuration);
+}
+
+engine::Routine QOR_StateManager::MyHealthManagerCaller(float v) {
+    co_await engine::WaitForSeconds{v};
+    HealthManager();
+}
+
+engine::Routine QOR_StateManager::MyUpdateEntityStatsGUICaller(float v) {
+    co_await engine::WaitForSeconds{v};
+    UpdateEntityStatsGUI();
 }
 
 ENGINE_COMPONENT(QOR_StateManager);

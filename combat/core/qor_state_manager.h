@@ -3,6 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "combat/core/qor_animator_parameter.h"
+#include "combat/core/qor_entity_stat.h"
+#include "combat/core/qor_health_gui.h"
+#include "combat/core/qor_hit_animation.h"
+#include "combat/core/qor_reference.h"
+#include "combat/core/qor_targeter_limitation.h"
 #include "combat/core/qor_toolkit_enums.h"
 #include "combat/core/qor_toolkit_records.h"
 #include "combat/core/qor_utilities.h"
@@ -16,40 +22,27 @@
 #include "engine/scene/scene_event.h"
 #include "engine/schedule/routine.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace QORToolkit {
 
+class QOR_AnimationsRunner;
 class QOR_IEntity;
 
-// Members that effect intake, stats and targeters, hit reactions and texts fill in. Until
-// then each gives its empty result: false, 0, none or a routine that ends at once.
+// Members that effect intake fills in. Until then each gives its empty result: false, 0,
+// none or a routine that ends at once.
 // clang-format off
 #define QOR_STATE_MANAGER_PENDING_MEMBERS(X) \
-X(engine::GameObject*, GetEffectTextObject, ()) \
-X(engine::Routine, AddToEffectLog, (const std::string& Text)) \
 X(void, RaiseEffectActivationEvent, (EffectPtr Effect, EntityPtr Target, EntityPtr Originator)) \
 X(void, RaiseEffectDeactivationEvent, (EffectPtr Effect, EntityPtr Target, EntityPtr Originator)) \
-X(void, ShowHealthGUI, (bool Enabled)) \
-X(void, ShowStatsGUI, (bool Enabled)) \
-X(engine::Routine, DisplayTextGraphic, (const std::string& Text, float Duration, engine::Color Color, EntityPtr Originator)) \
 X(bool, IsEffectActive, (const std::vector<std::string>& EffectList)) \
 X(engine::Routine, AddEffects, (const std::string& AbilityName, const EffectList& Effects, EntityPtr CastingOriginator, AbilityType Type, bool IsEffectLink, engine::GameObject* Projectile, engine::GameObject* ObjectHit, engine::Vector3 EffectHitPoint, bool ActivateAnimationFromHit, float ActivateAnimationFromHitDelay, engine::AnimationClip* ActivateAnimationFromHitClip, const std::string& SpecificAnimationToActivate, bool OverrideWeaponBlocking, bool ReduceWeaponBlockDurability, bool OverrideWeaponParrying, float PushAmount, float LiftAmount, float PushDelay, AbilityPtr Ability)) \
 X(void, RemoveAbilitiesEffects, (int AbilityID, bool BypassDispelRestriction)) \
 X(void, RemoveAbilitiesEffects, (const std::string& AbilityName, bool BypassDispelRestriction)) \
-X(bool, CanBeTargetedByObject, (engine::GameObject* Targeter)) \
-X(void, AddObjectAsPriorityTargeter, (engine::GameObject* Targeter)) \
-X(void, AddObjectToTargeterTracker, (engine::GameObject* Targeter)) \
-X(void, RemoveObjectFromTargeterTracker, (engine::GameObject* Targeter)) \
-X(void, HitStopMovement, ()) \
-X(float, GetStatValue, (const std::string& StatName, QORIntegrationType IntegrationType, CKStatType StatType)) \
-X(void, AdjustStatValue, (const std::string& StatName, float Amount, QORIntegrationType IntegrationType, CKStatType StatType)) \
-X(void, SetStatValue, (const std::string& StatName, float Value, QORIntegrationType IntegrationType, CKStatType StatType)) \
-X(void, ActivateRandomHitAnimationEffect, ()) \
-X(void, ActivateHitAnimationEffect, (const std::string& HitAnimationName)) \
-X(void, ShowHealthReductionImage, (bool BypassRestriction)) \
 X(void, AdjustProjectileAndRayCastDamageMitigationPercentage, (float Potency)) \
-X(void, AdjustMeleeDamageMitigationPercentage, (float Potency)) \
-X(void, AddQORTag, (const std::string& TagName)) \
-X(void, RemoveQORTag, (const std::string& TagName))
+X(void, AdjustMeleeDamageMitigationPercentage, (float Potency))
 // clang-format on
 
 // Makes an object a combat entity that can be hit: its health and regeneration, toolkit
@@ -58,6 +51,11 @@ X(void, RemoveQORTag, (const std::string& TagName))
 class QOR_StateManager : public engine::Behaviour {
 public:
     using MEvent = engine::Event<>;
+    using EntityStat = QORToolkit::EntityStat;
+    using TargeterLimitation = QORToolkit::TargeterLimitation;
+    using HealthGUI = QORToolkit::HealthGUI;
+    using HitAnimation = QORToolkit::HitAnimation;
+    enum class StateManagerAnimationState { ZeroHealth = 1 };
 
     engine::Event<> onDisableMovement;
     engine::Event<> onEnableMovement;
@@ -92,6 +90,60 @@ public:
     MEvent onPlayerDeath;
     bool isDeathEventTriggered = false;
 
+    // Stats, targeter limits, hit reactions, bars, texts, the effect log and death.
+    engine::SceneEvent<> OnDeathUEvents;
+    int toolbarStateManagerSelection = 0;
+    int toolbarStateManagerGeneralSettingsSelection = 0;
+    int toolbarStateManagerEffectWatcherSettingsSelection = 0;
+    bool showHelpInformation = true;
+    bool updateEditorAtRunTime = false;
+    std::vector<TargeterLimitation> TargeterLimitations;
+    std::vector<HitAnimation> HitAnimations;
+    bool activateHitAnimationsFromAbilityHit = true;
+    bool activateHitAnimationsFromAbilityEffect = true;
+    bool randomizeHitAnimations = false;
+    bool hitsStopMovement = true;
+    float hitStopMovementDuration = 1.0f;
+    bool hitStopMovementFreezePosition = false;
+    bool hitStopMovementDisableComponents = true;
+    std::vector<HealthGUI> HealthGUIList;
+    bool showGUIImageOnHealthReduction = false;
+    QOR_RawImageReference imageOnHealthReduction;
+    float imageOnHealthReductionDuration = 1.0f;
+    bool swapModelOnZeroHealth = false;
+    QOR_GameObjectReference swapModelToDisable;
+    QOR_GameObjectReference swapModelToEnable;
+    bool disableEntityOnZeroHealth = true;
+    float disableDelay = 1.5f;
+    bool stopMovementOnZeroHealth = true;
+    bool stopMovementOnZeroHealthFreezePosition = true;
+    bool stopMovementOnZeroHealthDisableComponents = false;
+    QOR_AnimationClipReference zeroHealthAnimationRunnerClip;
+    QOR_AvatarMaskReference zeroHealthAnimationRunnerMask;
+    float zeroHealthAnimationRunnerClipSpeed = 1.0f;
+    float zeroHealthAnimationRunnerClipDelay = 0.0f;
+    float zeroHealthAnimationRunnerClipDuration = 1.0f;
+    std::string zeroHealthAnimationAnimatorParameter;
+    AnimatorParameterType zeroHealthAnimationAnimatorParameterType = AnimatorParameterType::Float;
+    std::string zeroHealthAnimationAnimatorOnValue;
+    std::string zeroHealthAnimationAnimatorOffValue;
+    float zeroHealthAnimationAnimatorDuration = 3.0f;
+    std::vector<EntityStat> EntityStatList;
+    bool canDamage = true;
+    bool enablePooling = true;
+    QOR_GameObjectReference effectGraphicTextGUI;
+    bool effectGraphicTextRandomise = true;
+    engine::Vector3 effectGraphicTextOffset{0.0f};
+    float effectGraphicTextForwardOffset = 0.0f;
+    float effectGraphicTextRightOffset = 0.0f;
+    QOR_TextReference effectLogGUIText;
+    int effectLogMaxLines = 5;
+    bool effectLogUseDuration = false;
+    float effectLogDuration = 4.0f;
+    bool foldOutIntegration = false;
+    bool isITSCar = false;
+    std::vector<engine::Ref<engine::GameObject>> EffectTextOnScreenPool;
+
     template <class F> void Fields(F& f) {
         f("OnTakeDamageUEvents", OnTakeDamageUEvents);
         f("enableTagConversions", enableTagConversions);
@@ -110,6 +162,57 @@ public:
         f("preventProjectileAndRayCastEffects", preventProjectileAndRayCastEffects);
         f("effectProtection", effectProtection);
         f("blockPushEffects", blockPushEffects);
+        f("OnDeathUEvents", OnDeathUEvents);
+        f("toolbarStateManagerSelection", toolbarStateManagerSelection);
+        f("toolbarStateManagerGeneralSettingsSelection", toolbarStateManagerGeneralSettingsSelection);
+        f("toolbarStateManagerEffectWatcherSettingsSelection", toolbarStateManagerEffectWatcherSettingsSelection);
+        f("showHelpInformation", showHelpInformation);
+        f("updateEditorAtRunTime", updateEditorAtRunTime);
+        f("TargeterLimitations", TargeterLimitations);
+        f("HitAnimations", HitAnimations);
+        f("activateHitAnimationsFromAbilityHit", activateHitAnimationsFromAbilityHit);
+        f("activateHitAnimationsFromAbilityEffect", activateHitAnimationsFromAbilityEffect);
+        f("randomizeHitAnimations", randomizeHitAnimations);
+        f("hitsStopMovement", hitsStopMovement);
+        f("hitStopMovementDuration", hitStopMovementDuration);
+        f("hitStopMovementFreezePosition", hitStopMovementFreezePosition);
+        f("hitStopMovementDisableComponents", hitStopMovementDisableComponents);
+        f("HealthGUIList", HealthGUIList);
+        f("showGUIImageOnHealthReduction", showGUIImageOnHealthReduction);
+        f("imageOnHealthReduction", imageOnHealthReduction);
+        f("imageOnHealthReductionDuration", imageOnHealthReductionDuration);
+        f("swapModelOnZeroHealth", swapModelOnZeroHealth);
+        f("swapModelToDisable", swapModelToDisable);
+        f("swapModelToEnable", swapModelToEnable);
+        f("disableEntityOnZeroHealth", disableEntityOnZeroHealth);
+        f("disableDelay", disableDelay);
+        f("stopMovementOnZeroHealth", stopMovementOnZeroHealth);
+        f("stopMovementOnZeroHealthFreezePosition", stopMovementOnZeroHealthFreezePosition);
+        f("stopMovementOnZeroHealthDisableComponents", stopMovementOnZeroHealthDisableComponents);
+        f("zeroHealthAnimationRunnerClip", zeroHealthAnimationRunnerClip);
+        f("zeroHealthAnimationRunnerMask", zeroHealthAnimationRunnerMask);
+        f("zeroHealthAnimationRunnerClipSpeed", zeroHealthAnimationRunnerClipSpeed);
+        f("zeroHealthAnimationRunnerClipDelay", zeroHealthAnimationRunnerClipDelay);
+        f("zeroHealthAnimationRunnerClipDuration", zeroHealthAnimationRunnerClipDuration);
+        f("zeroHealthAnimationAnimatorParameter", zeroHealthAnimationAnimatorParameter);
+        f("zeroHealthAnimationAnimatorParameterType", zeroHealthAnimationAnimatorParameterType);
+        f("zeroHealthAnimationAnimatorOnValue", zeroHealthAnimationAnimatorOnValue);
+        f("zeroHealthAnimationAnimatorOffValue", zeroHealthAnimationAnimatorOffValue);
+        f("zeroHealthAnimationAnimatorDuration", zeroHealthAnimationAnimatorDuration);
+        f("EntityStatList", EntityStatList);
+        f("canDamage", canDamage);
+        f("enablePooling", enablePooling);
+        f("effectGraphicTextGUI", effectGraphicTextGUI);
+        f("effectGraphicTextRandomise", effectGraphicTextRandomise);
+        f("effectGraphicTextOffset", effectGraphicTextOffset);
+        f("effectGraphicTextForwardOffset", effectGraphicTextForwardOffset);
+        f("effectGraphicTextRightOffset", effectGraphicTextRightOffset);
+        f("effectLogGUIText", effectLogGUIText);
+        f("effectLogMaxLines", effectLogMaxLines);
+        f("effectLogUseDuration", effectLogUseDuration);
+        f("effectLogDuration", effectLogDuration);
+        f("foldOutIntegration", foldOutIntegration);
+        f("isITSCar", isITSCar);
     }
     template <class M> static void Methods(M& m) {
         m("RestoreHealth", &QOR_StateManager::RestoreHealth);
@@ -118,6 +221,12 @@ public:
         m("TakeDamge", &QOR_StateManager::TakeDamge);
         m("MakePlayerAgainInputWorking", &QOR_StateManager::MakePlayerAgainInputWorking);
         m("ToggleIgnoreAbilityCollision", &QOR_StateManager::ToggleIgnoreAbilityCollision);
+        m("ActivateHitAnimationEffect", &QOR_StateManager::ActivateHitAnimationEffect);
+        m("ActivateRandomHitAnimationEffect", &QOR_StateManager::ActivateRandomHitAnimationEffect);
+        m("ShowHealthGUI", &QOR_StateManager::ShowHealthGUI);
+        m("ShowStatsGUI", &QOR_StateManager::ShowStatsGUI);
+        m("AddQORTag", &QOR_StateManager::AddQORTag);
+        m("RemoveQORTag", &QOR_StateManager::RemoveQORTag);
     }
 
 #define QOR_DECLARE_PENDING(R, name, params) R name params;
@@ -149,6 +258,51 @@ public:
     void HealthManager();
     void RegenHealth();
 
+    // Stats: an outside framework's, or the own list's first stat of the name.
+    float GetStatValue(const std::string& StatName, QORIntegrationType IntegrationType, CKStatType StatType);
+    void SetStatValue(const std::string& StatName, float Value, QORIntegrationType IntegrationType,
+                      CKStatType StatType);
+    void AdjustStatValue(const std::string& StatName, float Amount, QORIntegrationType IntegrationType,
+                         CKStatType StatType);
+    void AddQORTag(const std::string& TagName) { QORTag.push_back(TagName); }
+    void RemoveQORTag(const std::string& TagName);
+
+    bool CanBeTargetedByObject(engine::GameObject* Targeter);
+    void AddObjectAsPriorityTargeter(engine::GameObject* Targeter);
+    void AddObjectToTargeterTracker(engine::GameObject* Targeter);
+    void RemoveObjectFromTargeterTracker(engine::GameObject* Targeter);
+    void ResetAllCurrentTargeters();
+
+    void ActivateHitAnimation(bool PrioritiseAirAnimations);
+    void ActivateHitAnimation(const std::string& HitAnimationName, bool PlayRandomAnimationIfNotFound,
+                              bool PrioritiseAirAnimations);
+    void ActivateHitAnimationEffect(const std::string& HitAnimationName);
+    void ActivateRandomHitAnimationEffect();
+    void HitStopMovement();
+
+    void ShowHealthGUI(bool Enabled);
+    void UpdateHealthGUI();
+    void ShowStatsGUI(bool Enabled);
+    void UpdateEntityStatsGUI();
+    void ShowHealthReductionImage(bool BypassRestriction);
+    void CreatePools();
+    engine::GameObject* CreateEffectTextObjects(bool createOne);
+    engine::GameObject* GetEffectTextObject();
+    engine::Routine DisplayTextGraphic(const std::string& Text, float Duration, engine::Color Color,
+                                       EntityPtr CastingOriginator);
+    engine::Routine AddToEffectLog(const std::string& Text);
+
+    // Death: one run per death; revival when health rises above 0.
+    engine::Routine ZeroHealthManager();
+    void StartAnimation(StateManagerAnimationState State, engine::Animator* Animator);
+    void EndAnimation(StateManagerAnimationState State, engine::Animator* Animator);
+    void StartAndStopAnimationRunner(StateManagerAnimationState State, QOR_AnimationsRunner* AnimationRunner);
+    void StartAnimationRunner(StateManagerAnimationState State, QOR_AnimationsRunner* AnimationRunner);
+    void EndAnimationRunner(StateManagerAnimationState State, QOR_AnimationsRunner* AnimationRunner, float Delay);
+
+    engine::Routine MyHealthManagerCaller(float v);
+    engine::Routine MyUpdateEntityStatsGUICaller(float v);
+
     void RaiseDisableMovementEvent() { onDisableMovement.Invoke(); }
     void RaiseEnableMovementEvent() { onEnableMovement.Invoke(); }
     void RaiseDisableGravityEvent() { onDisableGravity.Invoke(); }
@@ -164,6 +318,9 @@ private:
     void CreationSetup();
     void Revive();
     void ReleaseTargetIndicators();
+    void Die(QOR_IEntity& Entity);
+    void SwapModels();
+    EntityStat* FindStat(const std::string& StatName);
 
     std::shared_ptr<QOR_IEntity> _meEntity;
 };

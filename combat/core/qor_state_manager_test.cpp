@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "combat/controller/qor_controller.h"
+#include "combat/core/qor_hit_stop_freezes.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_utilities.h"
+#include "engine/animation/animator.h"
 #include "engine/core/object_api.h"
 #include "engine/schedule/time.h"
 #include "engine/testing/world.h"
@@ -213,6 +215,101 @@ TEST_F(StateManagerTest, DestroyingAnEntityDestroysItsIndicatorsWithIt) {
     engine::Destroy(world.Find("Hero"));
     world.StepFrames(1);
     EXPECT_FALSE(indicator);
+}
+
+// ---------------------------------------------------------------- death
+
+constexpr const char* kBattle = R"({"name": "Battle", "objects": [
+  {"name": "Enemy", "components": [{"type": "QOR_StateManager", "swapModelOnZeroHealth": true,
+      "swapModelToDisable": {"refName": "Body"}, "swapModelToEnable": {"refName": "Wreck"}},
+    {"type": "QOR_Controller"}],
+   "children": [{"name": "Body"}, {"name": "Wreck", "active": false}]},
+  {"name": "TrafficCar", "components": [{"type": "QOR_StateManager", "isITSCar": true}]}
+]})";
+
+class EntityDeath : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.LoadSceneJson(kBattle));
+        enemy = world.Find("Enemy")->GetComponent<QOR_StateManager>();
+        car = world.Find("TrafficCar")->GetComponent<QOR_StateManager>();
+        controller = world.Find("Enemy")->GetComponent<QOR_Controller>();
+        enemy->onPlayerDeath.Subscribe([this] { ++enemyDeaths; });
+        car->onPlayerDeath.Subscribe([this] { ++carDeaths; });
+    }
+
+    engine::testing::World world;
+    QOR_StateManager* enemy = nullptr;
+    QOR_StateManager* car = nullptr;
+    QOR_Controller* controller = nullptr;
+    int enemyDeaths = 0;
+    int carDeaths = 0;
+};
+
+TEST_F(EntityDeath, AnEnemyDiesOnceAndIsDisabledAfterTheDelay) {
+    enemy->currentHealth(0.0f);
+    world.StepFrames(1);
+    EXPECT_EQ(enemyDeaths, 1);
+    EXPECT_TRUE(enemy->entityZeroHealthReached);
+    EXPECT_FALSE(controller->canActivateAbilities);
+    EXPECT_TRUE(enemy->ignoreAbilityCollision) << "ability objects pass through the corpse";
+    EXPECT_FALSE(enemy->transform()->Find("Body")->gameObject()->activeSelf());
+    EXPECT_TRUE(enemy->transform()->Find("Wreck")->gameObject()->activeSelf()) << "the models are swapped";
+    world.StepSeconds(1.4f);
+    EXPECT_TRUE(enemy->gameObject()->activeSelf());
+    EXPECT_EQ(enemyDeaths, 1) << "notifications once per enabling";
+    world.StepSeconds(0.2f);
+    EXPECT_FALSE(enemy->gameObject()->activeSelf());
+
+    enemy->gameObject()->SetActive(true);
+    EXPECT_EQ(enemy->currentHealth(), 500.0f) << "re-enabling restores full health";
+    EXPECT_FALSE(enemy->entityZeroHealthReached);
+    EXPECT_TRUE(controller->canActivateAbilities);
+    enemy->currentHealth(-5.0f);
+    world.StepFrames(1);
+    EXPECT_EQ(enemyDeaths, 2) << "armed again by the enabling";
+}
+
+TEST_F(EntityDeath, ADeadTrafficCarStaysAndStartsNoRoutinesFrameAfterFrame) {
+    car->currentHealth(-5.0f);
+    world.StepFrames(2);
+    const std::size_t routines = world.engine().routines().count();
+    world.StepSeconds(5.0f);
+    EXPECT_TRUE(car->gameObject()->activeSelf()) << "a traffic car is not disabled";
+    EXPECT_TRUE(car->entityZeroHealthReached);
+    EXPECT_EQ(car->currentHealth(), 0.0f) << "the regeneration tick brings it to exactly 0";
+    EXPECT_LE(world.engine().routines().count(), routines) << "no new routine while it stays dead";
+    EXPECT_EQ(carDeaths, 1);
+}
+
+TEST_F(EntityDeath, HealingAboveZeroRevivesWithoutRearmingTheNotifications) {
+    car->currentHealth(0.0f);
+    world.StepFrames(1);
+    car->currentHealth(50.0f);
+    world.StepFrames(1);
+    EXPECT_FALSE(car->entityZeroHealthReached);
+    EXPECT_FALSE(car->ignoreAbilityCollision);
+    car->currentHealth(0.0f);
+    world.StepFrames(1);
+    EXPECT_TRUE(car->entityZeroHealthReached) << "dies again";
+    EXPECT_EQ(carDeaths, 1) << "no second notification before re-enabling";
+}
+
+TEST_F(EntityDeath, OverlappingHitStopsRestoreTheBaseSpeedWhenTheLastEnds) {
+    auto* animator = world.Find("Enemy")->AddComponent<engine::Animator>();
+    animator->speed = 0.8f;
+    const EntityPtr entity = QOR_IEntity::Create(world.Find("Enemy"), false);
+    QOR_HitStopFreezes::Freeze(*entity);
+    world.StepFrames(1);
+    QOR_HitStopFreezes::Freeze(*entity);
+    EXPECT_EQ(animator->speed, 0.0f);
+    EXPECT_EQ(QOR_HitStopFreezes::Count(*entity), 2);
+    QOR_HitStopFreezes::Release(*entity);
+    EXPECT_EQ(animator->speed, 0.0f) << "still held by the second hit stop";
+    world.StepFrames(1);
+    QOR_HitStopFreezes::Release(*entity);
+    EXPECT_EQ(animator->speed, 0.8f) << "the speed from before the first freeze";
+    EXPECT_EQ(QOR_HitStopFreezes::Count(*entity), 0);
 }
 
 }  // namespace

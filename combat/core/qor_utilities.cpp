@@ -8,7 +8,14 @@
 
 #include <fmt/format.h>
 
+#include "combat/abilities/qor_animations_runner.h"
+#include "combat/controller/qor_controller.h"
+#include "combat/controller/qor_weapon_pick_up.h"
 #include "combat/core/qor_ientity.h"
+#include "combat/core/qor_outline_glow_renderer.h"
+#include "combat/core/qor_state_manager.h"
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
 #include "engine/core/object_api.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
@@ -16,8 +23,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/random.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/schedule/time.h"
 
 namespace QORToolkit {
@@ -68,6 +79,36 @@ MeshOnObject FirstMesh(engine::GameObject* object) {
         skinned && skinned->sharedMesh)
         return {skinned->sharedMesh.get(), skinned->transform()};
     return {};
+}
+
+bool InLoadedScene(const engine::GameObject& object) { return object.scene() && object.scene()->live(); }
+
+template <class T> void AppendCarriers(std::vector<engine::GameObject*>& out, bool templatesToo) {
+    for (const auto& object : engine::Engine::Current().objects()) {
+        if (!object || object->destroyRequested() || !object->GetComponent<T>()) continue;
+        if (!templatesToo && !InLoadedScene(*object)) continue;
+        if (std::find(out.begin(), out.end(), object.get()) == out.end()) out.push_back(object.get());
+    }
+}
+
+// Hierarchy order, through active children only, among objects active in the hierarchy.
+engine::GameObject* FindTagged(engine::GameObject& object, const std::string& tag) {
+    if (object.activeInHierarchy() && object.CompareTag(tag)) return &object;
+    for (engine::Transform* child : object.transform()->children()) {
+        engine::GameObject& below = *child->gameObject();
+        if (!below.activeSelf()) continue;
+        if (engine::GameObject* found = FindTagged(below, tag)) return found;
+    }
+    return nullptr;
+}
+
+engine::GameObject* FindTaggedOnEquippedWeapon(QOR_IEntity& entity, const std::string& tag) {
+    if (!entity.HasQORController()) return nullptr;
+    const WeaponPtr weapon = entity.currentEquippedWeapon();
+    if (!weapon) return nullptr;
+    for (engine::GameObject* graphic : weapon->GetWeaponGraphics())
+        if (engine::GameObject* found = graphic ? FindTagged(*graphic, tag) : nullptr) return found;
+    return nullptr;
 }
 
 void SetGameSpeed(float timeScale) {
@@ -178,6 +219,13 @@ void QOR_Utilities::ReSetupAllQOREntities() {
     for (const auto& entity : State().StaticQOREntities.Entities()) entity->ReSetupEntity();
 }
 
+void QOR_Utilities::ReloadAllQOREntities() {
+    for (engine::GameObject* object : GetAllQORObjects(false)) {
+        if (!object->activeInHierarchy()) continue;
+        if (auto* controller = object->GetComponent<QOR_Controller>()) controller->Reload();
+    }
+}
+
 void QOR_Utilities::SweepDestroyedEntities() {
     if (auto* state = engine::Engine::Current().FindModule<QOR_UtilitiesState>()) state->RequestSweep();
 }
@@ -225,6 +273,34 @@ engine::GameObject* QOR_Utilities::GetObjectBelowEntity(QOR_IEntity& Entity) {
 
 std::vector<engine::GameObject*> QOR_Utilities::GetAllObjectsWithTag(const std::string& Tag) {
     return engine::GameObject::FindGameObjectsWithTag(Tag);
+}
+
+std::vector<engine::GameObject*> QOR_Utilities::GetAllQORObjects(bool GetObjectsNotInScene) {
+    std::vector<engine::GameObject*> found;
+    AppendCarriers<QOR_Controller>(found, GetObjectsNotInScene);
+    AppendCarriers<QOR_StateManager>(found, GetObjectsNotInScene);
+    AppendCarriers<QOR_WeaponPickUp>(found, GetObjectsNotInScene);
+    return found;
+}
+
+std::vector<engine::GameObject*> QOR_Utilities::GetAllObjectsInScene() {
+    std::vector<engine::GameObject*> found;
+    for (const auto& object : engine::Engine::Current().objects())
+        if (object && !object->destroyRequested() && InLoadedScene(*object)) found.push_back(object.get());
+    return found;
+}
+
+engine::GameObject* QOR_Utilities::TraverseObjectForTag(QOR_IEntity& EntityToTraverse, const std::string& Tag,
+                                                        bool IncludeParent, bool PrioritiseEquippedWeapon) {
+    if (Tag.empty()) return nullptr;
+    if (PrioritiseEquippedWeapon)
+        if (engine::GameObject* found = FindTaggedOnEquippedWeapon(EntityToTraverse, Tag)) return found;
+    engine::GameObject* own = EntityToTraverse.gameObject();
+    if (!own) return nullptr;
+    if (engine::GameObject* found = FindTagged(*own, Tag)) return found;
+    engine::Transform* parent = own->transform()->parent();
+    if (IncludeParent && parent && parent->gameObject()->CompareTag(Tag)) return parent->gameObject();
+    return nullptr;
 }
 
 GlobalElementPtr QOR_Utilities::GetGlobalElement(const std::string&, bool, bool, bool) { return nullptr; }
@@ -337,6 +413,51 @@ engine::Routine QOR_Utilities::ModifyGameSpeed(float SpeedFactor, float Duration
         const float scale = engine::Time::timeScale;
         SetGameSpeed(scale < 1.0f ? std::min(1.0f, scale + step) : std::max(1.0f, scale - step));
     }
+}
+
+// ---------------------------------------------------------------- animation and rendering
+
+bool QOR_Utilities::AnimatorParameterExist(const engine::Animator* Animator, const std::string& ParameterName) {
+    if (!Animator) return false;
+    const auto& parameters = Animator->parameters();
+    return std::any_of(parameters.begin(), parameters.end(),
+                       [&](const engine::AnimatorControllerParameter& p) { return p.name == ParameterName; });
+}
+
+engine::Routine QOR_Utilities::RunAnimationClip(std::shared_ptr<QOR_IEntity> Entity,
+                                                engine::Ref<engine::AnimationClip> AnimationClip,
+                                                bool InterruptCurrentAnimation) {
+    if (!Entity || !AnimationClip) co_return;
+    const engine::Ref<QOR_AnimationsRunner> runner = Entity->animationRunner();
+    if (!runner || !runner->StartAnimation(AnimationClip.get(), 0.0f, 1.0f, nullptr, InterruptCurrentAnimation, false,
+                                           false, nullptr))
+        co_return;
+    constexpr float kStep = 0.2f;
+    for (float left = AnimationClip->length; left > 0.0f;) {
+        co_await engine::WaitForSeconds{std::min(left, kStep)};
+        const engine::Animator* animator = Entity->animator();
+        if (!animator || animator->speed > kStep) left -= kStep;
+    }
+    if (QOR_AnimationsRunner* live = runner.get()) live->EndAnimation(AnimationClip.get(), 0.0f);
+}
+
+void QOR_Utilities::ToggleOutlineGlow(engine::GameObject* Obj, bool Enabled, const engine::Color& Color) {
+    if (!Obj) return;
+    auto* glow = Obj->GetComponent<QOR_OutlineGlowRenderer>();
+    if (!glow && !Enabled) return;
+    if (!glow) glow = Obj->AddComponent<QOR_OutlineGlowRenderer>();
+    glow->enabled = Enabled;
+    glow->outlineColor = Color;
+}
+
+engine::Shader* QOR_Utilities::ApplyShader(engine::GameObject* Obj, engine::Shader* Shader) {
+    if (!Obj || !Shader) return nullptr;
+    auto* renderer = Obj->GetComponentInChildren<engine::Renderer>(true);
+    engine::Material* material = renderer ? renderer->material() : nullptr;
+    if (!material) return nullptr;
+    engine::Shader* replaced = material->shader();
+    material->shaderName = Shader->name;
+    return replaced;
 }
 
 float QOR_Utilities::ModifyTimeByPercentage(float Percentage, float Value) {

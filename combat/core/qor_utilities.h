@@ -8,8 +8,15 @@
 #include "combat/core/qor_toolkit_records.h"
 #include "combat/core/qor_utilities_state.h"
 #include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/schedule/routine.h"
+
+namespace engine {
+class Animator;
+class AnimationClip;
+class Shader;
+}  // namespace engine
 
 namespace QORToolkit {
 
@@ -54,6 +61,8 @@ public:
     static void AddStaticQOREntity(engine::GameObject* Obj, std::shared_ptr<QOR_IEntity> Entity);
     static bool IsStaticQOREntity(const engine::GameObject* Obj);
     static void ReSetupAllQOREntities();
+    // Reloads the controller of every active toolkit object in a scene.
+    static void ReloadAllQOREntities();
     // A component of an entity is being destroyed: dead keys leave the cache at the end of the frame.
     static void SweepDestroyedEntities();
 
@@ -64,6 +73,15 @@ public:
     // The entity the given one stands on, if any.
     static engine::GameObject* GetObjectBelowEntity(QOR_IEntity& Entity);
     static std::vector<engine::GameObject*> GetAllObjectsWithTag(const std::string& Tag);
+    // Objects with a controller, then with a state manager, then with a weapon pick-up, each
+    // once, inactive ones included; templates only when GetObjectsNotInScene is set.
+    static std::vector<engine::GameObject*> GetAllQORObjects(bool GetObjectsNotInScene);
+    // Every object of a loaded scene, inactive ones included.
+    static std::vector<engine::GameObject*> GetAllObjectsInScene();
+    // The first object with the engine tag: among the equipped weapon's graphics first when
+    // asked, else the entity's own object and active descendants, then its parent.
+    static engine::GameObject* TraverseObjectForTag(QOR_IEntity& EntityToTraverse, const std::string& Tag,
+                                                    bool IncludeParent, bool PrioritiseEquippedWeapon);
     // Global elements come from the resource folders once the global-element part loads them;
     // until then no name matches and an element holds no abilities.
     static GlobalElementPtr GetGlobalElement(const std::string& GlobalElementName, bool IncludeWeapons,
@@ -92,6 +110,17 @@ public:
     static float PercentageOfValue(float Percentage, float Value);
     // A uniform draw from 0 to 100, both ends included, inside [Min, Max].
     static bool DiceRoll(float Min, float Max);
+
+    // Animation and rendering.
+    static bool AnimatorParameterExist(const engine::Animator* Animator, const std::string& ParameterName);
+    // Plays the clip on the entity's animation runner for its length; a slowed or frozen
+    // animator holds the countdown.
+    static engine::Routine RunAnimationClip(std::shared_ptr<QOR_IEntity> Entity,
+                                            engine::Ref<engine::AnimationClip> AnimationClip,
+                                            bool InterruptCurrentAnimation);
+    static void ToggleOutlineGlow(engine::GameObject* Obj, bool Enabled, const engine::Color& Color);
+    // Gives the first renderer's own material the shader; the shader it had, or none.
+    static engine::Shader* ApplyShader(engine::GameObject* Obj, engine::Shader* Shader);
 
     static bool IsToolkitObject(const engine::GameObject& Obj) {
         return Obj.name.find(kToolkitObjectMark) != std::string::npos;

@@ -1,5 +1,6 @@
 #include "combat/core/qor_utilities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -8,12 +9,16 @@
 
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_ientity.h"
+#include "combat/core/qor_outline_glow_renderer.h"
 #include "combat/core/qor_state_manager.h"
 #include "engine/core/object_api.h"
 #include "engine/engine.h"
 #include "engine/math/vec.h"
 #include "engine/random.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
 #include "engine/schedule/time.h"
 #include "engine/testing/world.h"
 
@@ -540,6 +545,74 @@ TEST(QORPercentages, ModifyTimeAndPercentageOfValue) {
         EXPECT_FLOAT_EQ(QOR_Utilities::ModifyTimeByPercentage(c.percentage, c.value), c.time) << c.percentage;
         EXPECT_FLOAT_EQ(QOR_Utilities::PercentageOfValue(c.percentage, c.value), c.share) << c.percentage;
     }
+}
+
+// ---------------------------------------------------------------- object lists, tags, animation and rendering
+
+constexpr const char* kToolkitObjects = R"({"name": "Toolkit", "objects": [
+  {"name": "Pickup", "components": [{"type": "QOR_WeaponPickUp"}]},
+  {"name": "Dummy", "components": [{"type": "QOR_StateManager"}]},
+  {"name": "Guard", "active": false, "components": [{"type": "QOR_Controller"}, {"type": "QOR_StateManager"}]},
+  {"name": "Hero", "tag": "Player", "components": [{"type": "QOR_Controller"}, {"type": "MeshRenderer"}], "children": [
+    {"name": "Hand", "children": [{"name": "Sword", "tag": "Blade"}]},
+    {"name": "Sheath", "active": false, "children": [{"name": "Knife", "tag": "Blade"}]},
+    {"name": "Back", "tag": "Blade"}]},
+  {"name": "Rock"}
+]})";
+
+TEST(QORToolkitObjects, ControllersThenStateManagersThenPickUpsEachOnce) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(kToolkitObjects));
+    std::vector<std::string> names;
+    for (engine::GameObject* object : QOR_Utilities::GetAllQORObjects(false)) names.push_back(object->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Guard", "Hero", "Dummy", "Pickup"})) << "inactive ones included";
+    const auto all = QOR_Utilities::GetAllObjectsInScene();
+    EXPECT_NE(std::find(all.begin(), all.end(), world.Find("Rock")), all.end());
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](engine::GameObject* o) { return o->name == "Guard"; }), 1);
+}
+
+TEST(QORToolkitObjects, TagSearchGoesThroughActiveDescendantsInOrderThenTheParent) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(kToolkitObjects));
+    auto hero = Entity(world.Find("Hero"));
+    EXPECT_EQ(QOR_Utilities::TraverseObjectForTag(*hero, "Blade", false, true), world.Find("Hero/Hand/Sword"));
+    world.Find("Hero/Hand")->SetActive(false);
+    EXPECT_EQ(QOR_Utilities::TraverseObjectForTag(*hero, "Blade", false, false), world.Find("Hero/Back"))
+        << "inactive branches are passed over";
+    EXPECT_EQ(QOR_Utilities::TraverseObjectForTag(*hero, "Player", false, false), world.Find("Hero"));
+    EXPECT_EQ(QOR_Utilities::TraverseObjectForTag(*hero, "", true, false), nullptr);
+    auto back = QOR_IEntity::Create(world.Find("Hero/Back"), false);
+    EXPECT_EQ(QOR_Utilities::TraverseObjectForTag(*back, "Player", false, false), nullptr);
+    EXPECT_EQ(QOR_Utilities::TraverseObjectForTag(*back, "Player", true, false), world.Find("Hero"));
+}
+
+TEST(QORToolkitObjects, OutlineGlowShaderAndAnimatorParameters) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(kToolkitObjects));
+    engine::GameObject* hero = world.Find("Hero");
+    QOR_Utilities::ToggleOutlineGlow(hero, false, {1, 0, 0, 1});
+    EXPECT_EQ(hero->GetComponent<QOR_OutlineGlowRenderer>(), nullptr) << "switching off adds nothing";
+    QOR_Utilities::ToggleOutlineGlow(hero, true, {1, 0, 0, 1});
+    auto* glow = hero->GetComponent<QOR_OutlineGlowRenderer>();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->outlineColor, engine::Color(1, 0, 0, 1));
+    QOR_Utilities::ToggleOutlineGlow(hero, false, {0, 1, 0, 1});
+    EXPECT_FALSE(glow->enabled);
+
+    engine::Shader* outline = engine::Shader::Find("Outline");
+    EXPECT_EQ(QOR_Utilities::ApplyShader(world.Find("Rock"), outline), nullptr) << "no renderer";
+    auto* renderer = hero->GetComponent<engine::MeshRenderer>();
+    EXPECT_EQ(QOR_Utilities::ApplyShader(hero, outline), nullptr) << "no material";
+    engine::Material skin(*engine::Shader::Find("Standard"));
+    renderer->SetSharedMaterial(&skin);
+    EXPECT_EQ(QOR_Utilities::ApplyShader(hero, outline), engine::Shader::Find("Standard"));
+    EXPECT_EQ(renderer->material()->shader(), outline);
+    EXPECT_EQ(skin.shader(), engine::Shader::Find("Standard")) << "the renderer's own copy changes";
+
+    EXPECT_FALSE(QOR_Utilities::AnimatorParameterExist(nullptr, "Speed"));
+    engine::Routine run = QOR_Utilities::RunAnimationClip(Entity(hero), nullptr, true);
+    const engine::Coroutine started = QOR_Utilities::mbSurrogate().StartCoroutine(std::move(run));
+    EXPECT_TRUE(world.engine().routines().Finished(started.id())) << "no clip: ends at once";
 }
 
 }  // namespace

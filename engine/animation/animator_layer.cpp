@@ -60,6 +60,7 @@ AnimatorStateInfo AnimatorLayer::StateInfo(const Playback& playback) const {
     info.normalizedTime = static_cast<float>(playback.time);
     info.length = static_cast<float>(StateLength(playback.state));
     info.speed = state.speed;
+    info.speedMultiplier = state.speedMultiplier;
     info.loop = clip ? clip->loop : state.loop;
     return info;
 }
@@ -68,7 +69,14 @@ std::vector<AnimatorClipInfo> AnimatorLayer::ClipInfo(const Playback& playback) 
     if (playback.state < 0) return {};
     AnimationClip* clip = controller_->ClipOf(data().states[static_cast<std::size_t>(playback.state)]);
     if (!clip) return {};
-    return {AnimatorClipInfo{clip, 1.0f}};
+    return {AnimatorClipInfo{clip, Weight(playback)}};
+}
+
+// During a cross-fade the two states share the layer by the fade's progress.
+float AnimatorLayer::Weight(const Playback& playback) const {
+    if (!inTransition()) return 1.0f;
+    const double progress = duration_ > 0.0 ? std::clamp(elapsed_ / duration_, 0.0, 1.0) : 1.0;
+    return static_cast<float>(&playback == &next_ ? progress : 1.0 - progress);
 }
 
 // ---------------------------------------------------------------- stepping

@@ -57,6 +57,7 @@ private:
     void StartTransition(Animator& animator, int state, double seconds, double normalizedOffset);
     void FinishTransition(Animator& animator);
     void Notify(Animator& animator, Call call, const Playback& playback);
+    float Weight(const Playback& playback) const;
 
     Ref<AnimatorController> controller_;
     int index_;

@@ -12,6 +12,7 @@ struct AnimatorState {
     std::string tag;
     float length = 1.0f;  // used when the motion is not a clip resource
     float speed = 1.0f;
+    float speedMultiplier = 1.0f;
     bool loop = false;
     // An AnimationClip resource path, or a clip name for a clip made from length and loop.
     std::string motion;
@@ -23,6 +24,7 @@ struct AnimatorState {
         f("tag", tag);
         f("length", length);
         f("speed", speed);
+        f("speedMultiplier", speedMultiplier);
         f("loop", loop);
         f("motion", motion);
         f("transitions", transitions);

@@ -23,7 +23,7 @@ constexpr const char* kController = R"({"type": "AnimatorController",
       {"name": "Idle", "tag": "Calm", "motion": "Anim/IdleLoop", "transitions": [
         {"destination": "Attack", "conditions": [{"mode": "If", "parameter": "Attack"}], "duration": 0},
         {"destination": "Run", "conditions": [{"mode": "Greater", "parameter": "Speed", "threshold": 0.5}]}]},
-      {"name": "Run", "length": 2.0, "loop": true, "motion": "RunCycle"},
+      {"name": "Run", "length": 2.0, "loop": true, "motion": "RunCycle", "speedMultiplier": 1.5},
       {"name": "Attack", "motion": "Anim/Swing",
        "behaviours": [{"type": "StateLogger", "label": "swing"}],
        "transitions": [
@@ -216,6 +216,23 @@ TEST(Animator, CrossFadesTakeTheirDuration) {
     EXPECT_TRUE(animator->IsInTransition(0));
     w.world().StepSeconds(0.1f);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Combo"));
+}
+
+TEST(Animator, CrossFadeWeightsFollowTheFadeAndSumToOne) {
+    AnimatorWorld w;
+    Animator* animator = w.Load();
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).speedMultiplier, 1.0f);
+    animator->CrossFadeInFixedTime("Run", 0.25f);
+    for (int frame = 1; frame <= 30; ++frame) {
+        w.world().StepFrames(1);
+        if (!animator->IsInTransition(0)) break;
+        const float from = animator->GetCurrentAnimatorClipInfo(0).at(0).weight;
+        const float to = animator->GetNextAnimatorClipInfo(0).at(0).weight;
+        EXPECT_NEAR(to, std::min(1.0f, frame / 60.0f / 0.25f), 1e-4f) << "frame " << frame;
+        EXPECT_FLOAT_EQ(from + to, 1.0f);
+    }
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorClipInfo(0).at(0).weight, 1.0f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).speedMultiplier, 1.5f);
 }
 
 TEST(Animator, ParameterConditionStartsATimedTransition) {

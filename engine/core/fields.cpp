@@ -10,13 +10,25 @@ namespace engine {
 
 namespace {
 
-// Runtime copies and stand-alone records resolve ids, templates and assets, but no paths.
+// Stand-alone records read from data resolve templates and assets, but no paths and no ids.
 class PlainResolver final : public ReferenceResolver {
+public:
+    GameObject* ResolvePath(const std::string&) override { return nullptr; }
+    bool AcceptsRunTimeIds() const override { return false; }
+};
+
+// Copies of live records resolve ids too.
+class RunTimeResolver final : public ReferenceResolver {
 public:
     GameObject* ResolvePath(const std::string&) override { return nullptr; }
 };
 
 }  // namespace
+
+ReferenceResolver& RunTimeCopies() {
+    static RunTimeResolver resolver;
+    return resolver;
+}
 
 Object* ReferenceResolver::ResolveAsset(const std::string& name, const std::type_info& type) {
     return Engine::Current().LoadAsset(name, type);
@@ -55,8 +67,16 @@ Object* ReadReference(const json& v, const std::type_info& type, bool wantsGameO
     const std::string& key = v.begin().key();
     const json& value = v.begin().value();
     if (key == "id") {
-        if (!value.is_array() || value.size() != 2) r.Fail(f, "expected an id pair");
-        return refs.ResolveId({value[0].get<std::uint32_t>(), value[1].get<std::uint32_t>()});
+        // It binds to whatever live object holds the slot: only copies of live objects may use it.
+        if (!refs.AcceptsRunTimeIds())
+            r.Fail(f,
+                   "{\"id\": ...} names a live object and is only for run-time copies; data names objects with "
+                   "{\"ref\": \"Path/To/Object\"}");
+        const auto index =
+            value.is_array() && value.size() == 2 ? FittingInteger<std::uint32_t>(value[0]) : std::nullopt;
+        const auto generation = index ? FittingInteger<std::uint32_t>(value[1]) : std::nullopt;
+        if (!generation) r.Fail(f, "expected an id pair of two unsigned integers");
+        return refs.ResolveId({*index, *generation});
     }
     if (!value.is_string()) r.Fail(f, "expected a name in the reference");
     const std::string name = value.get<std::string>();
@@ -67,7 +87,7 @@ Object* ReadReference(const json& v, const std::type_info& type, bool wantsGameO
     } else if (key == "template") {
         if (!wantsGameObject) r.Fail(f, "a template can only fill an object field");
         found = refs.ResolveTemplate(name);
-        if (!found) r.Fail(f, fmt::format("no template '{}'", name));
+        if (!found) r.Fail(f, fmt::format("no template '{}' ({})", name, Engine::Current().lastLoadError));
     } else if (key == "asset") {
         found = refs.ResolveAsset(name, type);
         if (!found) r.Fail(f, fmt::format("no asset '{}'", name));

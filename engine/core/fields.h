@@ -2,6 +2,7 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -37,7 +39,13 @@ public:
     virtual Object* ResolveId(ObjectId id) { return ObjectTable::Find(id); }
     virtual Object* ResolveAsset(const std::string& name, const std::type_info& type);
     virtual GameObject* ResolveTemplate(const std::string& name);
+    // Whether {"id": [slot, generation]} may name a live object: only copies made at run time.
+    virtual bool AcceptsRunTimeIds() const { return true; }
 };
+
+// The resolver of copies made at run time (a JSON copy of a live record). A reader given no
+// resolver reads data: it takes no ids.
+ReferenceResolver& RunTimeCopies();
 
 // Reads fields from JSON. Missing fields keep their values; in strict mode a key that
 // names no field is an error, as is any value of the wrong type.
@@ -110,10 +118,27 @@ template <> struct FieldCodec<bool> {
     static json Write(bool v) { return v; }
 };
 
+// The value as an `I`, when it is an integer that `I` holds exactly.
+template <class I> std::optional<I> FittingInteger(const json& v) {
+    if (v.is_number_unsigned()) {
+        const auto n = v.get<std::uint64_t>();
+        return std::in_range<I>(n) ? std::optional<I>(static_cast<I>(n)) : std::nullopt;
+    }
+    if (!v.is_number_integer()) return std::nullopt;
+    const auto n = v.get<std::int64_t>();
+    return std::in_range<I>(n) ? std::optional<I>(static_cast<I>(n)) : std::nullopt;
+}
+
+template <class I> std::string IntegerRange() {
+    return "expected an integer from " + std::to_string(std::numeric_limits<I>::min()) + " to " +
+           std::to_string(std::numeric_limits<I>::max());
+}
+
 template <class V> struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
     static void Read(const json& v, V& out, FieldReader& r, std::string_view f) {
-        if (!v.is_number_integer()) r.Fail(f, "expected an integer");
-        out = v.get<V>();
+        const auto n = FittingInteger<V>(v);
+        if (!n) r.Fail(f, IntegerRange<V>());
+        out = *n;
     }
     static json Write(V v) { return v; }
 };
@@ -138,7 +163,14 @@ template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     using U = std::underlying_type_t<E>;
     static void Read(const json& v, E& out, FieldReader& r, std::string_view f) {
         if (v.is_number_integer()) {
-            out = static_cast<E>(v.get<U>());
+            const auto n = FittingInteger<U>(v);
+            if constexpr (EnumNames<E>::defined) {
+                const auto count = EnumNames<E>::names.size();
+                if (!n || *n < 0 || static_cast<std::size_t>(*n) >= count)
+                    r.Fail(f, "expected a name or a number from 0 to " + std::to_string(count - 1));
+            }
+            if (!n) r.Fail(f, IntegerRange<U>());
+            out = static_cast<E>(*n);
             return;
         }
         if constexpr (EnumNames<E>::defined) {
@@ -279,7 +311,7 @@ template <class R> void ReadRecord(const json& value, R& record, FieldReader& pa
 struct Json {
     template <Record R> static json ToJson(const R& record) { return FieldCodec<R>::Write(record); }
     template <Record R> static void FromJsonOverwrite(const json& data, R& record) {
-        FieldReader reader(data, nullptr, false, "json");
+        FieldReader reader(data, &RunTimeCopies(), false, "json");
         if (!data.is_object()) reader.Fail("", "expected an object");
         record.Fields(reader);
     }

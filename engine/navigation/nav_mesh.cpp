@@ -34,6 +34,7 @@ bool Refuse(const char* call, bool fine) {
 dtQueryFilter FilterOf(int areaMask) {
     dtQueryFilter filter;
     filter.setIncludeFlags(FlagsOfMask(areaMask));
+    MeshPoints::WeighSearch(filter);
     return filter;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/engine.h"
 #include "engine/navigation/detail/areas.h"
 #include "engine/navigation/detail/navigation_world.h"
 
@@ -35,6 +36,12 @@ void NavMeshSurface::Validate(const FieldReader& f) const {
         f.Fail("agentSlope", "must be from 0 up to, not including, 90 degrees");
     if (tileSize < kMinTileSize || tileSize > kMaxTileSize) f.Fail("tileSize", "must be from 16 to 1024 voxels");
     if (defaultArea < 0 || defaultArea >= navigation_detail::kAreaCount) f.Fail("defaultArea", "must be from 0 to 15");
+}
+
+NavMeshSurface::~NavMeshSurface() {
+    Engine* engine = Engine::TryCurrent();
+    if (!engine) return;
+    if (auto* world = engine->FindModule<NavigationWorld>()) world->RemoveSurface(*this);
 }
 
 void NavMeshSurface::OnEnable() { NavigationWorld::Current().AddSurface(*this); }

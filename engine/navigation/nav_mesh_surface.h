@@ -47,6 +47,7 @@ public:
         if constexpr (std::is_same_v<F, FieldReader>) Validate(f);
     }
 
+    ~NavMeshSurface() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -19,7 +19,11 @@ std::string LayerMask::LayerToName(int layer) { return Engine::Current().LayerTo
 
 void FieldCodec<LayerMask>::Read(const json& v, LayerMask& out, FieldReader& r, std::string_view f) {
     if (v.is_number_integer()) {
-        out.value = v.get<int>();
+        // Any 32 bits: -1 is every layer.
+        const auto bits = FittingInteger<std::int64_t>(v);
+        if (!bits || *bits < INT32_MIN || *bits > UINT32_MAX)
+            r.Fail(f, "expected a layer mask of 32 bits or a list of layer names");
+        out.value = static_cast<int>(static_cast<std::uint32_t>(*bits));
         return;
     }
     if (!v.is_array()) r.Fail(f, "expected a layer mask number or a list of layer names");

@@ -43,7 +43,9 @@ constexpr std::array<std::pair<std::string_view, int>, 10> kConstraintNames{{
 void FieldCodec<RigidbodyConstraints>::Read(const json& v, RigidbodyConstraints& out, FieldReader& r,
                                             std::string_view f) {
     if (v.is_number_integer()) {
-        out = static_cast<RigidbodyConstraints>(v.get<int>());
+        const auto bits = FittingInteger<int>(v);
+        if (!bits || *bits < 0 || *bits > 126) r.Fail(f, "expected constraint bits from 0 to 126");
+        out = static_cast<RigidbodyConstraints>(*bits);
         return;
     }
     if (!v.is_array()) r.Fail(f, "expected a number or a list of constraint names");

@@ -1,5 +1,8 @@
 #include "engine/scene/scene_builder.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/core/behaviour.h"
@@ -19,7 +22,41 @@ std::string JoinPath(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
 }
 
+// Levels of the hierarchy below and including `root`, walked without recursion.
+int Height(const GameObject& root) {
+    int height = 0;
+    std::vector<std::pair<const Transform*, int>> open{{root.transform(), 1}};
+    while (!open.empty()) {
+        const auto [at, depth] = open.back();
+        open.pop_back();
+        height = std::max(height, depth);
+        for (const Transform* child : at->children()) open.emplace_back(child, depth + 1);
+    }
+    return height;
+}
+
+std::string TooDeep() {
+    return fmt::format("objects nest deeper than {} levels, counting those of templates", SceneBuilder::kMaxDepth);
+}
+
 }  // namespace
+
+// One level of building, counted across the nested builds of templates, so that no data
+// recurses past the limit.
+class SceneBuilder::Nesting {
+public:
+    Nesting(const SceneBuilder& builder, const std::string& path) : engine_(Engine::Current()) {
+        if (++engine_.buildDepth_ <= kMaxBuildNesting) return;
+        --engine_.buildDepth_;
+        builder.Fail(path, fmt::format("objects and templates nest deeper than {} levels", kMaxBuildNesting));
+    }
+    ~Nesting() { --engine_.buildDepth_; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+private:
+    Engine& engine_;
+};
 
 void SceneBuilder::Fail(const std::string& path, const std::string& problem) const {
     if (path.empty()) throw LoadError(fmt::format("{}: {}", file_, problem));
@@ -35,7 +72,7 @@ std::vector<GameObject*> SceneBuilder::BuildScene(const json& document, Scene& s
         const auto objects = document.find("objects");
         if (objects != document.end()) {
             if (!objects->is_array()) builder.Fail("", "'objects' must be an array");
-            for (const json& entry : *objects) builder.BuildObject(entry, nullptr, "");
+            for (const json& entry : *objects) builder.BuildObject(entry, nullptr, "", 1);
         }
         builder.ReadPendingFields();
     } catch (...) {
@@ -49,7 +86,7 @@ GameObject* SceneBuilder::BuildTemplate(const json& document, Scene& scene, cons
     SceneBuilder builder(scene, file);
     builder.templateDocument_ = true;
     try {
-        GameObject* root = builder.BuildObject(document, nullptr, "");
+        GameObject* root = builder.BuildObject(document, nullptr, "", 1);
         builder.ReadPendingFields();
         return root;
     } catch (...) {
@@ -64,7 +101,9 @@ void SceneBuilder::Discard() {
     roots_.clear();
 }
 
-GameObject* SceneBuilder::BuildObject(const json& entry, Transform* parent, const std::string& parentPath) {
+GameObject* SceneBuilder::BuildObject(const json& entry, Transform* parent, const std::string& parentPath, int depth) {
+    const Nesting nesting(*this, parentPath);
+    if (depth > kMaxDepth) Fail(parentPath, TooDeep());
     if (!entry.is_object()) Fail(parentPath, "an object entry must be a JSON object");
     const auto nameIt = entry.find("name");
     if (nameIt != entry.end() && !nameIt->is_string()) Fail(parentPath, "'name' must be a string");
@@ -74,7 +113,7 @@ GameObject* SceneBuilder::BuildObject(const json& entry, Transform* parent, cons
     const std::string path = templateDocument_ && !parent ? "" : JoinPath(parentPath, name);
     for (const auto& [key, value] : entry.items())
         if (!kObjectKeys.contains(key)) Fail(path, fmt::format("unknown key '{}'", key));
-    if (templated) return BuildFromTemplate(entry, parent, path);
+    if (templated) return BuildFromTemplate(entry, parent, path, depth);
 
     GameObject* object = Engine::Current().CreateGameObject(name, &scene_);
     if (parent) {
@@ -88,12 +127,12 @@ GameObject* SceneBuilder::BuildObject(const json& entry, Transform* parent, cons
         AddComponents(*components, *object, path);
     if (const auto children = entry.find("children"); children != entry.end()) {
         if (!children->is_array()) Fail(path, "'children' must be an array");
-        for (const json& child : *children) BuildObject(child, object->transform(), path);
+        for (const json& child : *children) BuildObject(child, object->transform(), path, depth + 1);
     }
     return object;
 }
 
-GameObject* SceneBuilder::BuildFromTemplate(const json& entry, Transform* parent, const std::string& path) {
+GameObject* SceneBuilder::BuildFromTemplate(const json& entry, Transform* parent, const std::string& path, int depth) {
     const json& name = entry["template"];
     if (!name.is_string()) Fail(path, "'template' must name a template");
     if (entry.contains("components") || entry.contains("children"))
@@ -103,6 +142,7 @@ GameObject* SceneBuilder::BuildFromTemplate(const json& entry, Transform* parent
         Fail(path, fmt::format("template '{}' could not be loaded: {}", name.get<std::string>(),
                                Engine::Current().lastLoadError));
     }
+    if (depth + Height(*original) - 1 > kMaxDepth) Fail(path, TooDeep());
     GameObject* object = Clone(*original, scene_, parent);
     if (!parent) roots_.push_back(object);
     if (entry.contains("name")) {
@@ -111,17 +151,21 @@ GameObject* SceneBuilder::BuildFromTemplate(const json& entry, Transform* parent
         object->name = original->name;
     }
     ApplyHeader(entry, *object, path);
-    std::vector<GameObject*> subtree;
-    object->CollectSubtree(subtree);
-    const std::string base = path.empty() ? object->name : path;
-    Remember(*object, base);
-    for (std::size_t i = 1; i < subtree.size(); ++i) {
-        std::string relative;
-        for (Transform* at = subtree[i]->transform(); at != object->transform(); at = at->parent())
-            relative = relative.empty() ? at->gameObject()->name : at->gameObject()->name + "/" + relative;
-        Remember(*subtree[i], JoinPath(base, relative));
-    }
+    RememberCopy(*object, path.empty() ? object->name : path);
     return object;
+}
+
+// Paths of a copied hierarchy, made top-down in one walk, in the order a build remembers them.
+void SceneBuilder::RememberCopy(GameObject& root, const std::string& base) {
+    std::vector<std::pair<Transform*, std::string>> open{{root.transform(), base}};
+    while (!open.empty()) {
+        auto [at, path] = std::move(open.back());
+        open.pop_back();
+        Remember(*at->gameObject(), path);
+        const auto& children = at->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            open.emplace_back(*child, path + "/" + (*child)->gameObject()->name);
+    }
 }
 
 void SceneBuilder::ApplyHeader(const json& entry, GameObject& object, const std::string& path) {
@@ -130,11 +174,15 @@ void SceneBuilder::ApplyHeader(const json& entry, GameObject& object, const std:
         object.tag = tag->get<std::string>();
     }
     if (const auto layer = entry.find("layer"); layer != entry.end()) {
+        const auto number = FittingInteger<int>(*layer);
         if (layer->is_string()) {
             object.layer = Engine::Current().NameToLayer(layer->get<std::string>());
-            if (object.layer < 0) Fail(path, fmt::format("unknown layer '{}'", layer->get<std::string>()));
-        } else if (layer->is_number_integer() && layer->get<int>() >= 0 && layer->get<int>() < 32) {
-            object.layer = layer->get<int>();
+            if (object.layer < 0)
+                Fail(path, fmt::format("unknown layer '{}': a layer is one of the first 32 names of the project's "
+                                       "layers, or a number from 0 to 31",
+                                       layer->get<std::string>()));
+        } else if (number && *number >= 0 && *number < 32) {
+            object.layer = *number;
         } else {
             Fail(path, "'layer' must be a layer name or a number from 0 to 31");
         }
@@ -203,6 +251,7 @@ Object* SceneBuilder::ResolveId(ObjectId id) {
 
 GameObject* SceneBuilder::Clone(const GameObject& original, Scene& scene, Transform* parent) {
     SceneBuilder builder(scene, "clone of '" + original.name + "'");
+    builder.cloning_ = true;
     GameObject* root = builder.Mirror(original, nullptr);
     builder.roots_.push_back(root);
     try {

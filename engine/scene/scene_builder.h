@@ -16,6 +16,12 @@ class Transform;
 // until the whole build has succeeded; a failed build frees what it made, without callbacks.
 class SceneBuilder final : public ReferenceResolver {
 public:
+    // How deeply objects may nest (a root is at depth 1), counting the objects of templates.
+    static constexpr int kMaxDepth = 1000;
+    // How deeply building may recurse: objects within objects, and through templates that
+    // include or name others (each loaded on first use). Only data far past kMaxDepth meets it.
+    static constexpr int kMaxBuildNesting = 2500;
+
     // The roots of a scene document, built into a scene that is not yet live.
     static std::vector<GameObject*> BuildScene(const json& document, Scene& scene, const std::string& file);
     // A template document's root object, built into the template store.
@@ -26,6 +32,7 @@ public:
 
     GameObject* ResolvePath(const std::string& path) override;
     Object* ResolveId(ObjectId id) override;
+    bool AcceptsRunTimeIds() const override { return cloning_; }
 
 private:
     struct Pending {
@@ -35,8 +42,10 @@ private:
     };
 
     SceneBuilder(Scene& scene, std::string file) : scene_(scene), file_(std::move(file)) {}
-    GameObject* BuildObject(const json& entry, Transform* parent, const std::string& parentPath);
-    GameObject* BuildFromTemplate(const json& entry, Transform* parent, const std::string& path);
+    class Nesting;
+    GameObject* BuildObject(const json& entry, Transform* parent, const std::string& parentPath, int depth);
+    GameObject* BuildFromTemplate(const json& entry, Transform* parent, const std::string& path, int depth);
+    void RememberCopy(GameObject& root, const std::string& base);
     void ApplyHeader(const json& entry, GameObject& object, const std::string& path);
     void AddComponents(const json& list, GameObject& object, const std::string& path);
     void Remember(GameObject& object, const std::string& path);
@@ -49,6 +58,7 @@ private:
     Scene& scene_;
     std::string file_;
     bool templateDocument_ = false;
+    bool cloning_ = false;
     std::vector<GameObject*> roots_;
     std::map<std::string, GameObject*> paths_;
     std::vector<Pending> pending_;

@@ -150,9 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"objects": [{"name": "A", "components": [{"type": "Keeper", "prefab": {"template": "Ghost"}}]}]})",
                 "field 'prefab': no template 'Ghost'"},
         BadCase{"Malformed", R"({"objects": [)", "scenes/Bad.json: malformed JSON"},
-        BadCase{"ControlCharactersInNames",
-                R"({"objects": [{"name": "A", "children": [{"name": "B\nC", "components": [{"type": "No\u0007pe"}]}]}]})",
-                "scenes/Bad.json: object 'A/B\\nC': unknown component type 'No\\x07pe'"}),
+        BadCase{
+            "ControlCharactersInNames",
+            R"({"objects": [{"name": "A", "children": [{"name": "B\nC", "components": [{"type": "No\u0007pe"}]}]}]})",
+            "scenes/Bad.json: object 'A/B\\nC': unknown component type 'No\\x07pe'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Scenes, MalformedFileOnDiskIsReportedAndTheSceneStays) {
@@ -207,6 +208,82 @@ TEST_F(Scenes, InstantiatedTemplatesPointInsideTheirCopy) {
     EXPECT_FLOAT_EQ(keeper->lamp->fillAmount, 0.25f);
     EXPECT_NE(keeper->lamp.get(), second->GetComponent<Keeper>()->lamp.get());
     EXPECT_NEAR(first->transform()->Find("Muzzle")->position().x, 5.0f, 1e-6f);
+}
+
+TEST_F(Scenes, TemplateCyclesAreRefusedNamingTheChain) {
+    data.Write("templates/Loop.json", R"({"name": "Loop", "children": [{"template": "Loop"}]})");
+    data.Write("templates/A.json", R"({"name": "A", "children": [{"name": "Slot", "children": [{"template": "B"}]}]})");
+    data.Write("templates/B.json", R"({"name": "B", "children": [{"template": "A"}]})");
+    data.Write("templates/Self.json",
+               R"({"name": "Self", "components": [{"type": "Keeper", "prefab": {"template": "Self"}}]})");
+    testing::World world(data.path());
+    const struct {
+        const char* root;
+        const char* chain;
+    } cases[] = {{"Loop", "template cycle: 'Loop' includes 'Loop'"},
+                 {"A", "template cycle: 'A' includes 'B' includes 'A'"},
+                 {"Self", "template cycle: 'Self' includes 'Self'"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.root);
+        world.log().Clear();
+        EXPECT_FALSE(world.LoadSceneJson(std::string(R"({"objects": [{"template": ")") + c.root + R"("}]})"));
+        EXPECT_TRUE(world.log().Contains(c.chain)) << world.log().Dump();
+    }
+    EXPECT_TRUE(world.LoadSceneJson(R"({"objects": [{"template": "Enemy"}, {"template": "Enemy"}]})"))
+        << "a template used twice is no cycle";
+}
+
+// A chain of `depth` objects, each the only child of the one before.
+std::string Chain(int depth, const std::string& leaf = R"({"name": "Leaf"})") {
+    std::string text;
+    for (int i = 1; i < depth; ++i) text += R"({"name": "L", "children": [)";
+    text += leaf;
+    for (int i = 1; i < depth; ++i) text += "]}";
+    return text;
+}
+
+TEST_F(Scenes, HierarchiesDeeperThanTheLimitAreRefusedWithoutRecursingThere) {
+    constexpr int kLimit = SceneBuilder::kMaxDepth;
+    testing::World world(data.path());
+    EXPECT_TRUE(world.LoadSceneJson(R"({"objects": [)" + Chain(kLimit) + "]}")) << world.log().Dump();
+    EXPECT_FALSE(world.LoadSceneJson(R"({"objects": [)" + Chain(kLimit + 1) + "]}"));
+    EXPECT_TRUE(world.log().Contains("objects nest deeper than 1000 levels")) << world.log().Dump();
+
+    data.Write("scenes/Abyss.json", R"({"objects": [)" + Chain(20000) + "]}");
+    world.log().Clear();
+    EXPECT_FALSE(world.LoadScene("Abyss"));
+    EXPECT_TRUE(world.log().Contains("scenes/Abyss.json: nested deeper than 2064 levels")) << world.log().Dump();
+
+    data.Write("templates/Half.json", Chain(kLimit / 2 + 1));
+    world.log().Clear();
+    EXPECT_FALSE(world.LoadSceneJson(R"({"objects": [)" + Chain(kLimit / 2 + 1, R"({"template": "Half"})") + "]}"));
+    EXPECT_TRUE(world.log().Contains("objects nest deeper than 1000 levels")) << "the template's depth counts";
+    EXPECT_TRUE(world.LoadSceneJson(R"({"objects": [)" + Chain(kLimit / 2, R"({"template": "Half"})") + "]}"));
+}
+
+TEST_F(Scenes, LayerNamesPastTheThirtySecondAreRefused) {
+    std::string layers = R"("Default")";
+    for (int i = 1; i < 40; ++i) layers += ", \"L" + std::to_string(i) + "\"";
+    data.Write("project.json", "{\"layers\": [" + layers + "]}");
+    testing::World world(data.path());
+    EXPECT_TRUE(world.LoadSceneJson(R"({"objects": [{"name": "A", "layer": "L31"}]})"));
+    EXPECT_EQ(world.Find("A")->layer, 31);
+    EXPECT_FALSE(world.LoadSceneJson(R"({"objects": [{"name": "B", "layer": "L32"}]})"));
+    EXPECT_TRUE(world.log().Contains("object 'B': unknown layer 'L32': a layer is one of the first 32 names"))
+        << world.log().Dump();
+}
+
+TEST_F(Scenes, RunTimeCopiesStillUseIds) {
+    testing::World world(data.path());
+    ASSERT_TRUE(world.LoadSceneJson(kScene));
+    auto* keeper = world.Find("Keeper")->GetComponent<Keeper>();
+    GameObject* copy = Instantiate(*world.Find("Keeper"));
+    EXPECT_EQ(copy->GetComponent<Keeper>()->lamp.get(), keeper->lamp.get()) << "outside the copy: the same lamp";
+    const json written = FieldCodec<Keeper>::Write(*keeper);
+    EXPECT_TRUE(written["other"].contains("id"));
+    Keeper overwritten;
+    Json::FromJsonOverwrite(written, overwritten);
+    EXPECT_EQ(overwritten.other.get(), world.Find("Canvas"));
 }
 
 TEST_F(Scenes, JsonCopyIsDeep) {

@@ -58,7 +58,7 @@ ArgKind MethodKind(const PersistentCall& call, const GameObject* target, FieldRe
 bool Fits(const json& value, ArgKind kind) {
     switch (kind) {
         case ArgKind::Int:
-            return value.is_number_integer();
+            return FittingInteger<int>(value).has_value();
         case ArgKind::Float:
             return value.is_number();
         case ArgKind::String:
@@ -74,7 +74,7 @@ bool Fits(const json& value, ArgKind kind) {
 MethodArg ToArg(const json& value, ArgKind kind) {
     switch (kind) {
         case ArgKind::Int:
-            return value.get<int>();
+            return *FittingInteger<int>(value);
         case ArgKind::Float:
             return value.get<float>();
         case ArgKind::String:

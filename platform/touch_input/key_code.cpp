@@ -139,7 +139,11 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
 void engine::FieldCodec<platform::KeyCode>::Read(const json& v, platform::KeyCode& out, FieldReader& r,
                                                  std::string_view f) {
     if (v.is_number_integer()) {
-        out = static_cast<platform::KeyCode>(v.get<int>());
+        const auto code = FittingInteger<int>(v);
+        const auto key = static_cast<platform::KeyCode>(code.value_or(-1));
+        if (!code || platform::KeyCodeFromName(platform::KeyCodeName(key)) != key)
+            r.Fail(f, "expected a key name like \"Return\" or the number of a key");
+        out = static_cast<platform::KeyCode>(*code);
         return;
     }
     if (!v.is_string()) r.Fail(f, "expected a key name like \"Return\"");

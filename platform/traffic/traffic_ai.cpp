@@ -65,7 +65,7 @@ void TrafficAI::Join() {
     if (!route) {
         float best = kNone;
         for (TrafficRoute* candidate : engine::FindObjectsOfType<TrafficRoute>()) {
-            if (!candidate->usable()) continue;
+            if (!candidate->usable() || candidate->forPedestrians) continue;
             const float d = glm::distance(at, candidate->PositionAt(candidate->Nearest(at)));
             if (d < best) {
                 best = d;
@@ -77,7 +77,12 @@ void TrafficAI::Join() {
         engine::Debug::LogError(fmt::format("TrafficAI on '{}' found no route to drive", gameObject()->name));
         return;
     }
-    if (waypointIndex < 0 || waypointIndex >= route->count()) waypointIndex = route->Nearest(at);
+    if (waypointIndex >= 0 && waypointIndex < route->count()) return;
+    // The nearest point, or the one after it when the car has already passed it.
+    waypointIndex = route->Nearest(at);
+    const int next = route->Next(waypointIndex);
+    if (next >= 0 && transform()->InverseTransformPoint(route->PositionAt(waypointIndex)).z < 0.0f)
+        waypointIndex = next;
 }
 
 void TrafficAI::Disable(bool disableObject, bool immediate) {
@@ -94,6 +99,7 @@ void TrafficAI::Disable(bool disableObject, bool immediate) {
 
 void TrafficAI::ReturnToTraffic() {
     inTraffic_ = true;
+    placed_ = false;
     paused_ = false;
     hidePending_ = false;
     waypointIndex = -1;
@@ -140,6 +146,7 @@ void TrafficAI::Think() {
     toTarget_ = FlatDistance(transform()->position(), target);
     progress_ = route->DistanceTo(waypointIndex, true) - toTarget_;
     if (progress_ < 0.0f && route->loop) progress_ += route->length();
+    placed_ = true;
 
     const float allowed = AllowedSpeed(std::min(cruiseSpeed, route->speedLimit) * kKmhToMs);
     const float speed = ForwardSpeed();
@@ -218,7 +225,7 @@ float TrafficAI::CarAhead() const {
     float best = kNone;
     const engine::ObjectId path = route.id();
     for (const TrafficAI* other : TrafficSystem::Current().cars()) {
-        if (other == this || !other->inTraffic_ || !(other->route.id() == path)) continue;
+        if (other == this || !other->placed_ || !other->inTraffic_ || !(other->route.id() == path)) continue;
         float ahead = other->progress_ - progress_;
         if (ahead < 0.0f && route->loop) ahead += route->length();
         if (ahead > 0.0f && ahead < best) best = ahead;

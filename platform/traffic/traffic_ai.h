@@ -108,6 +108,7 @@ private:
     std::vector<int> held_;  // the junction points it holds
     float toTarget_ = 0.0f;
     bool stopped_ = false;
+    bool placed_ = false;  // its progress has been measured
     bool inTraffic_ = true;
     bool paused_ = false;
     bool hidePending_ = false;

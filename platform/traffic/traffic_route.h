@@ -16,12 +16,14 @@ class TrafficRoute : public engine::Behaviour {
 public:
     std::vector<engine::Ref<TrafficWaypoint>> waypoints;
     bool loop = true;
-    float speedLimit = 30.0f;  // km/h
+    float speedLimit = 30.0f;     // km/h
+    bool forPedestrians = false;  // walked by pedestrians, not driven
 
     template <class F> void Fields(F& f) {
         f("waypoints", waypoints);
         f("loop", loop);
         f("speedLimit", speedLimit);
+        f("forPedestrians", forPedestrians);
         if constexpr (std::is_same_v<F, engine::FieldReader>)
             if (const char* problem = InvalidReason()) f.Fail("", problem);
     }

@@ -35,6 +35,7 @@ void AgentCrowd::CrowdFree::operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd
 AgentCrowd::AgentCrowd(dtNavMesh& mesh, dtNavMeshQuery& query, float surfaceRadius)
     : crowd_(dtAllocCrowd()), query_(query), members_(kCapacity, nullptr) {
     crowd_->init(kCapacity, surfaceRadius * 2.0f, &mesh);
+    MeshPoints::WeighSearch(*crowd_->getEditableFilter(0));
     dtObstacleAvoidanceParams avoidance = *crowd_->getObstacleAvoidanceParams(0);
     avoidance.velBias = 0.5f;
     avoidance.adaptiveDivs = 5;

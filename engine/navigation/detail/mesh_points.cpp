@@ -1,6 +1,14 @@
 #include "engine/navigation/detail/mesh_points.h"
 
+#include "engine/navigation/detail/areas.h"
+
 namespace engine::navigation_detail {
+
+namespace {
+
+constexpr float kWalkedWeight = 0.6f;
+
+}  // namespace
 
 dtPolyRef MeshPoints::Nearest(const dtNavMeshQuery& query, const dtQueryFilter& filter, const Vector3& position,
                               const Vector3& halfExtents, Vector3& found) {
@@ -9,6 +17,10 @@ dtPolyRef MeshPoints::Nearest(const dtNavMeshQuery& query, const dtQueryFilter& 
     if (dtStatusFailed(query.findNearestPoly(&position.x, &halfExtents.x, &filter, &ref, nearest)) || !ref) return 0;
     found = Vector3(nearest[0], nearest[1], nearest[2]);
     return ref;
+}
+
+void MeshPoints::WeighSearch(dtQueryFilter& filter) {
+    for (int area = 0; area < kAreaCount; ++area) filter.setAreaCost(area, kWalkedWeight);
 }
 
 }  // namespace engine::navigation_detail

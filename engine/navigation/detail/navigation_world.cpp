@@ -40,7 +40,7 @@ void NavigationWorld::AddSurface(NavMeshSurface& surface) {
 
 void NavigationWorld::RemoveSurface(NavMeshSurface& surface) {
     std::erase_if(meshes_, [&](const std::unique_ptr<SurfaceMesh>& mesh) {
-        if (mesh->owner() != &surface) return false;
+        if (!mesh->Owns(surface)) return false;
         Detach(*mesh);
         return true;
     });
@@ -48,7 +48,7 @@ void NavigationWorld::RemoveSurface(NavMeshSurface& surface) {
 
 void NavigationWorld::Rebake(NavMeshSurface& surface) {
     for (const auto& mesh : meshes_)
-        if (mesh->owner() == &surface) {
+        if (mesh->Owns(surface)) {
             Detach(*mesh);
             mesh->Bake();
         }
@@ -56,7 +56,7 @@ void NavigationWorld::Rebake(NavMeshSurface& surface) {
 
 const SurfaceMesh* NavigationWorld::MeshOf(const NavMeshSurface& surface) const {
     for (const auto& mesh : meshes_)
-        if (mesh->owner() == &surface) return mesh.get();
+        if (mesh->Owns(surface)) return mesh.get();
     return nullptr;
 }
 

@@ -22,7 +22,7 @@ public:
     SurfaceMesh(const SurfaceMesh&) = delete;
     SurfaceMesh& operator=(const SurfaceMesh&) = delete;
 
-    NavMeshSurface* owner() const { return owner_.get(); }
+    bool Owns(const NavMeshSurface& surface) const { return owner_.id() == surface.id(); }
     bool baked() const { return baked_; }
     // Collects the scenery and bakes every tile; the agents leave and join the new mesh later.
     void Bake();

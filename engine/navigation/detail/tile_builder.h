@@ -28,13 +28,14 @@ struct TriangleSoup {
     int count() const { return static_cast<int>(areas.size()); }
 };
 
-// Builds the tile data of one cell of the tile grid from the soups that reach it. The data
-// belongs to the caller until a navigation mesh takes it; empty when nothing is walkable there.
+// One tile's mesh data: the caller's until a navigation mesh takes it; empty when nothing
+// is walkable there.
 struct TileData {
     unsigned char* data = nullptr;
     int size = 0;
 };
 
+// Builds the tile data of one cell of the tile grid from the soups that reach it.
 class TileBuilder {
 public:
     explicit TileBuilder(const BakeSettings& settings) : settings_(settings) {}

@@ -1,0 +1,7 @@
+#include "combat/controller/qor_weapon_pick_up.h"
+
+namespace QORToolkit {
+
+ENGINE_COMPONENT(QOR_WeaponPickUp);
+
+}  // namespace QORToolkit

@@ -1,0 +1,178 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "combat/core/qor_reference_epoch.h"
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/avatar_mask.h"
+#include "engine/core/asset.h"
+#include "engine/core/component.h"
+#include "engine/core/fields.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+
+namespace QORToolkit {
+
+// Where a reference that lost its object looks for one of the remembered name.
+enum class QOR_ReferenceSearch {
+    SceneFirst,  // objects placed in a loaded scene, then every loaded object of the type
+    SceneOnly,   // objects placed in a loaded scene
+    Any,         // every loaded object of the type: scenes, templates and assets
+    AnyNamed     // the same, leaving out objects without a name
+};
+
+// A reference from toolkit data to an engine object that survives copies through JSON: it
+// remembers the object's name and finds an object of that name again when it has lost its
+// own. The toolkit marks objects it renames with "*_QOR", so those stay referenced. A search
+// that finds nothing is remembered until the next scene change.
+template <class T, QOR_ReferenceSearch Search> class QOR_Reference {
+public:
+    mutable engine::Ref<T> refVal;
+    std::string refName;
+    std::string refUpdateDateTime;
+
+    template <class F> void Fields(F& f) {
+        f("refVal", refVal);
+        f("refName", refName);
+        f("refUpdateDateTime", refUpdateDateTime);
+        // Scene data may name only the object; it is then known by its own name.
+        if constexpr (std::is_same_v<F, engine::FieldReader>)
+            if (refName.empty() && refVal) refName = NameOf(*refVal.get());
+    }
+
+    T* Get() const {
+        T* held = refVal.get();
+        if (held && NameOf(*held) != refName && NameOf(*held).find("*_QOR") == std::string::npos) {
+            refVal = nullptr;
+            held = nullptr;
+        }
+        if (held || refName.empty()) return held;
+        if (missEpoch_ == QOR_ReferenceEpoch::Current() && missName_ == refName) return nullptr;
+        held = Find(refName);
+        refVal = held;
+        missEpoch_ = held ? 0 : QOR_ReferenceEpoch::Current();
+        missName_ = held ? std::string() : refName;
+        return held;
+    }
+
+    void Set(T* Value) {
+        refVal = Value;
+        missEpoch_ = 0;
+        if (Value) refName = NameOf(*Value);
+    }
+
+    void RefreshCustomReference() {
+        T* held = refVal.get();
+        if (held && NameOf(*held) != refName) {
+            refName = NameOf(*held);
+            refUpdateDateTime = NowText();
+        } else if (!held && !refName.empty()) {
+            refName.clear();
+            refUpdateDateTime = NowText();
+        }
+    }
+
+private:
+    static const std::string& NameOf(const engine::Object& object) {
+        static const std::string none;
+        if (const auto* go = dynamic_cast<const engine::GameObject*>(&object)) return go->name;
+        if (const auto* component = dynamic_cast<const engine::Component*>(&object)) return component->name();
+        if (const auto* asset = dynamic_cast<const engine::Asset*>(&object)) return asset->name;
+        return none;
+    }
+
+    static bool InScene(const engine::GameObject& object) { return object.scene() && object.scene()->live(); }
+
+    // Visits candidates in the engine's listing order until `visit` returns true.
+    template <class V> static void Visit(bool sceneOnly, V visit) {
+        if constexpr (std::is_base_of_v<engine::Component, T> || std::is_same_v<T, engine::GameObject> ||
+                      std::is_same_v<T, engine::Object>) {
+            for (const auto& object : engine::Engine::Current().objects()) {
+                if (!object || !object->alive() || (sceneOnly && !InScene(*object))) continue;
+                if constexpr (std::is_base_of_v<engine::Component, T>) {
+                    for (T* component : object->template GetComponents<T>())
+                        if (visit(component)) return;
+                } else if (visit(object.get())) {
+                    return;
+                }
+            }
+        }
+        if (sceneOnly) return;
+        if constexpr (std::is_base_of_v<engine::Asset, T> || std::is_same_v<T, engine::Object>) {
+            using AssetType = std::conditional_t<std::is_same_v<T, engine::Object>, engine::Asset, T>;
+            for (AssetType* asset : engine::Resources::LoadAll<AssetType>(""))
+                if (visit(asset)) return;
+        }
+    }
+
+    static T* FindIn(bool sceneOnly, const std::string& name) {
+        T* found = nullptr;
+        Visit(sceneOnly, [&](T* candidate) {
+            const std::string& candidateName = NameOf(*candidate);
+            if (Search == QOR_ReferenceSearch::AnyNamed && candidateName.empty()) return false;
+            if (candidateName != name) return false;
+            found = candidate;
+            return true;
+        });
+        return found;
+    }
+
+    static T* Find(const std::string& name) {
+        switch (Search) {
+            case QOR_ReferenceSearch::SceneFirst:
+                if (T* inScene = FindIn(true, name)) return inScene;
+                return FindIn(false, name);
+            case QOR_ReferenceSearch::SceneOnly:
+                return FindIn(true, name);
+            default:
+                return FindIn(false, name);
+        }
+    }
+
+    static std::string NowText();
+
+    mutable std::uint64_t missEpoch_ = 0;
+    mutable std::string missName_;
+};
+
+std::string QOR_ReferenceTimeText();
+
+template <class T, QOR_ReferenceSearch Search> std::string QOR_Reference<T, Search>::NowText() {
+    return QOR_ReferenceTimeText();
+}
+
+// The toolkit's reference records, one per referenced type, each with its property named
+// after the type.
+#define QOR_REFERENCE_CLASS(Class, Property, Type, Where)                  \
+    class Class : public QOR_Reference<Type, QOR_ReferenceSearch::Where> { \
+    public:                                                                \
+        Type* Property() const { return Get(); }                           \
+        void Property(Type* Value) { Set(Value); }                         \
+    }
+
+QOR_REFERENCE_CLASS(QOR_GameObjectReference, GameObject, engine::GameObject, SceneFirst);
+QOR_REFERENCE_CLASS(QOR_ObjectReference, Object, engine::Object, Any);
+QOR_REFERENCE_CLASS(QOR_CameraReference, Camera, engine::Camera, SceneOnly);
+QOR_REFERENCE_CLASS(QOR_SliderReference, Slider, engine::Slider, SceneFirst);
+QOR_REFERENCE_CLASS(QOR_TextReference, Text, engine::Text, SceneFirst);
+QOR_REFERENCE_CLASS(QOR_MaterialReference, Material, engine::Material, Any);
+QOR_REFERENCE_CLASS(QOR_RawImageReference, RawImage, engine::RawImage, SceneFirst);
+QOR_REFERENCE_CLASS(QOR_ImageReference, Image, engine::Image, SceneFirst);
+QOR_REFERENCE_CLASS(QOR_ShaderReference, Shader, engine::Shader, Any);
+QOR_REFERENCE_CLASS(QOR_AnimationClipReference, AnimationClip, engine::AnimationClip, AnyNamed);
+QOR_REFERENCE_CLASS(QOR_AvatarMaskReference, AvatarMask, engine::AvatarMask, AnyNamed);
+
+#undef QOR_REFERENCE_CLASS
+
+}  // namespace QORToolkit
