@@ -1,7 +1,7 @@
 // Cost of third-person characters: motor, animator layer and camera, with their physics.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -63,7 +63,6 @@ nlohmann::json UnevenGroundWithCharacters(bool heroes) {
 // their animators; the difference of the two is the package's own cost (motor, animator
 // layer, input, camera and their ground queries).
 void BM_ThirdPersonFiftyHeroesWalking(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     constexpr int kFrames = 300;
     double total = 0.0;
     const nlohmann::json scene = UnevenGroundWithCharacters(state.range(0) == 1);
@@ -75,9 +74,10 @@ void BM_ThirdPersonFiftyHeroesWalking(benchmark::State& state) {
         }
         platform::TouchInput::SetAxis("Vertical", 1.0f);
         for (int frame = 0; frame < 60; ++frame) engine.Step();
-        const auto start = Clock::now();
+        // Processor time, not wall time: the run is single-threaded and the machine is shared.
+        const std::clock_t start = std::clock();
         for (int frame = 0; frame < kFrames; ++frame) engine.Step();
-        total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        total += 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     }
     state.counters["ms_per_frame"] = total / (static_cast<double>(state.iterations()) * kFrames);
 }
