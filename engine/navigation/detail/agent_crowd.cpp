@@ -18,6 +18,8 @@ namespace engine::navigation_detail {
 namespace {
 
 constexpr int kMaxStraightPath = 256;
+// The crowd's corridors hold 256 polygons; a full one trips the library's own check.
+constexpr int kMaxCorridor = 255;
 // Below this the agent is taken as standing still and does not turn.
 constexpr float kTurnSpeed = 0.1f;
 
@@ -175,9 +177,38 @@ void AgentCrowd::WriteBack(NavMeshAgent& agent, float dt) {
     transform.SetRotation(Quat::RotateTowards(transform.rotation(), facing, Sane(agent.angularSpeed) * dt));
 }
 
+void AgentCrowd::FinishSearch(NavMeshAgent& agent) {
+    dtCrowdAgent* walker = crowd_->getEditableAgent(agent.slot_);
+    if (walker->targetState != DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE &&
+        walker->targetState != DT_CROWDAGENT_TARGET_WAITING_FOR_PATH)
+        return;
+    dtPolyRef path[kMaxCorridor];
+    int count = 0;
+    const dtStatus status =
+        query_.findPath(walker->corridor.getFirstPoly(), walker->targetRef, walker->corridor.getPos(),
+                        walker->targetPos, crowd_->getFilter(0), path, &count, kMaxCorridor);
+    walker->targetPathqRef = DT_PATHQ_INVALID;
+    walker->targetReplan = false;
+    walker->targetReplanTime = 0.0f;
+    if (dtStatusFailed(status) || count == 0) {
+        walker->targetState = DT_CROWDAGENT_TARGET_FAILED;
+        return;
+    }
+    float end[3];
+    dtVcopy(end, walker->targetPos);
+    walker->partial = path[count - 1] != walker->targetRef;
+    if (walker->partial) query_.closestPointOnPoly(path[count - 1], walker->targetPos, end, nullptr);
+    walker->corridor.setCorridor(end, path, count);
+    walker->boundary.reset();
+    walker->targetState = DT_CROWDAGENT_TARGET_VALID;
+}
+
 void AgentCrowd::Update(float dt) {
     for (NavMeshAgent* agent : members_)
-        if (agent) ApplySettings(*agent);
+        if (agent) {
+            FinishSearch(*agent);
+            ApplySettings(*agent);
+        }
     if (dt <= 0.0f) return;
     crowd_->update(dt, nullptr);
     for (NavMeshAgent* agent : members_)

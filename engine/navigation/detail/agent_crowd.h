@@ -48,6 +48,10 @@ public:
 
 private:
     void ApplySettings(NavMeshAgent& agent);
+    // Finds, in one go, a path the crowd's own search has been working on over several
+    // steps. Its merged results can fill the corridor to the brim, which the library refuses
+    // by aborting the program; our paths stay one polygon short of that.
+    void FinishSearch(NavMeshAgent& agent);
     // The distance to the end over the corners the crowd looked ahead; the whole remaining
     // distance when the last of them is the end, else a lower bound of it.
     float CornerDistance(const NavMeshAgent& agent, bool& complete) const;
