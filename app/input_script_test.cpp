@@ -6,6 +6,7 @@
 
 #include "app/game_runner.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/register_type.h"
 #include "engine/schedule/time.h"
 #include "engine/testing/world.h"
 #include "engine/trace.h"

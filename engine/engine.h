@@ -53,7 +53,7 @@ public:
     std::uint64_t frame() const { return frame_; }
 
     const Options& options() const { return options_; }
-    const json& project() const { return project_; }
+    const json& project() const { return *project_; }
     PrefStore& prefs() { return prefs_; }
     RandomGenerator& random() { return random_; }
     RoutineScheduler& routines() { return routines_; }
@@ -147,7 +147,7 @@ private:
     static inline Engine* current_ = nullptr;
 
     Options options_;
-    json project_;
+    std::unique_ptr<json> project_;  // project.json
     PrefStore prefs_;
     RandomGenerator random_;
     RoutineScheduler routines_;

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/asset.h"
+#include "engine/core/fields_json.h"
 #include "engine/core/game_object.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
@@ -28,8 +29,8 @@ std::optional<json> ParseDocument(const std::string& text, const std::string& fi
 
 std::vector<std::string> Engine::sceneNames() const {
     std::vector<std::string> names;
-    const auto listed = project_.find("scenes");
-    if (listed != project_.end() && listed->is_array()) {
+    const auto listed = project_->find("scenes");
+    if (listed != project_->end() && listed->is_array()) {
         for (const json& name : *listed)
             if (name.is_string()) names.push_back(name.get<std::string>());
         return names;
@@ -207,6 +208,16 @@ void Engine::CompleteResourceRequests() {
         request->isDone = true;
         request->completed.Invoke();
     }
+}
+
+Object* Resources::LoadAsset(const std::string& path, const std::type_info& type) {
+    return Engine::Current().LoadAsset(path, type);
+}
+
+GameObject* Resources::LoadTemplate(const std::string& path) { return Engine::Current().LoadTemplate(path); }
+
+std::shared_ptr<ResourceRequest> Resources::LoadAssetAsync(const std::string& path, const std::type_info& type) {
+    return Engine::Current().LoadAssetAsync(path, type);
 }
 
 std::vector<std::string> Resources::ListFolder(const std::string& folder) {

@@ -1,5 +1,6 @@
 #include "gameplay/gameplay_script_handler.h"
 
+#include "engine/core/register_type.h"
 #include "engine/ui/text.h"
 
 namespace gameplay {

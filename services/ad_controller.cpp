@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/object_api.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "engine/schedule/time.h"
 #include "engine/store/player_prefs.h"

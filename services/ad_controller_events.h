@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/event.h"
-#include "engine/engine.h"
 #include "engine/engine_module.h"
 
 namespace services {
@@ -9,7 +8,7 @@ namespace services {
 // handlers may subscribe before any controller exists.
 class AdControllerEvents : public engine::EngineModule {
 public:
-    static AdControllerEvents& Current() { return engine::Engine::Current().Module<AdControllerEvents>(); }
+    static AdControllerEvents& Current();
 
     engine::Event<> gaveRewardMethod;        // a rewarded video closed with its reward earned
     engine::Event<> cancelRewardedAdMethod;  // a rewarded video closed without its reward

@@ -1,5 +1,7 @@
 #include "services/remote_config.h"
 
+#include "engine/core/register_type.h"
+
 namespace services {
 
 ENGINE_COMPONENT(RemoteConfig);

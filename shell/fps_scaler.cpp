@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/register_type.h"
 #include "engine/schedule/time.h"
 #include "engine/ui/text.h"
 

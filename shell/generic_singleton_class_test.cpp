@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/register_type.h"
 #include "engine/testing/world.h"
 
 namespace shell {

@@ -1,5 +1,6 @@
 #include "shell/log_settings.h"
 
+#include "engine/core/register_type.h"
 #include "shell/logger.h"
 
 namespace UM_Logger {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/application.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"

@@ -1,5 +1,6 @@
 #include "shell/nx_rotation_script.h"
 
+#include "engine/core/register_type.h"
 #include "engine/core/transform.h"
 #include "engine/debug.h"
 

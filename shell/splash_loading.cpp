@@ -1,5 +1,6 @@
 #include "shell/splash_loading.h"
 
+#include "engine/core/register_type.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -1,6 +1,7 @@
 #include "combat/controller/qor_controller.h"
 
 #include "combat/core/qor_ientity.h"
+#include "engine/core/register_type.h"
 
 namespace QORToolkit {
 

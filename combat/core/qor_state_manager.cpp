@@ -5,6 +5,7 @@
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_ientity.h"
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/schedule/time.h"
 
 namespace QORToolkit {

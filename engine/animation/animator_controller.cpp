@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/register_type.h"
 #include "engine/core/type_registry.h"
 #include "engine/engine.h"
 #include "engine/scene/resources.h"

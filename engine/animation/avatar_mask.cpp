@@ -1,5 +1,6 @@
 #include "engine/animation/avatar_mask.h"
 
+#include "engine/core/register_type.h"
 #include "engine/core/type_registry.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/core/register_type.h"
 #include "engine/physics/detail/pose.h"
 #include "engine/physics/detail/shape_math.h"
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/register_type.h"
 #include "engine/math/quat.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"

@@ -9,6 +9,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
@@ -57,6 +58,8 @@ void FieldCodec<RigidbodyConstraints>::Read(const json& v, RigidbodyConstraints&
     }
     out = static_cast<RigidbodyConstraints>(bits);
 }
+
+json FieldCodec<RigidbodyConstraints>::Write(RigidbodyConstraints v) { return static_cast<int>(v); }
 
 Rigidbody::~Rigidbody() {
     if (world_) world_->Forget(*this);

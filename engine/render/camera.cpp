@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/register_type.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quat.h"
 #include "engine/render/render_system.h"

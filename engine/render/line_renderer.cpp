@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/register_type.h"
 #include "engine/core/type_registry.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/register_type.h"
 #include "engine/core/type_registry.h"
 #include "engine/debug.h"
 

@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 
+#include "engine/core/register_type.h"
 #include "engine/render/mesh_filter.h"
 
 namespace engine {

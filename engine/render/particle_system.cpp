@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/register_type.h"
 #include "engine/render/render_system.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/register_type.h"
 #include "engine/math/vec.h"
 #include "engine/render/render_system.h"
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/fields_json.h"
 #include "engine/core/game_object.h"
 #include "engine/engine.h"
 #include "engine/math/quat.h"

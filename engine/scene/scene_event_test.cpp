@@ -6,6 +6,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object_api.h"
+#include "engine/core/register_type.h"
 #include "engine/testing/world.h"
 
 namespace engine {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/fields_json.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/core/register_type.h"
 #include "engine/engine.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 
+#include "engine/core/register_type.h"
 #include "engine/math/mathf.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/register_type.h"
 #include "engine/math/mathf.h"
 #include "engine/ui/rect_transform.h"
 

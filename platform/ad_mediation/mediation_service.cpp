@@ -6,6 +6,7 @@
 
 #include "engine/core/fault.h"
 #include "engine/core/fields.h"
+#include "engine/core/fields_json.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/schedule/time.h"

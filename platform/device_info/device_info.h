@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/engine.h"
 #include "engine/engine_module.h"
 
 namespace platform {
@@ -8,7 +7,7 @@ namespace platform {
 // those of a mid-range phone, and tests set others.
 class DeviceInfo : public engine::EngineModule {
 public:
-    static DeviceInfo& Current() { return engine::Engine::Current().Module<DeviceInfo>(); }
+    static DeviceInfo& Current();
 
     int systemMemorySize = 4096;  // MB
 };

@@ -1,5 +1,6 @@
 #include "platform/touch_input/touch_button.h"
 
+#include "engine/core/register_type.h"
 #include "platform/touch_input/touch_input.h"
 
 namespace platform {

@@ -1,5 +1,6 @@
 #include "platform/touch_input/touch_joystick.h"
 
+#include "engine/core/register_type.h"
 #include "engine/math/mathf.h"
 #include "engine/ui/rect_transform.h"
 #include "platform/touch_input/touch_input.h"
