@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/input_script.h"
+#include "app/save_folder_lock.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/schedule/time.h"
@@ -26,7 +27,7 @@ class TraceWriter {
 public:
     TraceWriter(Engine& engine, std::ostream& out, bool enabled) : engine_(engine), out_(out) {
         if (!enabled) return;
-        logToken_ = Debug::AddListener([this](LogType type, const std::string& text) {
+        logToken_ = Debug::AttachProgramLog([this](LogType type, const std::string& text) {
             Line(fmt::format("{} {}", type == LogType::Log ? "log" : LogTypeName(type), text));
         });
         sceneToken_ = engine.sceneLoaded.Subscribe([this](Scene& scene) { Line("scene " + scene.name + " loaded"); });
@@ -76,6 +77,8 @@ int RunGame(const RunOptions& options, std::ostream& out, std::string& error) {
         error = fmt::format("no scenes folder in '{}'", options.assets.string());
         return 2;
     }
+    const std::optional<SaveFolderLock> lock = SaveFolderLock::Take(options.saveDir, error);
+    if (!lock) return 4;
     std::unique_ptr<Engine> engine;
     try {
         engine = std::make_unique<Engine>(Engine::Options{options.assets, options.saveDir, options.seed});

@@ -19,7 +19,8 @@ struct RunOptions {
 // Where the store lives when no folder is given: under the user's data folder.
 std::filesystem::path DefaultSaveDir();
 
-// Plays the game; 0 on a normal end, else non-zero with the reason in `error`.
+// Plays the game; 0 on a normal end, else non-zero with the reason in `error` (4: the save
+// folder is not usable or another game holds it).
 int RunGame(const RunOptions& options, std::ostream& out, std::string& error);
 
 }  // namespace app

@@ -2,8 +2,13 @@
 
 #include <sstream>
 
+#include <unistd.h>
+
+#include <fmt/format.h>
+
 #include <gtest/gtest.h>
 
+#include "app/save_folder_lock.h"
 #include "engine/testing/world.h"
 
 namespace app {
@@ -84,6 +89,34 @@ TEST(GameProgram, StartsAtTheNamedSceneAndRefusesAnUnknownOne) {
     options.scene = "Nowhere";
     EXPECT_NE(RunGame(options, out, error), 0);
     EXPECT_EQ(error, "no scene named 'Nowhere' in the data");
+}
+
+TEST(GameProgram, ASecondGameOnTheSameSaveFolderRefuses) {
+    engine::testing::TempDir save;
+    std::string error;
+    const auto held = SaveFolderLock::Take(save.path(), error);
+    ASSERT_TRUE(held) << error;
+    RunOptions options;
+    options.assets = engine::testing::World::BundledAssets();
+    options.saveDir = save.path();
+    options.frames = 1;
+    std::ostringstream out;
+    EXPECT_EQ(RunGame(options, out, error), 4);
+    EXPECT_EQ(error, fmt::format("the save folder '{}' is in use by another game (process {})", save.path().string(),
+                                 ::getpid()));
+
+    save.Write("file", "");
+    options.saveDir = save.path() / "file";
+    EXPECT_EQ(RunGame(options, out, error), 4);
+    EXPECT_NE(error.find("is a file, not a folder"), std::string::npos) << error;
+}
+
+TEST(GameProgram, WhatTheStoreSaysAtStartReachesTheTrace) {
+    engine::testing::TempDir save;
+    save.Write("prefs.json", "not a store");
+    const std::string trace = Play(save.path(), 1);
+    EXPECT_NE(trace.find("prefs.json' is unreadable (not parsable as JSON"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("set aside as '" + (save.path() / "prefs.json.corrupt-1").string()), std::string::npos);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game_runner.h"
+#include "engine/debug.h"
 
 int main(int argc, char** argv) {
     app::RunOptions options;
@@ -25,6 +26,6 @@ int main(int argc, char** argv) {
     if (options.saveDir.empty()) options.saveDir = app::DefaultSaveDir();
     std::string error;
     const int code = app::RunGame(options, std::cout, error);
-    if (code != 0) std::cerr << "game: " << error << "\n";
+    if (code != 0) std::cerr << "game: " << engine::OneLine(error) << "\n";
     return code;
 }

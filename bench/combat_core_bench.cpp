@@ -10,7 +10,7 @@
 #include "combat/core/qor_utilities.h"
 #include "engine/core/game_object.h"
 #include "engine/engine.h"
-#include "engine/physics/physics.h"
+#include "engine/schedule/time.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ std::filesystem::path EmptyFolder() {
     return path;
 }
 
-// Characters on a grid 5 apart, each with a state manager and a hit box child.
+// Characters on a grid 5 apart, each with a state manager and a hit box child. The range
+// search goes by the characters' own positions.
 nlohmann::json EntityScene() {
     nlohmann::json objects = nlohmann::json::array();
     for (int i = 0; i < kEntities; ++i) {
@@ -94,20 +95,21 @@ void BM_RangeSearchRadius20(benchmark::State& state) {
 }
 BENCHMARK(BM_RangeSearchRadius20);
 
-// The physics query the range search is built on, alone: its share of the search.
-void BM_OverlapSphereRadius20(benchmark::State& state) {
+// The first search of a frame reads every entity's transform again.
+void BM_RangeSearchFirstOfFrame(benchmark::State& state) {
     Engine engine({EmptyFolder(), EmptyFolder(), 0});
     engine.LoadSceneFromJson(EntityScene(), "scenes/Crowd.json");
     engine.Step();
     const std::vector<Vector3> centres = SearchCentres();
     std::size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Physics::OverlapSphere(centres[next], 20.0f));
+        ++Time::frameCount;
+        benchmark::DoNotOptimize(QOR_Utilities::GetAllQOREntitiesInRange(centres[next], 20.0f, true));
         next = (next + 1) % centres.size();
     }
-    state.counters["per_query"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_search"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_OverlapSphereRadius20);
+BENCHMARK(BM_RangeSearchFirstOfFrame);
 
 }  // namespace

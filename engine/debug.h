@@ -13,8 +13,14 @@ enum class LogType { Log, Warning, Error, Exception };
 
 const char* LogTypeName(LogType type);
 
-// The debug log: every line goes to each listener in the order they subscribed.
-// The program prints it, the trace stamps it, and tests capture it.
+// The text with control characters escaped (\n, \t, \x01...), so a reason that echoes a name
+// from data stays on one line.
+std::string OneLine(std::string_view text);
+
+// The debug log: every line goes to each listener in the order they subscribed, with control
+// characters escaped. The program prints it, the trace stamps it, and tests capture it.
+// Warnings and errors written while no one listens (the store reports while the engine
+// starts, before the program attaches) go to stderr and are held for the program's log.
 class Debug {
 public:
     using Listener = std::function<void(LogType, const std::string&)>;
@@ -29,7 +35,14 @@ public:
         Log(fmt::format(format, std::forward<A>(args)...));
     }
 
+    // The game's log switch: while off, no line reaches any listener. Each engine starts
+    // with it on.
+    static void SetLogEnabled(bool enabled) { enabled_ = enabled; }
+    static bool logEnabled() { return enabled_; }
+
     static std::uint64_t AddListener(Listener listener);
+    // A listener that first hears the held warnings and errors, in order.
+    static std::uint64_t AttachProgramLog(Listener listener);
     static void RemoveListener(std::uint64_t token);
 
 private:
@@ -37,7 +50,13 @@ private:
         std::uint64_t token;
         Listener listener;
     };
+    struct Held {
+        LogType type;
+        std::string text;
+    };
     static std::vector<Entry>& Listeners();
+    static std::vector<Held>& HeldLines();
+    static inline bool enabled_ = true;
 };
 
 }  // namespace engine

@@ -42,6 +42,7 @@ Engine::Engine(Options options)
     if (current_) throw std::logic_error("only one engine may run at a time");
     current_ = this;
     Time::Reset();
+    Debug::SetLogEnabled(true);
     random_.InitState(options_.seed);
     LoadProject();
     prefs_.Load();
@@ -199,7 +200,7 @@ void Engine::EndOfFrame() {
     CompleteResourceRequests();
     RunModules([](EngineModule& m) { m.EndFrame(); });
     if (listsDirty_) CompactLists();
-    prefs_.FlushIfDirty();
+    prefs_.FlushIfDirty(unscaledTime_);
 }
 
 // ---------------------------------------------------------------- lifecycle

@@ -7,6 +7,7 @@
 #include "engine/store/player_prefs.h"
 #include "engine/trace.h"
 #include "platform/device_info/device_info.h"
+#include "services/ad_constants.h"
 #include "services/ad_controller.h"
 
 namespace services {
@@ -23,6 +24,8 @@ MyAdsScript* MyAdsScript::Instance() {
     engine::DontDestroyOnLoad(found->gameObject());
     return found;
 }
+
+void MyAdsScript::Awake() { Debug::SetLogEnabled(debugMode != DebugMode::Disable); }
 
 void MyAdsScript::Start() { ClassifyMemory(platform::DeviceInfo::Current().systemMemorySize); }
 
@@ -58,26 +61,33 @@ void MyAdsScript::ShowInterstatialAd() {
 
 void MyAdsScript::ShowBannerAD() {
     if (AdController* ads = AdController::instance.get()) ads->ShowBannerAd(Banner::BANNER, false);
-    Debug::Log("======================= Show Max Banner =======================");
+    Debug::Log("======================= Show Mediation Banner =======================");
 }
 
 void MyAdsScript::HideBannerAD() {
     if (AdController* ads = AdController::instance.get()) ads->HideBannerAd(Banner::BANNER);
-    Debug::Log("======================= Hide Max Banner =======================");
+    Debug::Log("======================= Hide Mediation Banner =======================");
 }
 
 void MyAdsScript::ShowMRecAD() {
     if (AdController* ads = AdController::instance.get()) ads->ShowBannerAd(Banner::NATIVE, false);
-    Debug::Log("======================= Show Max MREC =======================");
+    Debug::Log("======================= Show Mediation MREC =======================");
 }
 
 void MyAdsScript::HideMrecAD() {
     if (AdController* ads = AdController::instance.get()) ads->HideBannerAd(Banner::NATIVE);
-    Debug::Log("======================= Hide Max MREC =======================");
+    Debug::Log("======================= Hide Mediation MREC =======================");
 }
 
-void MyAdsScript::ShowRewardedVideo() {
-    if (AdController* ads = AdController::Instance()) ads->ShowAd(AdController::AdType::REWARDED, "Rewarded");
+void MyAdsScript::ShowRewardedVideo() { ShowRewardedVideo({}); }
+
+void MyAdsScript::ShowRewardedVideo(RewardCallback onOutcome) {
+    AdController* ads = AdController::Instance();
+    if (!ads) {
+        if (onOutcome) onOutcome(RewardOutcome::NoVideo);
+        return;
+    }
+    ads->ShowAd(AdController::AdType::REWARDED, "Rewarded", std::move(onOutcome));
 }
 
 bool MyAdsScript::IsRewardedAdAvailable() {
@@ -105,7 +115,7 @@ void MyAdsScript::RemoveAds() {
     HideMrecAD();
 }
 
-bool MyAdsScript::IsNoAdsIAPPurchased() { return PlayerPrefs::GetInt(noAdsString, 0) != 0; }
+bool MyAdsScript::IsNoAdsIAPPurchased() { return !AdConstants::shouldDisplayAds(); }
 
 bool MyAdsScript::ShouldProceedForAds() { return !IsNoAdsIAPPurchased(); }
 
@@ -116,15 +126,15 @@ void MyAdsScript::ShowAppOpenAD() {
 void MyAdsScript::AppOpenDisplayed() { HideBannerAD(); }
 
 void MyAdsScript::AppOpenDismiss() {
-    if (engine::SceneManager::GetActiveScene().buildIndex != 0) MaxBannerOnAppopen();
+    if (engine::SceneManager::GetActiveScene().buildIndex != 0) MediationBannerOnAppopen();
 }
 
 void MyAdsScript::BannerOnAppopen() {
     ShowBannerAD();
-    Debug::Log("======================= Show Max Banner On AppOpen Close =======================");
+    Debug::Log("======================= Show Mediation Banner On AppOpen Close =======================");
 }
 
-void MyAdsScript::MaxBannerOnAppopen() { BannerOnAppopen(); }
+void MyAdsScript::MediationBannerOnAppopen() { BannerOnAppopen(); }
 
 void MyAdsScript::ShowInternetNotAvailable() { StartCoroutine(ShowDialogue(inernetNotAvailable)); }
 

@@ -2,7 +2,9 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/fields.h"
 #include "engine/core/ref.h"
+#include "services/ad_controller.h"
 
 namespace engine {
 class GameObject;
@@ -16,6 +18,8 @@ namespace services {
 // across scene loads.
 class MyAdsScript : public engine::Behaviour {
 public:
+    enum class DebugMode { Enable, Disable };
+
     static inline engine::Ref<MyAdsScript> _instance;
     static inline const std::string noAdsString = "KZNoAds_inapp";
 
@@ -24,12 +28,17 @@ public:
     static MyAdsScript* Instance();
 
     bool showAudioAd = false;  // one-shot request for the audio icon advert
+    // Whether the game's log stays on; the default switches every log line off.
+    DebugMode debugMode = DebugMode::Disable;
     bool isInterstitialReady = true;
     engine::Ref<engine::GameObject> inernetNotAvailable;  // template of the no-connection dialogue
     bool lowDevice = false;                               // under 2500 MB of memory
     bool twoGbRam = false;                                // at most 2048 MB
 
-    template <class F> void Fields(F& f) { f("inernetNotAvailable", inernetNotAvailable); }
+    template <class F> void Fields(F& f) {
+        f("debugMode", debugMode);
+        f("inernetNotAvailable", inernetNotAvailable);
+    }
     template <class M> static void Methods(M& m) {
         m("CustomEvent", &MyAdsScript::CustomEvent);
         m("AttributionCustomEvent", &MyAdsScript::AttributionCustomEvent);
@@ -48,7 +57,7 @@ public:
         m("AppOpenDisplayed", &MyAdsScript::AppOpenDisplayed);
         m("AppOpenDismiss", &MyAdsScript::AppOpenDismiss);
         m("BannerOnAppopen", &MyAdsScript::BannerOnAppopen);
-        m("MaxBannerOnAppopen", &MyAdsScript::MaxBannerOnAppopen);
+        m("MediationBannerOnAppopen", &MyAdsScript::MediationBannerOnAppopen);
         m("ShowInternetNotAvailable", &MyAdsScript::ShowInternetNotAvailable);
         m("InternetNotAvailable", &MyAdsScript::InternetNotAvailable);
         m("ApplicationPauseFun", &MyAdsScript::ApplicationPauseFun);
@@ -59,6 +68,7 @@ public:
         m("ShowRewardedBannerAd", &MyAdsScript::ShowRewardedBannerAd);
     }
 
+    void Awake() override;
     void Start() override;
 
     // Analytics: a readable event name, and a six-character attribution event token.
@@ -70,8 +80,10 @@ public:
     void HideBannerAD();
     void ShowMRecAD();
     void HideMrecAD();
-    // The reward comes later through AdController::gaveRewardMethod.
+    // The reward comes later through AdController::gaveRewardMethod, and to `onOutcome`,
+    // when given, with how this one request ended.
     void ShowRewardedVideo();
+    void ShowRewardedVideo(RewardCallback onOutcome);
     bool IsRewardedAdAvailable();
     bool IsInterstitialLoaded();
 
@@ -86,6 +98,8 @@ public:
 
     void DisableAds();
     void RemoveAds();
+    // The one no-adverts flag (AdConstants::shouldDisplayAds), so a remove-adverts purchase
+    // stops every advert gate too.
     bool IsNoAdsIAPPurchased();
     bool ShouldProceedForAds();
 
@@ -93,7 +107,7 @@ public:
     void AppOpenDisplayed();
     void AppOpenDismiss();
     void BannerOnAppopen();
-    void MaxBannerOnAppopen();
+    void MediationBannerOnAppopen();
 
     void ShowInternetNotAvailable();
     void InternetNotAvailable();
@@ -112,3 +126,5 @@ private:
 };
 
 }  // namespace services
+
+ENGINE_ENUM_NAMES(services::MyAdsScript::DebugMode, "Enable", "Disable");

@@ -7,12 +7,13 @@
 #include "engine/testing/world.h"
 #include "engine/trace.h"
 #include "platform/device_info/device_info.h"
+#include "services/ad_constants.h"
 
 namespace services {
 namespace {
 
 constexpr const char* kAdsScene = R"({"name": "First", "objects": [
-    {"name": "AdsManager", "components": [{"type": "MyAdsScript"}]}]})";
+    {"name": "AdsManager", "components": [{"type": "MyAdsScript", "debugMode": "Enable"}]}]})";
 
 // The trace lines emitted while it lives.
 class TraceCapture {
@@ -24,6 +25,26 @@ public:
 private:
     std::uint64_t token_;
 };
+
+// The default debug mode switches every log line off for the run; "Enable" keeps them.
+TEST(MyAdsScript, DebugModeSwitchesTheEngineLog) {
+    for (const char* mode : {"Disable", "Enable"}) {
+        SCOPED_TRACE(mode);
+        engine::testing::World world;
+        const std::string scene = std::string(R"({"name": "First", "objects": [{"name": "AdsManager",
+            "components": [{"type": "MyAdsScript", "debugMode": ")") +
+                                  mode + R"("}]}]})";
+        ASSERT_TRUE(world.LoadSceneJson(scene));
+        world.log().Clear();
+        MyAdsScript::Instance()->CustomEvent("play_btn_clk");
+        engine::Debug::LogError("a fault");
+        world.StepFrames(2);
+        EXPECT_EQ(world.log().lines().empty(), std::string(mode) == "Disable") << world.log().Dump();
+    }
+    engine::testing::World fresh;  // the next run starts with its log on
+    engine::Debug::Log("hello");
+    EXPECT_TRUE(fresh.log().Contains("hello"));
+}
 
 TEST(MyAdsScript, FoundOnFirstUseAndKeptAcrossLoads) {
     engine::testing::World world;
@@ -77,7 +98,8 @@ TEST(MyAdsScript, AudioAdRequestIsConsumedOnce) {
     EXPECT_EQ(world.log().Count("Show audioad Icon ad"), 1);
 }
 
-TEST(MyAdsScript, RemoveAdsKeepsTheAdvertGate) {
+// A remove-adverts purchase is the one no-adverts flag that every advert gate reads.
+TEST(MyAdsScript, RemoveAdsStopsTheAdvertGates) {
     engine::testing::World world;
     ASSERT_TRUE(world.LoadSceneJson(kAdsScene));
     MyAdsScript& ads = *MyAdsScript::Instance();
@@ -87,8 +109,9 @@ TEST(MyAdsScript, RemoveAdsKeepsTheAdvertGate) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("ADS_KEY"));
     EXPECT_TRUE(ads.IsNoAdsIAPPurchased());
     EXPECT_FALSE(ads.ShouldProceedForAds());
-    EXPECT_TRUE(world.log().Contains("======================= Hide Max Banner ======================="));
-    EXPECT_TRUE(world.log().Contains("======================= Hide Max MREC ======================="));
+    EXPECT_FALSE(AdConstants::shouldDisplayAds());
+    EXPECT_TRUE(world.log().Contains("======================= Hide Mediation Banner ======================="));
+    EXPECT_TRUE(world.log().Contains("======================= Hide Mediation MREC ======================="));
 }
 
 TEST(MyAdsScript, InterstitialReadinessDipsForOneFrame) {
@@ -106,7 +129,7 @@ TEST(MyAdsScript, NoConnectionDialogueStaysFiveRealSeconds) {
     data.Write("project.json", R"({"scenes": ["First"]})");
     data.Write("templates/NoInternet.json", R"({"name": "NoInternet"})");
     data.Write("scenes/First.json", R"({"name": "First", "objects": [
-        {"name": "AdsManager", "components": [{"type": "MyAdsScript", "inernetNotAvailable": {"template": "NoInternet"}}]}]})");
+        {"name": "AdsManager", "components": [{"type": "MyAdsScript", "debugMode": "Enable", "inernetNotAvailable": {"template": "NoInternet"}}]}]})");
     engine::testing::World world(data.path());
     ASSERT_TRUE(world.LoadScene("First"));
     engine::Time::timeScale = 0.0f;

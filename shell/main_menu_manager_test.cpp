@@ -84,8 +84,8 @@ TEST_F(MainMenuTest, OpensWithTheFirstModelMusicBannerAndLaterTheCoins) {
     EXPECT_TRUE(Shown("Models/FxParticles"));
     EXPECT_FALSE(Shown("Models/Hero1"));
     EXPECT_TRUE(NX_SoundCenter::instance->bgAudioSource->isPlaying());
-    EXPECT_TRUE(world.log().Contains("======================= Show Max Banner ======================="));
-    EXPECT_TRUE(world.log().Contains("======================= Hide Max MREC ======================="));
+    EXPECT_TRUE(world.log().Contains("======================= Show Mediation Banner ======================="));
+    EXPECT_TRUE(world.log().Contains("======================= Hide Mediation MREC ======================="));
     EXPECT_TRUE(Shown("Canvas/MainMenuPanel"));
     EXPECT_EQ(CoinsText(), "0");
     PlayerPrefs::SetInt("TotalCoinsEarned", 1200);
@@ -95,6 +95,7 @@ TEST_F(MainMenuTest, OpensWithTheFirstModelMusicBannerAndLaterTheCoins) {
 
 TEST_F(MainMenuTest, PlayLoadsTheNextSceneAtOnceWithoutAnInterstitial) {
     Reach();
+    services::RemoteConfig::instance->inter_ad_play_Btn = false;  // the bundled remote values turn it on
     Tap("Canvas/MainMenuPanel/PlayButton");
     EXPECT_TRUE(trace.Has("analytics play_btn_clk"));
     EXPECT_TRUE(trace.Has("attribution p7k2qa"));

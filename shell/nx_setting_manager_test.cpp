@@ -48,7 +48,7 @@ std::string SettingsScene() {
                  Control("SoundSlider", 0, "Slider", "onValueChanged", "SoundVolumeChanged"),
                  Control("MusicSlider", -150, "Slider", "onValueChanged", "MusicVolumeChanged")}}};
     json canvas{{"name", "Canvas"}, {"layer", "UI"}, {"components", {{{"type", "Canvas"}}}}, {"children", {panel}}};
-    json ads{{"name", "Ads"}, {"components", {{{"type", "MyAdsScript"}}}}};
+    json ads{{"name", "Ads"}, {"components", {{{"type", "MyAdsScript"}, {"debugMode", "Enable"}}}}};
     return json{{"name", "Menu"}, {"objects", {ads, sound, canvas}}}.dump();
 }
 

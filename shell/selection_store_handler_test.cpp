@@ -80,7 +80,8 @@ std::string ShopScene(int characters) {
     json scene{{"name", "Shop"},
                {"objects",
                 {{{"name", "Wallet"}, {"components", {{{"type", "StoreScriptHandler"}, {"costOfProduct", prices}}}}},
-                 {{"name", "Ads"}, {"components", {{{"type", "MyAdsScript"}}, {{"type", "AdController"}}}}},
+                 {{"name", "Ads"},
+                  {"components", {{{"type", "MyAdsScript"}, {"debugMode", "Enable"}}, {{"type", "AdController"}}}}},
                  {{"name", "Models"}, {"children", models}},
                  canvas,
                  {{"name", "Shop"}, {"components", {shop}}}}}};

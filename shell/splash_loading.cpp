@@ -9,6 +9,7 @@
 namespace shell {
 
 void Splash_Loading::Awake() {
+    isShowAppOpen = false;
     if (versionText) versionText->text.clear();
     StartCoroutine(LoadingSceneManager(SceneNext));
 }

@@ -15,6 +15,8 @@ namespace shell {
 // loads `SceneNext`.
 class Splash_Loading : public engine::Behaviour {
 public:
+    static inline bool isShowAppOpen = true;  // cleared when the splash wakes
+
     engine::Ref<engine::Image> LoadingBar;
     float loadingDelayTime = 3.0f;
     std::string SceneNext;

@@ -20,8 +20,11 @@ protected:
     engine::testing::World world;
 };
 
-TEST_F(SplashTest, EmptiesTheVersionLine) {
+TEST_F(SplashTest, EmptiesTheVersionLineAndClearsTheAppOpenFlag) {
     EXPECT_EQ(world.Find("Canvas/VersionText")->GetComponent<engine::Text>()->text, "");
+    Splash_Loading::isShowAppOpen = true;
+    ASSERT_TRUE(world.LoadScene("Splash"));
+    EXPECT_FALSE(Splash_Loading::isShowAppOpen);
 }
 
 // The bundled splash fills its bar over 3 s, then waits 0.6 s.

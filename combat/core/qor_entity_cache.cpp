@@ -35,10 +35,12 @@ void QOR_EntityCache::Add(engine::GameObject& Obj, std::shared_ptr<QOR_IEntity> 
     Entry& entry = entries_[slot];
     if (!entry.entity) ++count_;
     entry = Entry{&Obj, std::move(Entity), nextOrder_++};
+    grid_.Add(Obj.transform(), slot);
 }
 
 void QOR_EntityCache::Clear() {
     entries_.clear();
+    grid_.Clear();
     count_ = 0;
 }
 

@@ -8,8 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "combat/core/qor_entity_grid.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/schedule/time.h"
 
 namespace QORToolkit {
 
@@ -41,6 +43,9 @@ public:
     std::size_t size() const { return count_; }
     // The entities of live keys, in registration order.
     std::vector<std::shared_ptr<QOR_IEntity>> Entities() const;
+    // Calls Visit(entry, position) for each live entry whose object stands within Range of
+    // Centre now, in no particular order.
+    template <class F> void ForEachInRange(const engine::Vector3& Centre, float Range, F&& Visit);
 
     RequestTimes& RequestTimesOf(engine::ObjectId object);
     const RequestTimes* FindRequestTimes(engine::ObjectId object) const;
@@ -54,10 +59,20 @@ private:
     void SweepWhenGrown(std::size_t size);
 
     std::vector<Entry> entries_;  // by object slot; an empty entity marks a free slot
+    QOR_EntityGrid grid_;
     std::size_t count_ = 0;
     std::unordered_map<std::uint64_t, RequestTimes> requestTimes_;
     std::uint64_t nextOrder_ = 0;
     std::size_t sweepAt_ = 256;
 };
+
+template <class F> void QOR_EntityCache::ForEachInRange(const engine::Vector3& Centre, float Range, F&& Visit) {
+    grid_.ForEachInRange(Centre, Range, engine::Time::frameCount,
+                         [&](std::uint32_t slot, const engine::Vector3& position) {
+                             if (slot >= entries_.size()) return;
+                             const Entry& entry = entries_[slot];
+                             if (entry.entity && entry.key) Visit(entry, position);
+                         });
+}
 
 }  // namespace QORToolkit

@@ -1,6 +1,7 @@
 #include "combat/core/qor_state_manager.h"
 
 #include <string_view>
+#include <type_traits>
 
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_ientity.h"
@@ -23,7 +24,19 @@ bool IsTargetIndicator(const engine::GameObject& object) {
     return EndsWith(object.name, "QOR_TargetIndicator") || EndsWith(object.name, "QOR_SoftTargetIndicator");
 }
 
+template <class T> T Nothing() {
+    if constexpr (!std::is_void_v<T>) return T{};
+}
+
 }  // namespace
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#define QOR_DEFINE_PENDING(R, name, params) \
+    R QOR_StateManager::name params { return Nothing<R>(); }
+QOR_STATE_MANAGER_PENDING_MEMBERS(QOR_DEFINE_PENDING)
+#undef QOR_DEFINE_PENDING
+#pragma GCC diagnostic pop
 
 std::shared_ptr<QOR_IEntity> QOR_StateManager::meEntity() {
     if (!_meEntity) _meEntity = QOR_Utilities::GetStaticQOREntity(gameObject());

@@ -4,16 +4,53 @@
 #include <vector>
 
 #include "combat/core/qor_toolkit_enums.h"
+#include "combat/core/qor_toolkit_records.h"
 #include "combat/core/qor_utilities.h"
+#include "engine/animation/animation_clip.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "engine/math/types.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_event.h"
+#include "engine/schedule/routine.h"
 
 namespace QORToolkit {
 
 class QOR_IEntity;
+
+// Members that effect intake, stats and targeters, hit reactions and texts fill in. Until
+// then each gives its empty result: false, 0, none or a routine that ends at once.
+// clang-format off
+#define QOR_STATE_MANAGER_PENDING_MEMBERS(X) \
+X(engine::GameObject*, GetEffectTextObject, ()) \
+X(engine::Routine, AddToEffectLog, (const std::string& Text)) \
+X(void, RaiseEffectActivationEvent, (EffectPtr Effect, EntityPtr Target, EntityPtr Originator)) \
+X(void, RaiseEffectDeactivationEvent, (EffectPtr Effect, EntityPtr Target, EntityPtr Originator)) \
+X(void, ShowHealthGUI, (bool Enabled)) \
+X(void, ShowStatsGUI, (bool Enabled)) \
+X(engine::Routine, DisplayTextGraphic, (const std::string& Text, float Duration, engine::Color Color, EntityPtr Originator)) \
+X(bool, IsEffectActive, (const std::vector<std::string>& EffectList)) \
+X(engine::Routine, AddEffects, (const std::string& AbilityName, const EffectList& Effects, EntityPtr CastingOriginator, AbilityType Type, bool IsEffectLink, engine::GameObject* Projectile, engine::GameObject* ObjectHit, engine::Vector3 EffectHitPoint, bool ActivateAnimationFromHit, float ActivateAnimationFromHitDelay, engine::AnimationClip* ActivateAnimationFromHitClip, const std::string& SpecificAnimationToActivate, bool OverrideWeaponBlocking, bool ReduceWeaponBlockDurability, bool OverrideWeaponParrying, float PushAmount, float LiftAmount, float PushDelay, AbilityPtr Ability)) \
+X(void, RemoveAbilitiesEffects, (int AbilityID, bool BypassDispelRestriction)) \
+X(void, RemoveAbilitiesEffects, (const std::string& AbilityName, bool BypassDispelRestriction)) \
+X(bool, CanBeTargetedByObject, (engine::GameObject* Targeter)) \
+X(void, AddObjectAsPriorityTargeter, (engine::GameObject* Targeter)) \
+X(void, AddObjectToTargeterTracker, (engine::GameObject* Targeter)) \
+X(void, RemoveObjectFromTargeterTracker, (engine::GameObject* Targeter)) \
+X(void, HitStopMovement, ()) \
+X(float, GetStatValue, (const std::string& StatName, QORIntegrationType IntegrationType, CKStatType StatType)) \
+X(void, AdjustStatValue, (const std::string& StatName, float Amount, QORIntegrationType IntegrationType, CKStatType StatType)) \
+X(void, SetStatValue, (const std::string& StatName, float Value, QORIntegrationType IntegrationType, CKStatType StatType)) \
+X(void, ActivateRandomHitAnimationEffect, ()) \
+X(void, ActivateHitAnimationEffect, (const std::string& HitAnimationName)) \
+X(void, ShowHealthReductionImage, (bool BypassRestriction)) \
+X(void, AdjustProjectileAndRayCastDamageMitigationPercentage, (float Potency)) \
+X(void, AdjustMeleeDamageMitigationPercentage, (float Potency)) \
+X(void, AddQORTag, (const std::string& TagName)) \
+X(void, RemoveQORTag, (const std::string& TagName))
+// clang-format on
 
 // Makes an object a combat entity that can be hit: its health and regeneration, toolkit
 // tags and the notifications other parts listen to. Game code reads and writes only
@@ -38,6 +75,18 @@ public:
     float healthRegenPerSecond = 0.0f;
     bool fullHealthOnEnable = true;
     bool ignoreAbilityCollision = false;
+    float mitigateMeleeDamagePercentage = 0.0f;
+    float mitigateProjectileAndRaycastDamagePercentage = 0.0f;
+    bool preventMeleeEffects = false;
+    bool preventProjectileAndRayCastEffects = false;
+    bool effectProtection = false;
+    bool blockPushEffects = false;
+    // How an entity carried by an ability object was before it was picked up.
+    bool blockSurroundingObjectStatus = false;
+    engine::Ref<engine::GameObject> surroundingObjectLinkedProjectile;
+    bool surroundingObjectLinkIsKinematic = false;
+    engine::RigidbodyInterpolation surroundingObjectLinkInterpolateState = engine::RigidbodyInterpolation::None;
+    bool surroundingObjectLinkIsTrigger = false;
     engine::Ref<engine::Transform> meTransform;
     bool entityZeroHealthReached = false;
     MEvent onPlayerDeath;
@@ -55,6 +104,12 @@ public:
         f("healthRegenPerSecond", healthRegenPerSecond);
         f("fullHealthOnEnable", fullHealthOnEnable);
         f("ignoreAbilityCollision", ignoreAbilityCollision);
+        f("mitigateMeleeDamagePercentage", mitigateMeleeDamagePercentage);
+        f("mitigateProjectileAndRaycastDamagePercentage", mitigateProjectileAndRaycastDamagePercentage);
+        f("preventMeleeEffects", preventMeleeEffects);
+        f("preventProjectileAndRayCastEffects", preventProjectileAndRayCastEffects);
+        f("effectProtection", effectProtection);
+        f("blockPushEffects", blockPushEffects);
     }
     template <class M> static void Methods(M& m) {
         m("RestoreHealth", &QOR_StateManager::RestoreHealth);
@@ -64,6 +119,10 @@ public:
         m("MakePlayerAgainInputWorking", &QOR_StateManager::MakePlayerAgainInputWorking);
         m("ToggleIgnoreAbilityCollision", &QOR_StateManager::ToggleIgnoreAbilityCollision);
     }
+
+#define QOR_DECLARE_PENDING(R, name, params) R name params;
+    QOR_STATE_MANAGER_PENDING_MEMBERS(QOR_DECLARE_PENDING)
+#undef QOR_DECLARE_PENDING
 
     // The entity's shared facade from the entity cache.
     std::shared_ptr<QOR_IEntity> meEntity();

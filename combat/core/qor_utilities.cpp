@@ -50,13 +50,9 @@ bool IsGround(const engine::GameObject& object, const engine::Transform* self) {
     return !self || !object.transform()->IsChildOf(self);
 }
 
-// The distance of a live, active entity that is no toolkit object; none for any other.
-std::optional<float> DistanceIfSearchable(QOR_IEntity& entity, const engine::Vector3& position) {
-    engine::GameObject* object = entity.gameObject();
-    engine::Transform* transform = entity.transform();
-    if (!object || !transform || object->destroyRequested() || !object->activeInHierarchy()) return std::nullopt;
-    if (QOR_Utilities::IsToolkitObject(*object)) return std::nullopt;
-    return engine::Vec::Distance(transform->position(), position);
+// A live, active entity object that is no toolkit object.
+bool IsSearchable(const engine::GameObject& object) {
+    return !object.destroyRequested() && object.activeInHierarchy() && !QOR_Utilities::IsToolkitObject(object);
 }
 
 struct MeshOnObject {
@@ -188,34 +184,26 @@ void QOR_Utilities::SweepDestroyedEntities() {
 
 // ---------------------------------------------------------------- search and tags
 
+// By each entity's own position, whatever its colliders: the cache's grid reads the
+// transforms at every search, so an entity moved this frame is where it now stands.
 std::vector<std::shared_ptr<QOR_IEntity>> QOR_Utilities::GetAllQOREntitiesInRange(
     const engine::Vector3& StartingPosition, float Range, bool OrderByClosest) {
     if (!(Range >= 0.0f)) return {};
-    const QOR_EntityCache& cache = State().StaticQOREntities;
-    const std::vector<engine::Collider*> touching = engine::Physics::OverlapSphere(
-        StartingPosition, Range, engine::Physics::AllLayers, engine::QueryTriggerInteraction::Collide);
-    std::vector<const QOR_EntityCache::Entry*> entries;
-    entries.reserve(touching.size());
-    for (engine::Collider* collider : touching)
-        if (const QOR_EntityCache::Entry* entry = cache.Resolve(*collider->gameObject())) entries.push_back(entry);
-    std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) { return a->order < b->order; });
-    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
-
     struct Candidate {
         const QOR_EntityCache::Entry* entry;
-        float distance;
+        float distanceSquared;
     };
     std::vector<Candidate> inRange;
-    inRange.reserve(entries.size());
-    for (const QOR_EntityCache::Entry* entry : entries)
-        if (const auto distance = DistanceIfSearchable(*entry->entity, StartingPosition);
-            distance && *distance <= Range)
-            inRange.push_back({entry, *distance});
-    // Equal distances keep the cache's order.
-    if (OrderByClosest)
-        std::sort(inRange.begin(), inRange.end(), [](const Candidate& a, const Candidate& b) {
-            return a.distance != b.distance ? a.distance < b.distance : a.entry->order < b.entry->order;
+    State().StaticQOREntities.ForEachInRange(
+        StartingPosition, Range, [&](const QOR_EntityCache::Entry& entry, const engine::Vector3& position) {
+            if (IsSearchable(*entry.key))
+                inRange.push_back({&entry, engine::Vec::SqrMagnitude(position - StartingPosition)});
         });
+    // Equal distances keep the cache's order.
+    std::sort(inRange.begin(), inRange.end(), [OrderByClosest](const Candidate& a, const Candidate& b) {
+        if (OrderByClosest && a.distanceSquared != b.distanceSquared) return a.distanceSquared < b.distanceSquared;
+        return a.entry->order < b.entry->order;
+    });
     std::vector<std::shared_ptr<QOR_IEntity>> found;
     found.reserve(inRange.size());
     for (const Candidate& candidate : inRange) found.push_back(candidate.entry->entity);
@@ -238,6 +226,10 @@ engine::GameObject* QOR_Utilities::GetObjectBelowEntity(QOR_IEntity& Entity) {
 std::vector<engine::GameObject*> QOR_Utilities::GetAllObjectsWithTag(const std::string& Tag) {
     return engine::GameObject::FindGameObjectsWithTag(Tag);
 }
+
+GlobalElementPtr QOR_Utilities::GetGlobalElement(const std::string&, bool, bool, bool) { return nullptr; }
+
+AbilityList QOR_Utilities::GetAbilitiesFromGlobalElement(const GlobalElementPtr&) { return {}; }
 
 bool QOR_Utilities::ObjectHasTag(engine::GameObject* Obj, const std::vector<std::string>& TagList) {
     if (!Obj) return false;

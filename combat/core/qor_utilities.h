@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/core/qor_toolkit_records.h"
 #include "combat/core/qor_utilities_state.h"
 #include "engine/core/game_object.h"
 #include "engine/math/types.h"
@@ -63,6 +64,11 @@ public:
     // The entity the given one stands on, if any.
     static engine::GameObject* GetObjectBelowEntity(QOR_IEntity& Entity);
     static std::vector<engine::GameObject*> GetAllObjectsWithTag(const std::string& Tag);
+    // Global elements come from the resource folders once the global-element part loads them;
+    // until then no name matches and an element holds no abilities.
+    static GlobalElementPtr GetGlobalElement(const std::string& GlobalElementName, bool IncludeWeapons,
+                                             bool IncludeAbilities, bool IncludeEffects);
+    static AbilityList GetAbilitiesFromGlobalElement(const GlobalElementPtr& GlobalElement);
     // The object's own component, else the first one on its active descendants.
     template <class T> static T* TraverseObjectForComponent(engine::GameObject* ObjectToTraverse);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <unordered_set>
 #include <vector>
 
@@ -26,10 +27,13 @@ public:
 
     // An entity's component was destroyed: sweep dead keys once this frame's destroys are done.
     void RequestSweep() { sweepRequested_ = true; }
+    // A timed switch stopped before its end: its release runs at the end of this frame.
+    void QueueRelease(std::function<void()> Release) { releases_.push_back(std::move(Release)); }
     void EndFrame() override;
 
 private:
     bool sweepRequested_ = false;
+    std::vector<std::function<void()>> releases_;
 };
 
 }  // namespace QORToolkit

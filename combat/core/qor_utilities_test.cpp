@@ -1,5 +1,7 @@
 #include "combat/core/qor_utilities.h"
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -278,6 +280,47 @@ TEST(QORRangeSearch, FindsLiveEntitiesInCacheOrderOrNearestFirst) {
     EXPECT_TRUE(QOR_Utilities::GetAllQOREntitiesInRange({0, 0, 0}, -1.0f, false).empty());
     world.StepFrames(1);
     EXPECT_EQ(Names(QOR_Utilities::GetAllQOREntitiesInRange({0, 0, 0}, 5.0f, false)), (Names_{"Far", "Near", "Rider"}));
+}
+
+// The search goes by each entity's own position: colliders play no part in it.
+TEST(QORRangeSearch, FindsEntitiesByTheirOwnPositionWhateverTheirColliders) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"name": "Colliders", "objects": [
+      {"name": "Bare", "transform": {"position": [1, 0, 0]}, "components": [{"type": "QOR_StateManager"}]},
+      {"name": "Offset", "transform": {"position": [2, 0, 0]},
+       "components": [{"type": "QOR_StateManager"}, {"type": "SphereCollider", "center": [30, 0, 0]}]},
+      {"name": "Disabled", "transform": {"position": [3, 0, 0]},
+       "components": [{"type": "QOR_StateManager"}, {"type": "SphereCollider", "enabled": false}]},
+      {"name": "Walker", "transform": {"position": [50, 0, 0]},
+       "components": [{"type": "QOR_StateManager"}, {"type": "SphereCollider"}]}]})"));
+    using Names_ = std::vector<std::string>;
+    EXPECT_EQ(Names(QOR_Utilities::GetAllQOREntitiesInRange({0, 0, 0}, 4.0f, false)),
+              (Names_{"Bare", "Offset", "Disabled"}));
+    EXPECT_TRUE(QOR_Utilities::GetAllQOREntitiesInRange({32, 0, 0}, 1.0f, false).empty())
+        << "not where its collider is";
+    world.StepFrames(1);
+    world.Find("Walker")->transform()->SetPosition({0.5f, 0, 0});
+    world.Find("Bare")->transform()->localPosition = {20, 0, 0};
+    EXPECT_EQ(Names(QOR_Utilities::GetAllQOREntitiesInRange({0, 0, 0}, 4.0f, true)),
+              (Names_{"Walker", "Offset", "Disabled"}))
+        << "moved by its transform this frame, before physics has stepped";
+    world.Find("Offset")->transform()->localPosition = {0, 40, 0};
+    EXPECT_EQ(Names(QOR_Utilities::GetAllQOREntitiesInRange({0, 0, 0}, 4.0f, true)), (Names_{"Walker", "Disabled"}))
+        << "a later move in the same frame counts where it stays within its cell";
+    world.Find("Walker")->transform()->localPosition = {50, 0, 0};
+    world.StepFrames(1);
+    EXPECT_EQ(Names(QOR_Utilities::GetAllQOREntitiesInRange({50, 0, 0}, 1.0f, false)), (Names_{"Walker"}));
+}
+
+TEST(QORRangeSearch, WideAndHugeRangesReachEveryCell) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"name": "Spread", "objects": [
+      {"name": "West", "transform": {"position": [-5000, 0, 0]}, "components": [{"type": "QOR_StateManager"}]},
+      {"name": "East", "transform": {"position": [5000, 0, 3000]}, "components": [{"type": "QOR_StateManager"}]}]})"));
+    EXPECT_EQ(QOR_Utilities::GetAllQOREntitiesInRange({0, 0, 0}, 1e30f, false).size(), 2u);
+    EXPECT_EQ(QOR_Utilities::GetAllQOREntitiesInRange({0, 0, 0}, std::numeric_limits<float>::infinity(), false).size(),
+              2u);
+    EXPECT_TRUE(QOR_Utilities::GetAllQOREntitiesInRange({0, 0, 0}, std::nanf(""), false).empty());
 }
 
 TEST(QORRangeSearch, ObjectBelowAnEntity) {

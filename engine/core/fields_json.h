@@ -83,9 +83,9 @@ template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 };
 
 template <int N, class V> void ReadNumbers(const json& v, V& out, FieldReader& r, std::string_view f) {
-    if (!v.is_array() || v.size() != N) r.Fail(f, "expected an array of " + std::to_string(N) + " numbers");
+    if (!v.is_array() || v.size() != N) r.Fail(f, fmt::format("expected an array of {} numbers", N));
     for (int i = 0; i < N; ++i) {
-        if (!v[i].is_number()) r.Fail(f, "expected an array of " + std::to_string(N) + " numbers");
+        if (!v[i].is_number()) r.Fail(f, fmt::format("expected an array of {} numbers", N));
         out[i] = v[i].get<float>();
     }
 }
@@ -124,6 +124,22 @@ template <class V> struct FieldCodec<std::vector<V>> {
         out = std::move(items);
     }
     static json Write(const std::vector<V>& items) {
+        json out = json::array();
+        for (const V& item : items) out.push_back(WriteValue(item));
+        return out;
+    }
+};
+
+// A fixed-size list; data may give fewer items, the rest take their default.
+template <class V, std::size_t N> struct FieldCodec<std::array<V, N>> {
+    static void Read(const json& v, std::array<V, N>& out, FieldReader& r, std::string_view f) {
+        if (!v.is_array() || v.size() > N) r.Fail(f, "expected an array of at most " + std::to_string(N) + " items");
+        std::array<V, N> items{};
+        for (std::size_t i = 0; i < v.size(); ++i)
+            ReadValue(v[i], items[i], r, std::string(f) + "[" + std::to_string(i) + "]");
+        out = items;
+    }
+    static json Write(const std::array<V, N>& items) {
         json out = json::array();
         for (const V& item : items) out.push_back(WriteValue(item));
         return out;

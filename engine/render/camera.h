@@ -61,6 +61,7 @@ public:
         f("orthographicSize", orthographicSize);
         f("depth", depth);
         f("layerCullSpherical", layerCullSpherical);
+        f("layerCullDistances", layerCullDistances);
     }
 
     // The first enabled camera tagged "MainCamera", or null.

@@ -71,6 +71,24 @@ TEST_P(Projection, ScreenPointAndRayAreInverseInFront) {
 
 INSTANTIATE_TEST_SUITE_P(Both, Projection, ::testing::Values("", R"(, "orthographic": true, "orthographicSize": 8)"));
 
+TEST(Camera, LayerCullDistancesComeFromSceneData) {
+    {
+        CameraWorld w(R"(, "layerCullDistances": [0, 50, 0, 0, 0, 0, 0, 0, 0, 120])");
+        EXPECT_EQ(w.camera().layerCullDistances[1], 50.0f);
+        EXPECT_EQ(w.camera().layerCullDistances[9], 120.0f);
+        EXPECT_EQ(w.camera().layerCullDistances[31], 0.0f) << "layers not given keep the far plane";
+    }
+
+    testing::World bad;
+    std::string tooMany = "[";
+    for (int i = 0; i < 33; ++i) tooMany += i ? ", 1" : "1";
+    EXPECT_FALSE(bad.LoadSceneJson(R"({"objects": [{"name": "Eye", "components": [
+        {"type": "Camera", "layerCullDistances": )" +
+                                   tooMany + "]}]}]}"));
+    EXPECT_TRUE(bad.log().Contains("field 'layerCullDistances': expected an array of at most 32 items"))
+        << bad.log().Dump();
+}
+
 TEST(Camera, ViewportCornersMatchTheFieldOfView) {
     CameraWorld w(R"(, "fieldOfView": 90)");
     Camera& camera = w.camera();

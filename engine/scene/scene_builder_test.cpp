@@ -150,7 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"MissingTemplate",
                 R"({"objects": [{"name": "A", "components": [{"type": "Keeper", "prefab": {"template": "Ghost"}}]}]})",
                 "field 'prefab': no template 'Ghost'"},
-        BadCase{"Malformed", R"({"objects": [)", "scenes/Bad.json: malformed JSON"}),
+        BadCase{"Malformed", R"({"objects": [)", "scenes/Bad.json: malformed JSON"},
+        BadCase{"ControlCharactersInNames",
+                R"({"objects": [{"name": "A", "children": [{"name": "B\nC", "components": [{"type": "No\u0007pe"}]}]}]})",
+                "scenes/Bad.json: object 'A/B\\nC': unknown component type 'No\\x07pe'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Scenes, MalformedFileOnDiskIsReportedAndTheSceneStays) {

@@ -1,5 +1,6 @@
 #include "engine/store/pref_store.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <climits>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -26,6 +28,9 @@ namespace {
 using json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 constexpr std::string_view kFormat = "prefs-1";
+constexpr std::string_view kTempMark = ".tmp";
+constexpr double kFirstRetry = 1.0;
+constexpr double kLongestRetry = 30.0;
 
 using Value = std::variant<int, float, std::string>;
 using Entries = std::map<std::string, Value, std::less<>>;
@@ -83,14 +88,42 @@ bool SameValue(const Value& a, const Value& b) {
     return a == b;
 }
 
-enum class ReadResult { Missing, Read, Failed };
+enum class ReadResult { Missing, Read, Unreadable };
 
+const char* KindOfFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    return "not a regular file";
+}
+
+std::string FolderIsAFile(const fs::path& folder) {
+    return fmt::format("the save folder '{}' is a file, not a folder", folder.string());
+}
+
+// Opens without blocking, so a FIFO in the store's place cannot hang the start, and reads
+// only a regular file.
 ReadResult ReadAll(const fs::path& file, std::string& text, std::string& error) {
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd) {
         if (errno == ENOENT) return ReadResult::Missing;
-        Failed(error, "cannot open");
-        return ReadResult::Failed;
+        if (errno == ENOTDIR) {
+            error = FolderIsAFile(FolderOf(file));
+        } else {
+            Failed(error, "cannot open");
+        }
+        return ReadResult::Unreadable;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        Failed(error, "cannot inspect");
+        return ReadResult::Unreadable;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = fmt::format("it is {}, not a store file", KindOfFile(info.st_mode));
+        return ReadResult::Unreadable;
     }
     char buffer[8192];
     for (;;) {
@@ -100,24 +133,39 @@ ReadResult ReadAll(const fs::path& file, std::string& text, std::string& error) 
             text.append(buffer, static_cast<std::size_t>(n));
         } else if (errno != EINTR) {
             Failed(error, "cannot read");
-            return ReadResult::Failed;
+            return ReadResult::Unreadable;
         }
     }
 }
 
-bool WriteSynced(const fs::path& file, std::string_view text, std::string& error) {
-    FileDescriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!fd) return Failed(error, fmt::format("cannot create '{}'", file.string()));
+// Temp files left by a crash during a save: the store is the old one until the rename.
+void RemoveStaleTemps(const fs::path& file) {
+    const std::string prefix = file.filename().string() + std::string(kTempMark);
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(FolderOf(file), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && entry.is_regular_file(ec)) fs::remove(entry.path(), ec);
+    }
+}
+
+// A temp name of its own for each write, so two writers never share one.
+bool WriteTemp(const fs::path& file, std::string_view text, fs::path& temp, std::string& error) {
+    std::string pattern = WithSuffix(file, std::string(kTempMark) + "-XXXXXX").string();
+    FileDescriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
+    if (!fd) return Failed(error, fmt::format("cannot create a temporary file beside '{}'", file.string()));
+    temp = pattern;
+    // The errors name no random part, so a failure that repeats reads the same each time.
+    if (::fchmod(fd.get(), 0644) != 0) return Failed(error, "cannot set the mode of the temporary file");
     while (!text.empty()) {
         const ssize_t n = ::write(fd.get(), text.data(), text.size());
         if (n >= 0) {
             text.remove_prefix(static_cast<std::size_t>(n));
         } else if (errno != EINTR) {
-            return Failed(error, fmt::format("cannot write '{}'", file.string()));
+            return Failed(error, "cannot write the temporary file");
         }
     }
-    if (::fsync(fd.get()) != 0) return Failed(error, fmt::format("cannot sync '{}'", file.string()));
-    if (fd.Close() != 0) return Failed(error, fmt::format("cannot close '{}'", file.string()));
+    if (::fsync(fd.get()) != 0) return Failed(error, "cannot sync the temporary file");
+    if (fd.Close() != 0) return Failed(error, "cannot close the temporary file");
     return true;
 }
 
@@ -221,11 +269,21 @@ void PrefStore::Load() {
     entries_.clear();
     dirty_ = false;
     badFile_.reset();
+    memoryOnly_.reset();
     std::string text;
     std::string reason;
     const ReadResult read = ReadAll(file_, text, reason);
+    if (read == ReadResult::Unreadable) {
+        memoryOnly_ = reason;
+        Debug::LogError(
+            fmt::format("PlayerPrefs: store file '{}' cannot be read ({}); it is left as it is and "
+                        "this run keeps its preferences in memory only",
+                        file_.string(), reason));
+        return;
+    }
+    RemoveStaleTemps(file_);
     if (read == ReadResult::Missing) return;
-    if (read == ReadResult::Read && ParseStore(text, entries_, reason)) return;
+    if (ParseStore(text, entries_, reason)) return;
     badFile_ = reason;
     std::string error;
     if (SetAside(error)) return;
@@ -328,37 +386,50 @@ std::vector<std::string> PrefStore::Keys() const {
 }
 
 bool PrefStore::Save() {
+    if (memoryOnly_) return false;
     std::string error;
     if (badFile_ && !SetAside(error)) return SaveFailed("the unreadable file there could not be set aside: " + error);
     if (!Write(Serialize(entries_), error)) return SaveFailed(error);
     dirty_ = false;
+    retryDelay_ = 0.0;
+    retryAt_ = 0.0;
+    if (std::exchange(lastFailure_, std::nullopt))
+        Debug::Log(fmt::format("PlayerPrefs: saving store file '{}' works again", file_.string()));
     return true;
 }
 
-void PrefStore::FlushIfDirty() {
-    if (dirty_) Save();
+void PrefStore::FlushIfDirty(double now) {
+    if (!dirty_ || memoryOnly_ || now < retryAt_) return;
+    if (Save()) return;
+    retryDelay_ = retryDelay_ > 0.0 ? std::min(retryDelay_ * 2.0, kLongestRetry) : kFirstRetry;
+    retryAt_ = now + retryDelay_;
 }
 
-bool PrefStore::SaveFailed(const std::string& error) const {
+bool PrefStore::SaveFailed(const std::string& error) {
+    if (lastFailure_ == error) return false;
+    lastFailure_ = error;
     Debug::LogError(
         fmt::format("PlayerPrefs: could not save store file '{}' ({}); changes kept in memory", file_.string(), error));
     return false;
 }
 
 // The whole store goes to a synced temp file that then replaces the target in one rename, so a
-// crash leaves the old store or the new one. A temp file left by an earlier crash is replaced.
+// crash leaves the old store or the new one.
 bool PrefStore::Write(const std::string& text, std::string& error) const {
     const fs::path folder = FolderOf(file_);
     std::error_code ec;
+    if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) {
+        error = FolderIsAFile(folder);
+        return false;
+    }
     fs::create_directories(folder, ec);
     if (ec) {
         error = fmt::format("cannot create folder '{}': {}", folder.string(), ec.message());
         return false;
     }
-    const fs::path temp = WithSuffix(file_, ".tmp");
-    fs::remove(temp, ec);
-    if (!WriteSynced(temp, text, error)) {
-        fs::remove(temp, ec);
+    fs::path temp;
+    if (!WriteTemp(file_, text, temp, error)) {
+        if (!temp.empty()) fs::remove(temp, ec);
         return false;
     }
     fs::rename(temp, file_, ec);

@@ -17,7 +17,9 @@ public:
     explicit PrefStore(std::filesystem::path file);
 
     // Replaces the contents with the file's. A missing file is an empty store; a bad one is
-    // set aside under a new name, logged, and the store starts empty.
+    // set aside under a new name, logged, and the store starts empty. A file that cannot be
+    // read (no permission, not a regular file, a save folder that is a file) is left as it is
+    // and reported; the store then lives in memory only and never saves over it.
     void Load();
 
     void SetInt(std::string_view key, int value);
@@ -33,10 +35,15 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes the store now. On failure logs one line, keeps the changes and stays dirty.
+    // Writes the store now. On failure keeps the changes and stays dirty; each distinct failure
+    // is logged once, and the first save that works after one says so.
     bool Save();
-    void FlushIfDirty();
+    // Saves if changed, at `now` seconds of real time; after a failure, waits before trying
+    // again, twice as long each time up to half a minute.
+    void FlushIfDirty(double now);
     bool dirty() const { return dirty_; }
+    // Why the store lives in memory only, when it does.
+    const std::optional<std::string>& memoryOnly() const { return memoryOnly_; }
 
     // Byte order of the key text.
     std::vector<std::string> Keys() const;
@@ -48,13 +55,17 @@ private:
     void Put(std::string_view key, Value value);
     bool SetAside(std::string& error);
     bool Write(const std::string& text, std::string& error) const;
-    bool SaveFailed(const std::string& error) const;
+    bool SaveFailed(const std::string& error);
 
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> entries_;
     bool dirty_ = false;
     // Why the file on disk is bad, while it is still there: a save must not overwrite it.
     std::optional<std::string> badFile_;
+    std::optional<std::string> memoryOnly_;
+    std::optional<std::string> lastFailure_;
+    double retryDelay_ = 0.0;
+    double retryAt_ = 0.0;
 };
 
 }  // namespace engine

@@ -7,10 +7,12 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <variant>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -53,6 +55,7 @@ protected:
     }
 
     static void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+    static fs::path WithCorruptSuffix(fs::path file) { return file += ".corrupt-1"; }
 
     fs::path dir_;
     fs::path file_;
@@ -104,13 +107,13 @@ TEST_F(PrefStoreTest, SetOfAnotherTypeReplacesValueAndType) {
 
 TEST_F(PrefStoreTest, HasKeyDeleteKeyDeleteAllAndDirty) {
     PrefStore store(file_);
-    store.FlushIfDirty();
+    store.FlushIfDirty(0.0);
     EXPECT_FALSE(fs::exists(file_));
 
     store.SetInt("a", 1);
     store.SetInt("b", 2);
     EXPECT_TRUE(store.dirty());
-    store.FlushIfDirty();
+    store.FlushIfDirty(0.0);
     EXPECT_FALSE(store.dirty());
     EXPECT_TRUE(fs::exists(file_));
 
@@ -349,7 +352,7 @@ TEST_F(PrefStoreTest, SaveIntoUncreatableFolderFailsLogsAndRetriesLater) {
     EXPECT_EQ(store.GetInt("Coins"), 5);
 
     fs::remove(blocker);
-    store.FlushIfDirty();
+    store.FlushIfDirty(0.0);
     EXPECT_FALSE(store.dirty());
     PrefStore reloaded(store.file());
     reloaded.Load();
@@ -414,6 +417,109 @@ TEST_F(PrefStoreTest, ValuesTheFileCannotHoldAreRejectedWithALogLine) {
     }
     EXPECT_EQ(store.Keys(), std::vector<std::string>{"Volume"});
     EXPECT_EQ(store.GetFloat("Volume"), 0.5f);
+}
+
+// What cannot be read is not corrupt: it stays as it is, and the run keeps its store in memory.
+TEST_F(PrefStoreTest, UnreadableFileIsLeftReportedAndNeverSavedOver) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"fifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "it is a FIFO, not a store file"},
+        {"folder", [](const fs::path& f) { fs::create_directory(f); }, "it is a folder, not a store file"},
+        {"read error", [](const fs::path& f) { fs::create_symlink("/proc/self/mem", f); }, "cannot read: "},
+        {"save folder is a file", [](const fs::path&) {}, "is a file, not a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors_.clear();
+        const fs::path folder = dir_ / c.name;
+        fs::create_directory(folder);
+        fs::path file = folder / "prefs.json";
+        if (std::string(c.name) == "save folder is a file") {
+            Write(folder / "data", "a file where the folder should be");
+            file = folder / "data" / "prefs.json";
+        }
+        c.make(file);
+        const auto before = fs::symlink_status(file).type();
+
+        PrefStore store(file);
+        store.Load();
+        ASSERT_EQ(errors_.size(), 1u);
+        EXPECT_NE(errors_[0].find(c.reason), std::string::npos) << errors_[0];
+        EXPECT_NE(errors_[0].find("left as it is and this run keeps its preferences in memory only"), std::string::npos)
+            << errors_[0];
+        ASSERT_TRUE(store.memoryOnly());
+
+        store.SetInt("Coins", 5);
+        EXPECT_FALSE(store.Save());
+        store.FlushIfDirty(100.0);
+        EXPECT_EQ(store.GetInt("Coins"), 5) << "the run goes on with its changes in memory";
+        EXPECT_EQ(errors_.size(), 1u);
+        EXPECT_EQ(fs::symlink_status(file).type(), before);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(WithCorruptSuffix(file))));
+    }
+}
+
+TEST_F(PrefStoreTest, PermissionDeniedIsAReadErrorNotCorruption) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    Write(file_, R"({"format": "prefs-1", "entries": {"Coins": {"type": "int", "value": 9}}})");
+    fs::permissions(file_, fs::perms::none);
+    PrefStore store(file_);
+    store.Load();
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("cannot open: Permission denied"), std::string::npos) << errors_[0];
+    store.SetInt("Coins", 1);
+    EXPECT_FALSE(store.Save());
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+    PrefStore reloaded(file_);
+    reloaded.Load();
+    EXPECT_EQ(reloaded.GetInt("Coins"), 9);
+}
+
+// A save that keeps failing is reported once and retried after 1, 2, 4... seconds, at most 30.
+TEST_F(PrefStoreTest, FailingSavesBackOffAndSayWhenSavingWorksAgain) {
+    const fs::path blocker = dir_ / "data";
+    Write(blocker, "a file where the folder should be");
+    PrefStore store(blocker / "prefs.json");
+    store.SetInt("Coins", 5);
+    for (int quarter = 0; quarter < 400; ++quarter) store.FlushIfDirty(quarter * 0.25);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("the save folder '" + blocker.string() + "' is a file, not a folder"), std::string::npos)
+        << errors_[0];
+
+    fs::remove(blocker);
+    std::vector<std::string> infos;
+    const auto token = Debug::AddListener([&infos](LogType type, const std::string& line) {
+        if (type == LogType::Log) infos.push_back(line);
+    });
+    store.FlushIfDirty(120.9);
+    EXPECT_TRUE(store.dirty()) << "failures at 0, 1, 3, 7, 15, 31, 61 and 91 s: the next try is at 121 s";
+    store.FlushIfDirty(121.0);
+    Debug::RemoveListener(token);
+    EXPECT_FALSE(store.dirty());
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_NE(infos[0].find("works again"), std::string::npos);
+    EXPECT_EQ(errors_.size(), 1u);
+}
+
+TEST_F(PrefStoreTest, SavesUseTheirOwnTempNamesAndLoadClearsOldOnes) {
+    Write(dir_ / "prefs.json.tmp", "left by a crash");
+    Write(dir_ / "prefs.json.tmp-Ab12Cd", "left by a crash");
+    Write(dir_ / "other.tmp", "not ours");
+    PrefStore first(file_);
+    first.Load();
+    PrefStore second(file_);
+    first.SetInt("Coins", 1);
+    second.SetInt("Coins", 2);
+    ASSERT_TRUE(first.Save());
+    ASSERT_TRUE(second.Save());
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"other.tmp", "prefs.json"}));
 }
 
 }  // namespace

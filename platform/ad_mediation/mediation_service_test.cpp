@@ -9,6 +9,7 @@ namespace {
 
 class MediationServiceTest : public ::testing::Test {
 protected:
+    MediationServiceTest() { Service().settings = {}; }  // not the bundled data's script
     MediationService& Service() { return MediationService::Current(); }
     void Ready() {
         Service().Initialize();

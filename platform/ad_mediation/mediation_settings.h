@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace platform {
 
@@ -7,20 +8,23 @@ struct AdFormatSettings {
     bool fill = true;           // loads succeed; otherwise they fail with "NoFill"
     bool displayFails = false;  // shows fail with "DisplayFailed"
     bool rewardPaid = true;     // rewarded videos are watched to the end; otherwise closed early
+    double revenue = 0.002;     // USD paid for each impression
 
     template <class F> void Fields(F& f) {
         f("fill", fill);
         f("displayFails", displayFails);
         f("rewardPaid", rewardPaid);
+        f("revenue", revenue);
     }
 };
 
 // The script of the advert-mediation stand-in: what it answers and how late.
 struct MediationSettings {
-    bool initialises = true;     // the service reports ready after Initialize
-    int answerFrames = 1;        // answers come this many frames after the request (at least 1)
-    float answerSeconds = 0.0f;  // and no sooner than this many seconds of real time
-    float showSeconds = 5.0f;    // a full-screen advert stays on screen this long
+    bool initialises = true;                     // the service reports ready after Initialize
+    int answerFrames = 1;                        // answers come this many frames after the request (at least 1)
+    float answerSeconds = 0.0f;                  // and no sooner than this many seconds of real time
+    float showSeconds = 5.0f;                    // a full-screen advert stays on screen this long
+    std::string networkName = "StandInNetwork";  // the network said to have filled every advert
     AdFormatSettings banner;
     AdFormatSettings mrec;
     AdFormatSettings interstitial;
@@ -32,6 +36,7 @@ struct MediationSettings {
         f("answerFrames", answerFrames);
         f("answerSeconds", answerSeconds);
         f("showSeconds", showSeconds);
+        f("networkName", networkName);
         f("banner", banner);
         f("mrec", mrec);
         f("interstitial", interstitial);

@@ -1,0 +1,64 @@
+#include "engine/navigation/nav_mesh_surface.h"
+
+#include <cmath>
+
+#include "engine/core/register_type.h"
+#include "engine/navigation/detail/areas.h"
+#include "engine/navigation/detail/navigation_world.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(NavMeshSurface);
+
+using navigation_detail::NavigationWorld;
+
+namespace {
+
+// Voxel grids finer than this per tile side, or coarser, bake poorly or not at all.
+constexpr int kMinTileSize = 16;
+constexpr int kMaxTileSize = 1024;
+
+}  // namespace
+
+void NavMeshSurface::Validate(const FieldReader& f) const {
+    const auto positive = [&](const char* field, float value) {
+        if (!std::isfinite(value) || value <= 0.0f) f.Fail(field, "must be a finite number greater than zero");
+    };
+    const auto notNegative = [&](const char* field, float value) {
+        if (!std::isfinite(value) || value < 0.0f) f.Fail(field, "must be a finite number of zero or more");
+    };
+    positive("agentRadius", agentRadius);
+    positive("agentHeight", agentHeight);
+    notNegative("agentClimb", agentClimb);
+    notNegative("voxelSize", voxelSize);
+    notNegative("minRegionArea", minRegionArea);
+    if (!std::isfinite(agentSlope) || agentSlope < 0.0f || agentSlope >= 90.0f)
+        f.Fail("agentSlope", "must be from 0 up to, not including, 90 degrees");
+    if (tileSize < kMinTileSize || tileSize > kMaxTileSize) f.Fail("tileSize", "must be from 16 to 1024 voxels");
+    if (defaultArea < 0 || defaultArea >= navigation_detail::kAreaCount) f.Fail("defaultArea", "must be from 0 to 15");
+}
+
+void NavMeshSurface::OnEnable() { NavigationWorld::Current().AddSurface(*this); }
+
+void NavMeshSurface::OnDisable() { NavigationWorld::Current().RemoveSurface(*this); }
+
+void NavMeshSurface::BuildNavMesh() {
+    if (!isActiveAndEnabled()) return;
+    NavigationWorld& world = NavigationWorld::Current();
+    world.AddSurface(*this);
+    world.Rebake(*this);
+}
+
+bool NavMeshSurface::hasNavMesh() const {
+    NavigationWorld& world = NavigationWorld::Current();
+    world.Meshes();
+    const auto* mesh = world.MeshOf(*this);
+    return mesh && mesh->query();
+}
+
+int NavMeshSurface::tilesBuilt() const {
+    const auto* mesh = NavigationWorld::Current().MeshOf(*this);
+    return mesh ? mesh->tilesBuilt() : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/navigation/nav_mesh_surface.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/testing/world.h"
+
+namespace engine {
+namespace {
+
+bool OnMesh(const Vector3& point, int mask = NavMesh::AllAreas) {
+    NavMeshHit hit;
+    return NavMesh::SamplePosition(point, hit, 0.3f, mask);
+}
+
+// A corridor of 8-unit tiles: a wall across the floor with one gap, closed by a gate.
+constexpr const char* kGate = R"({"objects": [
+    {"name": "Site", "components": [{"type": "NavMeshSurface", "voxelSize": 0.25, "tileSize": 32}], "children": [
+        {"name": "Floor", "transform": {"position": [0, -0.5, 0]}, "components": [{"type": "BoxCollider", "size": [40, 1, 40]}]},
+        {"name": "WestWall", "transform": {"position": [-11, 1.5, 1]}, "components": [{"type": "BoxCollider", "size": [18, 3, 1]}]},
+        {"name": "EastWall", "transform": {"position": [11, 1.5, 1]}, "components": [{"type": "BoxCollider", "size": [18, 3, 1]}]},
+        {"name": "Gate", "transform": {"position": [0, 1.5, 1]}, "components": [{"type": "BoxCollider", "size": [4.5, 3, 1]}]}]}]})";
+
+TEST(NavMeshSurface, MovingBakedSceneryRebakesOnlyTheTilesItTouched) {
+    testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(kGate));
+    auto& surface = *world.Find("Site")->GetComponent<NavMeshSurface>();
+    ASSERT_TRUE(surface.hasNavMesh());
+    const int baked = surface.tilesBuilt();
+    EXPECT_EQ(baked, 25) << "40 units of floor in tiles of 8";
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath(Vector3(0, 0, -5), Vector3(0, 0, 5), NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial) << "the gate is shut";
+
+    world.Find("Gate")->transform()->SetPosition(Vector3(0, 1.5f, -6));
+    world.StepFrames(1);
+    const int rebaked = surface.tilesBuilt() - baked;
+    EXPECT_GE(rebaked, 2);
+    EXPECT_LE(rebaked, 9) << "the tiles around the old and the new place only";
+    ASSERT_TRUE(NavMesh::CalculatePath(Vector3(0, 0, -2), Vector3(0, 0, 5), NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete) << "through the open gap";
+    EXPECT_FALSE(OnMesh(Vector3(0, 0, -6))) << "the gate stands here now";
+
+    world.StepFrames(5);
+    EXPECT_EQ(surface.tilesBuilt() - baked, rebaked) << "nothing moved since";
+    world.Find("EastWall")->SetActive(false);
+    world.StepFrames(1);
+    EXPECT_TRUE(OnMesh(Vector3(11, 0, 1))) << "a wall turned off is baked away";
+}
+
+TEST(NavMeshSurface, CollectsOnlyTheStillSolidCollidersItIsAskedFor) {
+    const std::string head = R"({"objects": [
+        {"name": "Surface", "components": [{"type": "NavMeshSurface", "voxelSize": 0.25, "collectObjects": ")";
+    const char* rest = R"("}], "children": [
+            {"name": "Own", "transform": {"position": [0, -0.5, 0]}, "components": [{"type": "BoxCollider", "size": [10, 1, 10]}]}]},
+        {"name": "Marked", "transform": {"position": [20, -0.5, 0]}, "components": [
+            {"type": "BoxCollider", "size": [10, 1, 10]}, {"type": "NavMeshModifier"}]},
+        {"name": "Plain", "transform": {"position": [40, -0.5, 0]}, "components": [{"type": "BoxCollider", "size": [10, 1, 10]}]},
+        {"name": "Ignored", "transform": {"position": [60, -0.5, 0]}, "components": [
+            {"type": "BoxCollider", "size": [10, 1, 10]}, {"type": "NavMeshModifier", "ignoreFromBuild": true}]},
+        {"name": "Trigger", "transform": {"position": [80, -0.5, 0]}, "components": [
+            {"type": "BoxCollider", "size": [10, 1, 10], "isTrigger": true}]},
+        {"name": "Falling", "transform": {"position": [100, -0.5, 0]}, "components": [
+            {"type": "BoxCollider", "size": [10, 1, 10]}, {"type": "Rigidbody", "useGravity": false}]},
+        {"name": "Blocked", "transform": {"position": [120, -0.5, 0]}, "components": [
+            {"type": "BoxCollider", "size": [10, 1, 10]}, {"type": "NavMeshModifier", "overrideArea": true, "area": 1}]}]})";
+    struct Case {
+        const char* mode;
+        bool own, marked, plain;
+    };
+    for (const Case& c : {Case{"All", true, true, true}, Case{"Children", true, false, false},
+                          Case{"MarkedWithModifier", false, true, false}}) {
+        testing::World world;
+        const std::string text = head + c.mode + rest;
+        ASSERT_TRUE(world.LoadSceneJson(text)) << world.log().Dump();
+        EXPECT_EQ(OnMesh(Vector3(0, 0, 0)), c.own) << c.mode;
+        EXPECT_EQ(OnMesh(Vector3(20, 0, 0)), c.marked) << c.mode;
+        EXPECT_EQ(OnMesh(Vector3(40, 0, 0)), c.plain) << c.mode;
+        for (float x : {60.0f, 80.0f, 100.0f, 120.0f}) EXPECT_FALSE(OnMesh(Vector3(x, 0, 0))) << c.mode << " " << x;
+    }
+}
+
+TEST(NavMeshSurface, ASecondSurfaceBakesItsOwnMeshAndDisablingOneTakesItAway) {
+    testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [
+        {"name": "Near", "components": [{"type": "NavMeshSurface", "collectObjects": "Children"}], "children": [
+            {"name": "A", "transform": {"position": [0, -0.5, 0]}, "components": [{"type": "BoxCollider", "size": [10, 1, 10]}]}]},
+        {"name": "Far", "components": [{"type": "NavMeshSurface", "collectObjects": "Children"}], "children": [
+            {"name": "B", "transform": {"position": [50, -0.5, 0]}, "components": [{"type": "BoxCollider", "size": [10, 1, 10]}]}]},
+        {"name": "Walker", "transform": {"position": [50, 0, 0]}, "components": [{"type": "NavMeshAgent"}]}]})"));
+    EXPECT_TRUE(OnMesh(Vector3(0, 0, 0)));
+    EXPECT_TRUE(OnMesh(Vector3(50, 0, 0)));
+    auto& walker = *world.Find("Walker")->GetComponent<NavMeshAgent>();
+    EXPECT_TRUE(walker.isOnNavMesh());
+    world.Find("Far")->GetComponent<NavMeshSurface>()->enabled = false;
+    EXPECT_FALSE(OnMesh(Vector3(50, 0, 0)));
+    EXPECT_FALSE(walker.isOnNavMesh()) << "its mesh is gone";
+    EXPECT_TRUE(OnMesh(Vector3(0, 0, 0)));
+}
+
+}  // namespace
+}  // namespace engine
