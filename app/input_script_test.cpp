@@ -41,7 +41,7 @@ class ScriptRun {
 public:
     explicit ScriptRun(const char* script)
         : token_(engine::Trace::events().Subscribe([this](const std::string& line) { trace.push_back(line); })) {
-        EXPECT_TRUE(world.LoadSceneJson(kMenuScene)) << world.engine().lastLoadError;
+        EXPECT_EQ(world.LoadSceneJson(kMenuScene).error(), "");
         script_.emplace(InputScript::Parse(nlohmann::json::parse(script), "test script"));
     }
     ~ScriptRun() { engine::Trace::events().Unsubscribe(token_); }

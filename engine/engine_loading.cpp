@@ -42,25 +42,29 @@ std::vector<std::string> Engine::sceneNames() const {
     return names;
 }
 
-bool Engine::LoadSceneNow(const std::string& name) {
+const std::string& LoadResult::error() const {
+    static const std::string none;
+    return error_ ? *error_ : none;
+}
+
+LoadResult Engine::LoadSceneNow(const std::string& name) {
     const std::string file = "scenes/" + name + ".json";
     const auto text = ReadDataFile(file);
     if (!text) {
-        lastLoadError = fmt::format("Scene '{}' couldn't be loaded: there is no {}", name, file);
-        Debug::LogError(lastLoadError);
-        return false;
+        const std::string error = fmt::format("Scene '{}' couldn't be loaded: there is no {}", name, file);
+        Debug::LogError(error);
+        return LoadResult::Failed(error);
     }
     std::string error;
     const auto document = ParseDocument(*text, file, error);
     if (!document) {
-        lastLoadError = error;
         Debug::LogError(error);
-        return false;
+        return LoadResult::Failed(error);
     }
     return LoadSceneFromJson(*document, file);
 }
 
-bool Engine::LoadSceneFromJson(const json& document, const std::string& file) {
+LoadResult Engine::LoadSceneFromJson(const json& document, const std::string& file) {
     std::string name = std::filesystem::path(file).stem().string();
     if (document.is_object() && document.contains("name") && document["name"].is_string())
         name = document["name"].get<std::string>();
@@ -69,9 +73,8 @@ bool Engine::LoadSceneFromJson(const json& document, const std::string& file) {
     try {
         SceneBuilder::BuildScene(document, *scene, file);
     } catch (const LoadError& e) {
-        lastLoadError = e.what();
-        Debug::LogError(lastLoadError);
-        return false;
+        Debug::LogError(e.what());
+        return LoadResult::Failed(e.what());
     }
     UnloadScene(*active_);
     std::vector<GameObject*> roots;
@@ -85,7 +88,7 @@ bool Engine::LoadSceneFromJson(const json& document, const std::string& file) {
     for (GameObject* root : roots)
         if (ObjectTable::Find(root->id())) root->RefreshActive(true);
     sceneLoaded.Invoke(*active_);
-    return true;
+    return LoadResult::Ok();
 }
 
 void Engine::UnloadScene(Scene& scene) {
@@ -123,8 +126,17 @@ void Engine::AdvanceAsyncLoads() {
 }
 
 GameObject* Engine::LoadTemplate(const std::string& name) {
+    GameObject* root = nullptr;
+    LoadTemplate(name, root);
+    return root;
+}
+
+LoadResult Engine::LoadTemplate(const std::string& name, GameObject*& root) {
     if (const auto cached = templateRoots_.find(name); cached != templateRoots_.end()) {
-        if (ObjectTable::Find(cached->second->id())) return cached->second;
+        if (ObjectTable::Find(cached->second->id())) {
+            root = cached->second;
+            return LoadResult::Ok();
+        }
     }
     std::string file = "templates/" + name + ".json";
     auto text = ReadDataFile(file);
@@ -132,25 +144,21 @@ GameObject* Engine::LoadTemplate(const std::string& name) {
         file = "resources/" + name + ".json";
         text = ReadDataFile(file);
     }
-    if (!text) {
-        lastLoadError = fmt::format("there is no template '{}'", name);
-        return nullptr;
-    }
+    if (!text) return LoadResult::Failed(fmt::format("there is no template '{}'", name));
     std::string error;
     const auto document = ParseDocument(*text, file, error);
     if (!document || !document->is_object() || document->contains("type")) {
-        lastLoadError = document ? fmt::format("{}: not a template", file) : error;
-        Debug::LogError(lastLoadError);
-        return nullptr;
+        if (document) error = fmt::format("{}: not a template", file);
+        Debug::LogError(error);
+        return LoadResult::Failed(error);
     }
     try {
-        GameObject* root = SceneBuilder::BuildTemplate(*document, templates_, file);
+        root = SceneBuilder::BuildTemplate(*document, templates_, file);
         templateRoots_[name] = root;
-        return root;
+        return LoadResult::Ok();
     } catch (const LoadError& e) {
-        lastLoadError = e.what();
-        Debug::LogError(lastLoadError);
-        return nullptr;
+        Debug::LogError(e.what());
+        return LoadResult::Failed(e.what());
     }
 }
 
@@ -182,8 +190,7 @@ Object* Engine::LoadAsset(const std::string& path, const std::type_info& type) {
         assets_[path] = std::move(asset);
         return raw;
     } catch (const LoadError& e) {
-        lastLoadError = e.what();
-        Debug::LogError(lastLoadError);
+        Debug::LogError(e.what());
         return nullptr;
     }
 }

@@ -99,11 +99,10 @@ GameObject* SceneBuilder::BuildFromTemplate(const json& entry, Transform* parent
     if (!name.is_string()) Fail(path, "'template' must name a template");
     if (entry.contains("components") || entry.contains("children"))
         Fail(path, "an object made from a template takes no components or children of its own");
-    GameObject* original = Engine::Current().LoadTemplate(name.get<std::string>());
-    if (!original) {
-        Fail(path, fmt::format("template '{}' could not be loaded: {}", name.get<std::string>(),
-                               Engine::Current().lastLoadError));
-    }
+    GameObject* original = nullptr;
+    const LoadResult loaded = Engine::Current().LoadTemplate(name.get<std::string>(), original);
+    if (!loaded)
+        Fail(path, fmt::format("template '{}' could not be loaded: {}", name.get<std::string>(), loaded.error()));
     GameObject* object = Clone(*original, scene_, parent);
     if (!parent) roots_.push_back(object);
     if (entry.contains("name")) {

@@ -177,9 +177,9 @@ TEST(SceneEvent, BadWiringFailsTheLoadNamingTheField) {
     };
     for (const Case& c : cases) {
         testing::World world;
-        EXPECT_FALSE(world.LoadSceneJson(SceneWith(c.fields))) << c.fields;
-        EXPECT_NE(world.engine().lastLoadError.find(c.expected), std::string::npos) << c.fields << "\n"
-                                                                                    << world.engine().lastLoadError;
+        const LoadResult loaded = world.LoadSceneJson(SceneWith(c.fields));
+        EXPECT_FALSE(loaded) << c.fields;
+        EXPECT_NE(loaded.error().find(c.expected), std::string::npos) << c.fields << "\n" << loaded.error();
     }
 }
 

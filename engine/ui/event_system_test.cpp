@@ -86,7 +86,7 @@ void Tap(const Vector2& at) {
 
 class EventSystemTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(world.LoadSceneJson(kMenuScene)) << world.engine().lastLoadError; }
+    void SetUp() override { ASSERT_EQ(world.LoadSceneJson(kMenuScene).error(), ""); }
     std::vector<std::string>& calls() { return world.Find("Menu")->GetComponent<UiMenu>()->calls; }
     GameObject* Add(const std::string& parent, const std::string& name) {
         GameObject* object = world.engine().CreateGameObject(name);
