@@ -98,8 +98,8 @@ int RunGame(const RunOptions& options, std::ostream& out, std::string& error) {
     }
     const std::string first = StartScene(*engine, options.scene, error);
     if (first.empty()) return 2;
-    if (!engine->LoadSceneNow(first)) {
-        error = engine->lastLoadError;
+    if (const LoadResult loaded = engine->LoadSceneNow(first); !loaded) {
+        error = loaded.error();
         return 3;
     }
     const float seconds = options.seconds > 0.0f || options.frames > 0 ? options.seconds : kDefaultSeconds;

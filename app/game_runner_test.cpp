@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/save_folder_lock.h"
+#include "engine/core/fields_json.h"
 #include "engine/testing/world.h"
 
 namespace app {

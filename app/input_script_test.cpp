@@ -6,6 +6,7 @@
 
 #include "app/game_runner.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/register_type.h"
 #include "engine/schedule/time.h"
 #include "engine/testing/world.h"
 #include "engine/trace.h"
@@ -40,7 +41,7 @@ class ScriptRun {
 public:
     explicit ScriptRun(const char* script)
         : token_(engine::Trace::events().Subscribe([this](const std::string& line) { trace.push_back(line); })) {
-        EXPECT_TRUE(world.LoadSceneJson(kMenuScene)) << world.engine().lastLoadError;
+        EXPECT_EQ(world.LoadSceneJson(kMenuScene).error(), "");
         script_.emplace(InputScript::Parse(nlohmann::json::parse(script), "test script"));
     }
     ~ScriptRun() { engine::Trace::events().Unsubscribe(token_); }

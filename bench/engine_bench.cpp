@@ -8,6 +8,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object_api.h"
+#include "engine/core/register_type.h"
 #include "engine/engine.h"
 #include "engine/schedule/time.h"
 

@@ -122,8 +122,8 @@ json City(Mode mode) {
 void BM_TrafficFrame(benchmark::State& state) {
     const Mode mode = static_cast<Mode>(state.range(0));
     engine::Engine engine({std::filesystem::path(GAME_SOURCE_DIR) / "assets", SaveFolder(), 1});
-    if (!engine.LoadSceneFromJson(City(mode), "scenes/TrafficBench.json")) {
-        state.SkipWithError(engine.lastLoadError.c_str());
+    if (const auto loaded = engine.LoadSceneFromJson(City(mode), "scenes/TrafficBench.json"); !loaded) {
+        state.SkipWithError(loaded.error().c_str());
         return;
     }
     engine.Step();

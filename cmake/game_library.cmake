@@ -8,6 +8,22 @@
 # need; PRIVATE_LIBS only its sources.
 set(GAME_LIBRARIES "" CACHE INTERNAL "")
 set(GAME_WARNINGS -Wall -Wextra)
+# Standard and third-party headers nearly every source reads, parsed once per set of compile flags
+# instead of once per source. Our own headers stay out, so editing one rebuilds only its users; the
+# JSON library stays out too, so a source that reads JSON has to say so.
+set(GAME_PCH <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+    <set> <string> <string_view> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+# Gives `target` the shared headers of its `kind`; the first target of a kind compiles them.
+function(game_precompile target kind)
+  get_property(owner GLOBAL PROPERTY GAME_PCH_OWNER_${kind})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY GAME_PCH_OWNER_${kind} ${target})
+  target_precompile_headers(${target} PRIVATE ${GAME_PCH} ${ARGN})
+endfunction()
 set_property(GLOBAL PROPERTY GAME_LAYER_TABLE "")
 
 # Records which folders a layer's files may include: its own and those of everything below it.
@@ -52,6 +68,11 @@ function(game_library name)
     endif()
   endforeach()
   target_link_libraries(${name} PUBLIC ${arg_LIBS} PRIVATE ${arg_PRIVATE_LIBS})
+  if(arg_PRIVATE_LIBS)
+    game_precompile(${name} ${name})  # its private libraries change its compile flags
+  else()
+    game_precompile(${name} library)
+  endif()
   set(GAME_LIBRARIES ${GAME_LIBRARIES} ${name} CACHE INTERNAL "")
   foreach(dir ${arg_DIRS})
     set_property(GLOBAL APPEND PROPERTY GAME_LIBRARY_DIRS "${name}=${dir}")
@@ -92,6 +113,7 @@ function(game_tests)
     target_compile_options(${name}_tests PRIVATE ${GAME_WARNINGS})
     game_link(${name}_tests)
     target_link_libraries(${name}_tests PRIVATE engine_testing GTest::gtest_main GTest::gmock)
+    game_precompile(${name}_tests test <gtest/gtest.h>)
     gtest_discover_tests(${name}_tests WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
                          PROPERTIES ENVIRONMENT "GAME_ASSETS=${CMAKE_SOURCE_DIR}/assets" DISCOVERY_TIMEOUT 60)
   endforeach()

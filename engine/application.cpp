@@ -1,5 +1,6 @@
 #include "engine/application.h"
 
+#include "engine/core/fields_json.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 

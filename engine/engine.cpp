@@ -8,6 +8,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/fault.h"
+#include "engine/core/fields_json.h"
 #include "engine/core/game_object.h"
 #include "engine/debug.h"
 #include "engine/scene/resources.h"
@@ -36,7 +37,8 @@ void RemoveAt(std::vector<Behaviour*>& list, int& slot) {
 
 }  // namespace
 
-Engine::Engine(Options options) : options_(std::move(options)), prefs_(options_.saveDir / "prefs.json") {
+Engine::Engine(Options options)
+    : options_(std::move(options)), project_(std::make_unique<json>()), prefs_(options_.saveDir / "prefs.json") {
     if (current_) throw std::logic_error("only one engine may run at a time");
     current_ = this;
     Time::Reset();
@@ -72,8 +74,8 @@ Engine& Engine::Current() {
 void Engine::LoadProject() {
     const auto text = ReadDataFile("project.json");
     if (!text) return;
-    project_ = json::parse(*text, nullptr, false);
-    if (project_.is_discarded() || !project_.is_object())
+    *project_ = json::parse(*text, nullptr, false);
+    if (project_->is_discarded() || !project_->is_object())
         throw LoadError(fmt::format("project.json: not a valid JSON object"));
 }
 
@@ -418,8 +420,8 @@ GameObject* Engine::Instantiate(const GameObject& original, Transform* parent) {
 // ---------------------------------------------------------------- layers
 
 int Engine::NameToLayer(const std::string& name) const {
-    const auto layers = project_.find("layers");
-    if (layers == project_.end() || !layers->is_array()) return name == "Default" ? 0 : -1;
+    const auto layers = project_->find("layers");
+    if (layers == project_->end() || !layers->is_array()) return name == "Default" ? 0 : -1;
     // An object has 32 layers: a name listed past them names none.
     const std::size_t count = std::min<std::size_t>(layers->size(), 32);
     for (std::size_t i = 0; i < count; ++i)
@@ -428,8 +430,8 @@ int Engine::NameToLayer(const std::string& name) const {
 }
 
 std::string Engine::LayerToName(int layer) const {
-    const auto layers = project_.find("layers");
-    if (layers == project_.end() || !layers->is_array() || layer < 0 || layer >= static_cast<int>(layers->size()) ||
+    const auto layers = project_->find("layers");
+    if (layers == project_->end() || !layers->is_array() || layer < 0 || layer >= static_cast<int>(layers->size()) ||
         !(*layers)[static_cast<std::size_t>(layer)].is_string())
         return layer == 0 ? "Default" : "";
     return (*layers)[static_cast<std::size_t>(layer)].get<std::string>();

@@ -27,8 +27,30 @@ class Transform;
 struct AsyncOperation;
 struct ResourceRequest;
 
+// The outcome of a load: ok, or why not (the reason is logged as well).
+class LoadResult {
+public:
+    static LoadResult Ok() { return LoadResult(); }
+    static LoadResult Failed(std::string error) { return LoadResult(std::move(error)); }
+    bool ok() const { return !error_; }
+    explicit operator bool() const { return ok(); }
+    const std::string& error() const;
+
+private:
+    LoadResult() = default;
+    explicit LoadResult(std::string error) : error_(std::move(error)) {}
+    std::optional<std::string> error_;
+};
+
 // One running game: its objects, scenes, clock, routines, store and modules. Exactly one
 // engine is current at a time; the static facades (Time, SceneManager, PlayerPrefs...) act on it.
+//
+// Per process, shared by every engine the process makes one after another: the registered
+// component and asset types, the table behind object ids and references, the debug log and its
+// listeners, the trace channel, and the values the Time facade shows (each new engine resets them).
+// Per engine, made with it and gone with it: objects and scenes, the clock, routines and named
+// calls, the preference store, the seeded random numbers, loaded assets and templates, and the
+// modules (input, physics, audio, the game's own).
 class Engine {
 public:
     struct Options {
@@ -53,7 +75,7 @@ public:
     std::uint64_t frame() const { return frame_; }
 
     const Options& options() const { return options_; }
-    const json& project() const { return project_; }
+    const json& project() const { return *project_; }
     PrefStore& prefs() { return prefs_; }
     RandomGenerator& random() { return random_; }
     RoutineScheduler& routines() { return routines_; }
@@ -73,17 +95,19 @@ public:
     Scene& persistentScene() { return persistent_; }
     Scene& templateScene() { return templates_; }
     std::vector<std::string> sceneNames() const;
-    // Builds and switches to a scene now; false (and the scene unchanged) when its data is bad.
-    bool LoadSceneNow(const std::string& name);
-    bool LoadSceneFromJson(const json& document, const std::string& file);
+    // Builds and switches to a scene now; on bad data the scene stays as it was.
+    LoadResult LoadSceneNow(const std::string& name);
+    LoadResult LoadSceneFromJson(const json& document, const std::string& file);
     void RequestSceneLoad(const std::string& name);
     std::shared_ptr<AsyncOperation> RequestSceneLoadAsync(const std::string& name);
     Event<Scene&> sceneLoaded;
-    std::string lastLoadError;
 
-    // Resources: assets and templates loaded from data, kept for the engine's life.
+    // Resources: assets and templates loaded from data, kept for the engine's life; null (and
+    // the reason logged) when they cannot be loaded.
     Object* LoadAsset(const std::string& path, const std::type_info& type);
     GameObject* LoadTemplate(const std::string& name);
+    // The same, with the reason when it cannot be loaded.
+    LoadResult LoadTemplate(const std::string& name, GameObject*& root);
     std::shared_ptr<ResourceRequest> LoadAssetAsync(const std::string& path, const std::type_info& type);
     std::optional<std::string> ReadDataFile(const std::filesystem::path& relative) const;
     bool DataFileExists(const std::filesystem::path& relative) const;
@@ -112,16 +136,18 @@ public:
     bool quitRequested = false;
     std::vector<std::string> openedURLs;
 
-    // Internal lifecycle steps used by GameObject and Behaviour.
+private:
+    // The lifecycle steps objects and the scene builder take on the engine.
+    friend class Behaviour;
+    friend class GameObject;
+    friend class SceneBuilder;
     void ActivateBehaviour(Behaviour& behaviour);
     void EnableBehaviour(Behaviour& behaviour);
     void DisableBehaviour(Behaviour& behaviour);
     void RegisterObject(std::unique_ptr<GameObject> object);
     void DiscardUnstarted(GameObject* object);
 
-private:
     friend class DispatchScope;
-    friend class SceneBuilder;
     struct Delayed {
         double due;
         ObjectId target;
@@ -144,12 +170,12 @@ private:
     void AdvanceAsyncLoads();
     void CompleteResourceRequests();
     void LoadProject();
-    GameObject* BuildTemplateFile(const std::string& name);
+    LoadResult BuildTemplateFile(const std::string& name, GameObject*& root);
 
     static inline Engine* current_ = nullptr;
 
     Options options_;
-    json project_;
+    std::unique_ptr<json> project_;  // project.json
     PrefStore prefs_;
     RandomGenerator random_;
     RoutineScheduler routines_;

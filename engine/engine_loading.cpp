@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/asset.h"
+#include "engine/core/fields_json.h"
 #include "engine/core/game_object.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
@@ -55,8 +56,8 @@ std::optional<json> ParseDocument(const std::string& text, const std::string& fi
 
 std::vector<std::string> Engine::sceneNames() const {
     std::vector<std::string> names;
-    const auto listed = project_.find("scenes");
-    if (listed != project_.end() && listed->is_array()) {
+    const auto listed = project_->find("scenes");
+    if (listed != project_->end() && listed->is_array()) {
         for (const json& name : *listed)
             if (name.is_string()) names.push_back(name.get<std::string>());
         return names;
@@ -68,25 +69,29 @@ std::vector<std::string> Engine::sceneNames() const {
     return names;
 }
 
-bool Engine::LoadSceneNow(const std::string& name) {
+const std::string& LoadResult::error() const {
+    static const std::string none;
+    return error_ ? *error_ : none;
+}
+
+LoadResult Engine::LoadSceneNow(const std::string& name) {
     const std::string file = "scenes/" + name + ".json";
     const auto text = ReadDataFile(file);
     if (!text) {
-        lastLoadError = fmt::format("Scene '{}' couldn't be loaded: there is no {}", name, file);
-        Debug::LogError(lastLoadError);
-        return false;
+        const std::string error = fmt::format("Scene '{}' couldn't be loaded: there is no {}", name, file);
+        Debug::LogError(error);
+        return LoadResult::Failed(error);
     }
     std::string error;
     const auto document = ParseDocument(*text, file, error);
     if (!document) {
-        lastLoadError = error;
         Debug::LogError(error);
-        return false;
+        return LoadResult::Failed(error);
     }
     return LoadSceneFromJson(*document, file);
 }
 
-bool Engine::LoadSceneFromJson(const json& document, const std::string& file) {
+LoadResult Engine::LoadSceneFromJson(const json& document, const std::string& file) {
     std::string name = std::filesystem::path(file).stem().string();
     if (document.is_object() && document.contains("name") && document["name"].is_string())
         name = document["name"].get<std::string>();
@@ -95,13 +100,12 @@ bool Engine::LoadSceneFromJson(const json& document, const std::string& file) {
     try {
         SceneBuilder::BuildScene(document, *scene, file);
     } catch (const LoadError& e) {
-        lastLoadError = e.what();
-        Debug::LogError(lastLoadError);
-        return false;
+        Debug::LogError(e.what());
+        return LoadResult::Failed(e.what());
     } catch (const json::exception& e) {
-        lastLoadError = fmt::format("{}: {}", file, e.what());
-        Debug::LogError(lastLoadError);
-        return false;
+        const std::string error = fmt::format("{}: {}", file, e.what());
+        Debug::LogError(error);
+        return LoadResult::Failed(error);
     }
     UnloadScene(*active_);
     std::vector<GameObject*> roots;
@@ -115,7 +119,7 @@ bool Engine::LoadSceneFromJson(const json& document, const std::string& file) {
     for (GameObject* root : roots)
         if (ObjectTable::Find(root->id())) root->RefreshActive(true);
     sceneLoaded.Invoke(*active_);
-    return true;
+    return LoadResult::Ok();
 }
 
 void Engine::UnloadScene(Scene& scene) {
@@ -153,58 +157,61 @@ void Engine::AdvanceAsyncLoads() {
 }
 
 GameObject* Engine::LoadTemplate(const std::string& name) {
+    GameObject* root = nullptr;
+    LoadTemplate(name, root);
+    return root;
+}
+
+LoadResult Engine::LoadTemplate(const std::string& name, GameObject*& root) {
     if (const auto cached = templateRoots_.find(name); cached != templateRoots_.end()) {
-        if (ObjectTable::Find(cached->second->id())) return cached->second;
+        if (ObjectTable::Find(cached->second->id())) {
+            root = cached->second;
+            return LoadResult::Ok();
+        }
     }
     const auto loading = std::find(templatesLoading_.begin(), templatesLoading_.end(), name);
     if (loading != templatesLoading_.end()) {
         std::string chain;
         for (auto it = loading; it != templatesLoading_.end(); ++it) chain += "'" + *it + "' includes ";
-        lastLoadError = fmt::format("template cycle: {}'{}'", chain, name);
-        return nullptr;
+        return LoadResult::Failed(fmt::format("template cycle: {}'{}'", chain, name));
     }
-    if (buildDepth_ >= SceneBuilder::kMaxBuildNesting) {
-        lastLoadError = fmt::format("template '{}': objects and templates nest deeper than {} levels", name,
-                                    SceneBuilder::kMaxBuildNesting);
-        return nullptr;
-    }
+    if (buildDepth_ >= SceneBuilder::kMaxBuildNesting)
+        return LoadResult::Failed(fmt::format("template '{}': objects and templates nest deeper than {} levels", name,
+                                              SceneBuilder::kMaxBuildNesting));
     templatesLoading_.push_back(name);
     ++buildDepth_;
-    GameObject* root = BuildTemplateFile(name);
+    const LoadResult result = BuildTemplateFile(name, root);
     --buildDepth_;
     templatesLoading_.pop_back();
-    return root;
+    return result;
 }
 
-GameObject* Engine::BuildTemplateFile(const std::string& name) {
+LoadResult Engine::BuildTemplateFile(const std::string& name, GameObject*& root) {
     std::string file = "templates/" + name + ".json";
     auto text = ReadDataFile(file);
     if (!text) {
         file = "resources/" + name + ".json";
         text = ReadDataFile(file);
     }
-    if (!text) {
-        lastLoadError = fmt::format("there is no template '{}'", name);
-        return nullptr;
-    }
+    if (!text) return LoadResult::Failed(fmt::format("there is no template '{}'", name));
     std::string error;
     const auto document = ParseDocument(*text, file, error);
     if (!document || !document->is_object() || document->contains("type")) {
-        lastLoadError = document ? fmt::format("{}: not a template", file) : error;
-        Debug::LogError(lastLoadError);
-        return nullptr;
+        if (document) error = fmt::format("{}: not a template", file);
+        Debug::LogError(error);
+        return LoadResult::Failed(error);
     }
     try {
-        GameObject* root = SceneBuilder::BuildTemplate(*document, templates_, file);
+        root = SceneBuilder::BuildTemplate(*document, templates_, file);
         templateRoots_[name] = root;
-        return root;
+        return LoadResult::Ok();
     } catch (const LoadError& e) {
-        lastLoadError = e.what();
+        error = e.what();
     } catch (const json::exception& e) {
-        lastLoadError = fmt::format("{}: {}", file, e.what());
+        error = fmt::format("{}: {}", file, e.what());
     }
-    Debug::LogError(lastLoadError);
-    return nullptr;
+    Debug::LogError(error);
+    return LoadResult::Failed(error);
 }
 
 Object* Engine::LoadAsset(const std::string& path, const std::type_info& type) {
@@ -235,11 +242,10 @@ Object* Engine::LoadAsset(const std::string& path, const std::type_info& type) {
         assets_[path] = std::move(asset);
         return raw;
     } catch (const LoadError& e) {
-        lastLoadError = e.what();
+        Debug::LogError(e.what());
     } catch (const json::exception& e) {
-        lastLoadError = fmt::format("{}: {}", file, e.what());
+        Debug::LogError(fmt::format("{}: {}", file, e.what()));
     }
-    Debug::LogError(lastLoadError);
     return nullptr;
 }
 
@@ -263,6 +269,16 @@ void Engine::CompleteResourceRequests() {
         request->isDone = true;
         request->completed.Invoke();
     }
+}
+
+Object* Resources::LoadAsset(const std::string& path, const std::type_info& type) {
+    return Engine::Current().LoadAsset(path, type);
+}
+
+GameObject* Resources::LoadTemplate(const std::string& path) { return Engine::Current().LoadTemplate(path); }
+
+std::shared_ptr<ResourceRequest> Resources::LoadAssetAsync(const std::string& path, const std::type_info& type) {
+    return Engine::Current().LoadAssetAsync(path, type);
 }
 
 std::vector<std::string> Resources::ListFolder(const std::string& folder) {

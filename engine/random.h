@@ -1,23 +1,25 @@
 #pragma once
-#include "engine/engine.h"
+#include "engine/math/types.h"
 
 namespace engine {
 
+class RandomGenerator;
+
 // The running engine's seeded random numbers.
 struct Random {
-    static void InitState(int seed) { Gen().InitState(seed); }
-    static float value() { return Gen().value(); }
+    static void InitState(int seed);
+    static float value();
     // Excludes `max`.
-    static int Range(int min, int max) { return Gen().Range(min, max); }
+    static int Range(int min, int max);
     // Includes both ends.
-    static float Range(float min, float max) { return Gen().Range(min, max); }
-    static Vector3 insideUnitSphere() { return Gen().insideUnitSphere(); }
-    static Vector2 insideUnitCircle() { return Gen().insideUnitCircle(); }
-    static Vector3 onUnitSphere() { return Gen().onUnitSphere(); }
-    static Quaternion rotation() { return Gen().rotation(); }
+    static float Range(float min, float max);
+    static Vector3 insideUnitSphere();
+    static Vector2 insideUnitCircle();
+    static Vector3 onUnitSphere();
+    static Quaternion rotation();
 
 private:
-    static RandomGenerator& Gen() { return Engine::Current().random(); }
+    static RandomGenerator& Gen();
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "engine/core/fields_json.h"
 #include "engine/debug.h"
 
 namespace fuzz {

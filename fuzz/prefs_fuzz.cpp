@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/fields_json.h"
 #include "engine/store/pref_store.h"
 #include "fuzz/fuzz_folders.h"
 

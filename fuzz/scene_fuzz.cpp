@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/core/fields_json.h"
 #include "engine/core/game_object.h"
 #include "engine/engine.h"
 #include "fuzz/fuzz_folders.h"

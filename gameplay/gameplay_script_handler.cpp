@@ -2,6 +2,8 @@
 
 #include "engine/ui/text.h"
 
+#include "engine/core/register_type.h"
+
 namespace gameplay {
 
 ENGINE_COMPONENT(GameplayScript_Handler);

@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kAdsKey = "ADS_KEY";
 constexpr const char* kNoAdsPurchase = "KZNoAds_inapp";
 constexpr const char* kRateKey = "RATE_KEY";
+constexpr const char* kGameSessionKey = "GameSession";
 
 void HideBanner() {
     if (AdController* ads = AdController::instance.get()) ads->HideBannerAd(AdController::BannerAdTypes::BANNER);
@@ -48,9 +49,9 @@ void AdConstants::userHasRatedApp() {
 
 bool AdConstants::shouldDisplayCPMenu() { return PlayerPrefs::GetInt("CP_Menu", 1) == 1; }
 
-void AdConstants::CountGameSession() { PlayerPrefs::SetInt("GameSession", getGameSession() + 1); }
+void AdConstants::CountGameSession() { PlayerPrefs::SetInt(kGameSessionKey, getGameSession() + 1); }
 
-int AdConstants::getGameSession() { return PlayerPrefs::GetInt("GameSession", 0); }
+int AdConstants::getGameSession() { return PlayerPrefs::GetInt(kGameSessionKey, 0); }
 
 bool AdConstants::CanShowFirstAppOpen() {
     const int session = getGameSession();

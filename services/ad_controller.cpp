@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/object_api.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
@@ -25,6 +26,9 @@ using platform::AdInfo;
 using platform::MediationService;
 
 namespace {
+
+constexpr const char* kAppOpenSplashKey = "AppOpenSplash";  // set at the first start
+constexpr const char* kResetRewardedLoading = "resetRewardedAdisbeingLoaded";
 
 constexpr AdFormat kFormats[] = {AdFormat::Banner, AdFormat::MRec, AdFormat::Interstitial, AdFormat::Rewarded,
                                  AdFormat::AppOpen};
@@ -89,8 +93,8 @@ void AdController::OnDestroy() {
 }
 
 void AdController::StartAdController() {
-    showMediationOpenAdOnSplashSecondTime = engine::PlayerPrefs::GetInt("AppOpenSplash", 0) != 0;
-    engine::PlayerPrefs::SetInt("AppOpenSplash", 1);
+    showMediationOpenAdOnSplashSecondTime = engine::PlayerPrefs::GetInt(kAppOpenSplashKey, 0) != 0;
+    engine::PlayerPrefs::SetInt(kAppOpenSplashKey, 1);
     iapInstance = gameObject()->GetComponent<InappReviewManager>();
     if (!iapInstance) iapInstance = gameObject()->AddComponent<InappReviewManager>();
     if (DeviceSettingsManager* device = gameObject()->GetComponent<DeviceSettingsManager>())
@@ -486,8 +490,8 @@ void AdController::LoadRewardedAd() {
     if (!IsRewardedAdReadyToLoad()) return;
     isRewardedAdisbeingLoaded = true;
     // A load whose answer never comes must not block every later one.
-    CancelInvoke("resetRewardedAdisbeingLoaded");
-    Invoke("resetRewardedAdisbeingLoaded", 60.0f, [this] { isRewardedAdisbeingLoaded = false; });
+    CancelInvoke(kResetRewardedLoading);
+    Invoke(kResetRewardedLoading, 60.0f, [this] { isRewardedAdisbeingLoaded = false; });
     Service().LoadAd(AdFormat::Rewarded, rewardedAdUnitId);
 }
 
@@ -524,14 +528,14 @@ void AdController::EndRewardRequest(RewardOutcome outcome) {
 void AdController::OnRewardedLoaded() {
     Debug::Log("-------- Rewarded ad loaded --------");
     isRewardedAdisbeingLoaded = false;
-    CancelInvoke("resetRewardedAdisbeingLoaded");
+    CancelInvoke(kResetRewardedLoading);
     rewardedRetryAttempt = 0;
 }
 
 void AdController::OnRewardedLoadFailed(const AdError& error) {
     Debug::Log("-------- Rewarded ad failed to load with error code: " + error.code + " --------");
     isRewardedAdisbeingLoaded = false;
-    CancelInvoke("resetRewardedAdisbeingLoaded");
+    CancelInvoke(kResetRewardedLoading);
     RetryLater("LoadRewardedAd", rewardedRetryAttempt, &AdController::LoadRewardedAd);
 }
 

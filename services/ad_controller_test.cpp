@@ -7,6 +7,7 @@
 
 #include "engine/core/object_api.h"
 #include "engine/store/player_prefs.h"
+#include "engine/testing/trace_capture.h"
 #include "engine/testing/world.h"
 #include "engine/trace.h"
 #include "platform/ad_mediation/mediation_service.h"
@@ -17,6 +18,7 @@
 namespace services {
 namespace {
 
+using engine::testing::TraceCapture;
 using platform::MediationSettings;
 
 constexpr const char* kAdsScene = R"({"name": "Ads", "objects": [
@@ -37,15 +39,6 @@ struct Outcomes {
         AdController::cancelRewardedAdMethod().UnsubscribeOwner(this);
         AdController::noRewardedVideoMethod().UnsubscribeOwner(this);
     }
-};
-
-// The trace lines emitted while it lives.
-struct TraceCapture {
-    std::vector<std::string> lines;
-    std::uint64_t token;
-    TraceCapture() : token(engine::Trace::events().Subscribe([this](const std::string& t) { lines.push_back(t); })) {}
-    ~TraceCapture() { engine::Trace::events().Unsubscribe(token); }
-    int Count(const std::string& line) const { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
 };
 
 // A started controller on the stand-in service, scripted by `script` (defaults otherwise).

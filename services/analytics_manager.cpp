@@ -1,6 +1,7 @@
 #include "services/analytics_manager.h"
 
 #include "engine/core/object_api.h"
+#include "engine/core/register_type.h"
 #include "engine/engine.h"
 
 namespace services {

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/core/fields_json.h"
+
 namespace services {
 
 namespace {

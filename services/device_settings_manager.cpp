@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/object_api.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "platform/device_info/device_info.h"
 #include "services/ad_constants.h"

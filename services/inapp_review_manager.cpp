@@ -3,6 +3,8 @@
 #include "engine/debug.h"
 #include "platform/in_app_review/review_service.h"
 
+#include "engine/core/register_type.h"
+
 namespace services {
 
 void InappReviewManager::showRateMenu() { StartCoroutine(RequestReview()); }

@@ -8,6 +8,7 @@
 
 #include "engine/application.h"
 #include "engine/core/object_api.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "engine/store/player_prefs.h"
 #include "platform/analytics_service/analytics_service.h"

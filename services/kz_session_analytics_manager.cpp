@@ -9,6 +9,8 @@
 #include "platform/analytics_service/analytics_service.h"
 #include "services/kz_analysis_manager.h"
 
+#include "engine/core/register_type.h"
+
 namespace services {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "engine/scene/scene_manager.h"
 
+#include "engine/core/register_type.h"
+
 namespace services {
 
 void LoadSceneManager::Start() {

@@ -1,6 +1,7 @@
 #include "services/my_ads_script.h"
 
 #include "engine/core/object_api.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/player_prefs.h"

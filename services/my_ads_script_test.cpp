@@ -4,6 +4,7 @@
 
 #include "engine/schedule/time.h"
 #include "engine/store/player_prefs.h"
+#include "engine/testing/trace_capture.h"
 #include "engine/testing/world.h"
 #include "engine/trace.h"
 #include "platform/device_info/device_info.h"
@@ -12,19 +13,10 @@
 namespace services {
 namespace {
 
+using engine::testing::TraceCapture;
+
 constexpr const char* kAdsScene = R"({"name": "First", "objects": [
     {"name": "AdsManager", "components": [{"type": "MyAdsScript", "debugMode": "Enable"}]}]})";
-
-// The trace lines emitted while it lives.
-class TraceCapture {
-public:
-    TraceCapture() : token_(engine::Trace::events().Subscribe([this](const std::string& t) { lines.push_back(t); })) {}
-    ~TraceCapture() { engine::Trace::events().Unsubscribe(token_); }
-    std::vector<std::string> lines;
-
-private:
-    std::uint64_t token_;
-};
 
 // The default debug mode switches every log line off for the run; "Enable" keeps them.
 TEST(MyAdsScript, DebugModeSwitchesTheEngineLog) {

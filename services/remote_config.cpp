@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/object_api.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "platform/analytics_service/remote_config_service.h"
 #include "services/remote_fetch_log.h"

@@ -5,6 +5,8 @@
 #include "engine/schedule/time.h"
 #include "engine/ui/text.h"
 
+#include "engine/core/register_type.h"
+
 namespace shell {
 
 using engine::Time;

@@ -5,6 +5,7 @@
 #include "engine/core/object_api.h"
 #include "engine/core/ref.h"
 #include "engine/core/type_registry.h"
+#include "engine/engine.h"
 
 namespace shell {
 

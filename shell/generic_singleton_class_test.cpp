@@ -4,6 +4,8 @@
 
 #include "engine/testing/world.h"
 
+#include "engine/core/register_type.h"
+
 namespace shell {
 namespace {
 

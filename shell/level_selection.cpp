@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"

@@ -6,6 +6,8 @@
 #include "engine/testing/world.h"
 #include "engine/ui/image.h"
 
+#include "engine/core/register_type.h"
+
 namespace shell {
 namespace {
 

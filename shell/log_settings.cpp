@@ -2,6 +2,8 @@
 
 #include "shell/logger.h"
 
+#include "engine/core/register_type.h"
+
 namespace UM_Logger {
 
 void LogSettings::Awake() {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/ui/image.h"
 #include "shell/gameplay_hub_link.h"
 #include "shell/nx_sound_center.h"

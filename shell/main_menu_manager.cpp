@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/application.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
@@ -21,7 +22,6 @@
 namespace shell {
 
 using engine::Debug;
-using services::AdController;
 using services::MyAdsScript;
 
 namespace {
@@ -65,13 +65,10 @@ void MainMenu_Manager::Update() {
     isUnlockedCursor = false;
 }
 
-void MainMenu_Manager::OnEnable() { EndRewardRequest(); }
+void MainMenu_Manager::OnEnable() { rewardedVideo_.End(); }
 
 // A reward that arrives after the menu was hidden pays nothing here.
-void MainMenu_Manager::OnDisable() {
-    StopCoroutine(rewardRoutine_);
-    EndRewardRequest();
-}
+void MainMenu_Manager::OnDisable() { rewardedVideo_.Cancel(); }
 
 void MainMenu_Manager::OnStart() {
     engine::Time::timeScale = 1.0f;
@@ -212,55 +209,21 @@ void MainMenu_Manager::updateCoins() {
 
 // ---------------------------------------------------------------- rewarded video
 
-void MainMenu_Manager::RewardedAdMainMenu() { rewardRoutine_ = StartCoroutine(RewardedVideoRoutine()); }
+void MainMenu_Manager::RewardedAdMainMenu() { rewardedVideo_.Ask(); }
 
-engine::Routine MainMenu_Manager::RewardedVideoRoutine() {
-    co_await engine::WaitForSeconds{0.1f};
-    if (isRewardedVideoClicked) co_return;
-    MyAdsScript* ads = MyAdsScript::Instance();
-    if (!ads) co_return;
-    if (ads->IsRewardedAdAvailable()) isRewardedVideoClicked = true;
-    ShowRewardedAd();
-}
+void MainMenu_Manager::ShowRewardedAd() { rewardedVideo_.Show(); }
 
-// Only a request made while a video was available waits for its outcome, and it waits with
-// one handler of each kind: a video that was not to be had, or that ends unpaid, ends the
-// request, so no later video of any screen pays it.
-void MainMenu_Manager::ShowRewardedAd() {
-    if (MyAdsScript* ads = MyAdsScript::Instance()) ads->ShowRewardedVideo();
-    if (isRewardedVideoClicked) ListenForReward();
-}
-
-void MainMenu_Manager::ListenForReward() {
-    EndRewardRequest();
-    isRewardedVideoClicked = true;
-    AdController::gaveRewardMethod().Subscribe([this] { GiveReward(); }, this);
-    AdController::cancelRewardedAdMethod().Subscribe([this] { EndRewardRequest(); }, this);
-    AdController::noRewardedVideoMethod().Subscribe([this] { EndRewardRequest(); }, this);
-}
-
-void MainMenu_Manager::EndRewardRequest() {
-    isRewardedVideoClicked = false;
-    AdController::gaveRewardMethod().UnsubscribeOwner(this);
-    AdController::cancelRewardedAdMethod().UnsubscribeOwner(this);
-    AdController::noRewardedVideoMethod().UnsubscribeOwner(this);
-}
-
-void MainMenu_Manager::GiveReward() {
-    if (!isRewardedVideoClicked) return;
-    isRewardedVideoClicked = false;
-    RewardMethod();
-}
+void MainMenu_Manager::GiveReward() { rewardedVideo_.Give(); }
 
 void MainMenu_Manager::RewardMethod() {
-    EndRewardRequest();
+    rewardedVideo_.End();
     Report("Rewarded_Video_Watched_MainManu", kRewardedToken);
     StoreScriptHandler* wallet = StoreScriptHandler::storeScript.get();
     if (!wallet) {
         Debug::LogError("MainMenu_Manager: no store to pay the rewarded coins into");
         return;
     }
-    wallet->setTotalEarnedCoins(wallet->getTotalEarnedCoins() + rewardedVideoCoins);
+    wallet->setRewardforPlayer(rewardedVideoCoins);
     updateCoins();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "shell/rewarded_video_request.h"
 
 namespace engine {
 class GameObject;
@@ -118,15 +119,12 @@ public:
     engine::Routine LoadingSceneManager(std::string SceneLoad);
 
 private:
-    engine::Routine RewardedVideoRoutine();
     void ShowModel(bool shown);
     engine::GameObject* FindPanel(const std::string& panelName) const;
     void Report(const std::string& event, const char* token = nullptr) const;
     void PlaySound(engine::AudioClip* clip) const;
-    void ListenForReward();
-    void EndRewardRequest();
 
-    engine::Coroutine rewardRoutine_;
+    RewardedVideoRequest rewardedVideo_{*this, isRewardedVideoClicked, [this] { RewardMethod(); }};
 };
 
 }  // namespace shell

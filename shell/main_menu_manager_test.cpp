@@ -2,12 +2,14 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/schedule/time.h"
 #include "engine/store/player_prefs.h"
+#include "engine/testing/trace_capture.h"
 #include "engine/testing/world.h"
 #include "engine/trace.h"
 #include "engine/ui/image.h"
@@ -23,18 +25,8 @@ namespace shell {
 namespace {
 
 using engine::PlayerPrefs;
+using engine::testing::TraceCapture;
 using services::AdController;
-
-class TraceCapture {
-public:
-    TraceCapture() : token_(engine::Trace::events().Subscribe([this](const std::string& t) { lines.push_back(t); })) {}
-    ~TraceCapture() { engine::Trace::events().Unsubscribe(token_); }
-    bool Has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
-    std::vector<std::string> lines;
-
-private:
-    std::uint64_t token_;
-};
 
 // The road from the splash to the menu, with the advert service started as the first
 // scene's services would start it.
@@ -197,6 +189,13 @@ TEST_F(MainMenuTest, WatchedVideoPaysFiveHundredCoins) {
     EXPECT_TRUE(trace.Has("analytics Rewarded_Video_Watched_MainManu"));
     EXPECT_TRUE(trace.Has("attribution v3q7yf"));
     EXPECT_TRUE(AdController::gaveRewardMethod().empty());
+}
+
+TEST_F(MainMenuTest, VideoRewardStopsAtTheLargestTotal) {
+    Reach();
+    PlayerPrefs::SetInt("TotalCoinsEarned", std::numeric_limits<int>::max() - 100);
+    WatchRewardedVideo();
+    EXPECT_EQ(StoredCoins(), std::numeric_limits<int>::max());
 }
 
 TEST_F(MainMenuTest, UnavailableVideoLeavesNoHandlerBehind) {

@@ -1,6 +1,7 @@
 #include "shell/mode_manager_script.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"

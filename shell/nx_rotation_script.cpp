@@ -3,6 +3,8 @@
 #include "engine/core/transform.h"
 #include "engine/debug.h"
 
+#include "engine/core/register_type.h"
+
 namespace shell {
 
 void NX_RotationScript::Start() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/object_api.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "engine/random.h"
 #include "engine/scene/resources.h"

@@ -1,6 +1,7 @@
 #include "shell/on_enable_disable.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 

@@ -1,6 +1,7 @@
 #include "shell/only_radio_slider_check.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/register_type.h"
 #include "engine/math/mathf.h"
 #include "engine/ui/slider.h"
 #include "shell/nx_game_configuration.h"

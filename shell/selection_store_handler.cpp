@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/player_prefs.h"
@@ -19,7 +20,6 @@ namespace shell {
 
 using engine::Debug;
 using engine::PlayerPrefs;
-using services::AdController;
 using services::MyAdsScript;
 
 namespace {
@@ -45,13 +45,10 @@ void SelectionStoreHandler::Start() {
     updateCoins();
 }
 
-void SelectionStoreHandler::OnEnable() { EndRewardRequest(); }
+void SelectionStoreHandler::OnEnable() { rewardedVideo_.End(); }
 
 // A reward that arrives after the shop was hidden pays nothing here.
-void SelectionStoreHandler::OnDisable() {
-    StopCoroutine(rewardRoutine_);
-    EndRewardRequest();
-}
+void SelectionStoreHandler::OnDisable() { rewardedVideo_.Cancel(); }
 
 // ---------------------------------------------------------------- browsing
 
@@ -148,47 +145,14 @@ void SelectionStoreHandler::updateCoins() {
 
 // ---------------------------------------------------------------- rewarded video
 
-void SelectionStoreHandler::RewardedAdCC() { rewardRoutine_ = StartCoroutine(RewardedVideoRoutine()); }
+void SelectionStoreHandler::RewardedAdCC() { rewardedVideo_.Ask(); }
 
-engine::Routine SelectionStoreHandler::RewardedVideoRoutine() {
-    co_await engine::WaitForSeconds{0.1f};
-    if (isRewardedVideoClicked) co_return;
-    MyAdsScript* ads = MyAdsScript::Instance();
-    if (!ads) co_return;
-    if (ads->IsRewardedAdAvailable()) isRewardedVideoClicked = true;
-    ShowRewardedAdCC();
-}
+void SelectionStoreHandler::ShowRewardedAdCC() { rewardedVideo_.Show(); }
 
-// Only a request made while a video was available waits for its outcome, with one handler
-// of each kind; a video that was not to be had, or that ends unpaid, ends the request.
-void SelectionStoreHandler::ShowRewardedAdCC() {
-    if (MyAdsScript* ads = MyAdsScript::Instance()) ads->ShowRewardedVideo();
-    if (isRewardedVideoClicked) ListenForReward();
-}
-
-void SelectionStoreHandler::ListenForReward() {
-    EndRewardRequest();
-    isRewardedVideoClicked = true;
-    AdController::gaveRewardMethod().Subscribe([this] { GiveReward(); }, this);
-    AdController::cancelRewardedAdMethod().Subscribe([this] { EndRewardRequest(); }, this);
-    AdController::noRewardedVideoMethod().Subscribe([this] { EndRewardRequest(); }, this);
-}
-
-void SelectionStoreHandler::EndRewardRequest() {
-    isRewardedVideoClicked = false;
-    AdController::gaveRewardMethod().UnsubscribeOwner(this);
-    AdController::cancelRewardedAdMethod().UnsubscribeOwner(this);
-    AdController::noRewardedVideoMethod().UnsubscribeOwner(this);
-}
-
-void SelectionStoreHandler::GiveReward() {
-    if (!isRewardedVideoClicked) return;
-    isRewardedVideoClicked = false;
-    RewardMethod();
-}
+void SelectionStoreHandler::GiveReward() { rewardedVideo_.Give(); }
 
 void SelectionStoreHandler::RewardMethod() {
-    EndRewardRequest();
+    rewardedVideo_.End();
     ScreenServices::Report("Rewarded_Video_Watched_Character");
     StoreScriptHandler* wallet = StoreScriptHandler::storeScript.get();
     if (!wallet) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "shell/rewarded_video_request.h"
 
 namespace engine {
 class GameObject;
@@ -103,11 +104,8 @@ private:
     int lastIndex() const { return static_cast<int>(objectSelected.size()) - 1; }
     void ShowCharacter(bool shown);
     void ShowModel(bool shown);
-    engine::Routine RewardedVideoRoutine();
-    void ListenForReward();
-    void EndRewardRequest();
 
-    engine::Coroutine rewardRoutine_;
+    RewardedVideoRequest rewardedVideo_{*this, isRewardedVideoClicked, [this] { RewardMethod(); }};
 };
 
 }  // namespace shell

@@ -5,6 +5,8 @@
 #include "engine/ui/text.h"
 #include "shell/loading_bar_routine.h"
 
+#include "engine/core/register_type.h"
+
 namespace shell {
 
 void Splash_Loading::Awake() {

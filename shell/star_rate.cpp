@@ -4,6 +4,7 @@
 
 #include "engine/application.h"
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"

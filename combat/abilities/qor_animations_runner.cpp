@@ -8,6 +8,7 @@
 #include "combat/core/qor_utilities.h"
 #include "engine/animation/animation_playable_output.h"
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "engine/schedule/time.h"
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/fields_json.h"
 #include "engine/scene/resources.h"
 #include "engine/testing/world.h"
 

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "combat/core/qor_ientity.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "engine/random.h"
 #include "engine/render/camera.h"

@@ -4,6 +4,7 @@
 
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_state_manager.h"
+#include "engine/core/fields_json.h"
 #include "engine/testing/world.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/slider.h"

@@ -4,6 +4,7 @@
 
 #include "combat/core/qor_state_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/core/fields_json.h"
 #include "engine/testing/world.h"
 
 namespace QORToolkit {

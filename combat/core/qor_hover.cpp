@@ -1,5 +1,7 @@
 #include "combat/core/qor_hover.h"
 
+#include "engine/core/register_type.h"
+
 namespace QORToolkit {
 
 ENGINE_COMPONENT(QOR_Hover);

@@ -22,6 +22,7 @@
 #include "engine/core/object_api.h"
 #include "engine/core/type_registry.h"
 #include "engine/debug.h"
+#include "engine/engine.h"
 #include "engine/math/vec.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/random.h"

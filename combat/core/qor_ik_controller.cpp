@@ -1,5 +1,7 @@
 #include "combat/core/qor_ik_controller.h"
 
+#include "engine/core/register_type.h"
+
 namespace QORToolkit {
 
 void QOR_IKController::SetIKTarget(engine::AvatarIKGoal, engine::Transform*, float, float) {}

@@ -1,6 +1,7 @@
 #include "combat/core/qor_mb_surrogate.h"
 
 #include "engine/core/object_api.h"
+#include "engine/core/register_type.h"
 
 namespace QORToolkit {
 

@@ -1,5 +1,7 @@
 #include "combat/core/qor_object_shake.h"
 
+#include "engine/core/register_type.h"
+
 namespace QORToolkit {
 
 engine::Routine QOR_ObjectShake::ActivateObjectShake(float, float, float) { co_return; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/fields_json.h"
 #include "engine/core/object_api.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/testing/world.h"

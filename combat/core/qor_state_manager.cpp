@@ -12,6 +12,7 @@
 #include "combat/core/qor_ientity.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_api.h"
+#include "engine/core/register_type.h"
 #include "engine/random.h"
 #include "engine/render/camera.h"
 #include "engine/schedule/time.h"

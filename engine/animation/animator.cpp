@@ -8,6 +8,7 @@
 #include "engine/animation/animation_system.h"
 #include "engine/core/fault.h"
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 
 namespace engine {

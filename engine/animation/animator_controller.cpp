@@ -9,6 +9,8 @@
 #include "engine/engine.h"
 #include "engine/scene/resources.h"
 
+#include "engine/core/register_type.h"
+
 namespace engine {
 
 ENGINE_ASSET(AnimatorController);

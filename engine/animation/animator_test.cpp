@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/fields_json.h"
 #include "engine/core/object_api.h"
+#include "engine/core/register_type.h"
 #include "engine/scene/resources.h"
 #include "engine/schedule/time.h"
 #include "engine/testing/world.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/fields_json.h"
 #include "engine/core/type_registry.h"
 
 namespace engine {
@@ -23,7 +24,8 @@ std::unique_ptr<StateMachineBehaviour> StateBehaviourEntry::Instantiate() const 
     auto* behaviour = dynamic_cast<StateMachineBehaviour*>(made.get());
     if (!behaviour) return nullptr;
     if (type->readFields) {
-        FieldReader reader(fields, nullptr, false, "state behaviour " + this->type);
+        static const json none = json::object();
+        FieldReader reader(fields ? *fields : none, nullptr, false, "state behaviour " + this->type);
         type->readFields(*made, reader);
     }
     made.release();
@@ -40,17 +42,18 @@ void FieldCodec<StateBehaviourEntry>::Read(const json& v, StateBehaviourEntry& o
     std::unique_ptr<Object> probe = type.create();
     if (!dynamic_cast<StateMachineBehaviour*>(probe.get()))
         r.Fail(f, fmt::format("'{}' is not a state behaviour", entry.type));
-    entry.fields = v;
-    entry.fields.erase("type");
+    auto fields = std::make_shared<json>(v);
+    fields->erase("type");
+    entry.fields = fields;
     // Reading the fields once here reports bad ones when the controller loads.
-    FieldReader reader(entry.fields, r.refs(), r.strict(), r.where(), r.FieldPath(f) + ".");
+    FieldReader reader(*fields, r.refs(), r.strict(), r.where(), r.FieldPath(f) + ".");
     if (type.readFields) type.readFields(*probe, reader);
     reader.Finish();
     out = std::move(entry);
 }
 
 json FieldCodec<StateBehaviourEntry>::Write(const StateBehaviourEntry& entry) {
-    json out = entry.fields;
+    json out = entry.fields ? *entry.fields : json::object();
     out["type"] = entry.type;
     return out;
 }

@@ -10,7 +10,7 @@ namespace engine {
 // A state behaviour in data: {"type": "RegisteredName", ...its fields}.
 struct StateBehaviourEntry {
     std::string type;
-    json fields = json::object();
+    std::shared_ptr<const json> fields;  // the data without "type"; shared by copies, never changed
 
     std::unique_ptr<StateMachineBehaviour> Instantiate() const;
 };

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_listener.h"
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/register_type.h"
 #include "engine/math/mathf.h"
 
 namespace engine {

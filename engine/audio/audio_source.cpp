@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "engine/math/mathf.h"
 

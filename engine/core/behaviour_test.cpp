@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object_api.h"
+#include "engine/core/register_type.h"
 #include "engine/testing/world.h"
 
 namespace engine {

@@ -4,6 +4,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object_api.h"
+#include "engine/core/register_type.h"
 #include "engine/physics/collider.h"
 #include "engine/schedule/routine.h"
 #include "engine/testing/world.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/fields_json.h"
 #include "engine/core/game_object.h"
 #include "engine/engine.h"
 #include "engine/math/quat.h"
@@ -34,7 +35,11 @@ Object* ReferenceResolver::ResolveAsset(const std::string& name, const std::type
     return Engine::Current().LoadAsset(name, type);
 }
 
-GameObject* ReferenceResolver::ResolveTemplate(const std::string& name) { return Engine::Current().LoadTemplate(name); }
+GameObject* ReferenceResolver::ResolveTemplate(const std::string& name, std::string& error) {
+    GameObject* root = nullptr;
+    error = Engine::Current().LoadTemplate(name, root).error();
+    return root;
+}
 
 void FieldReader::Fail(std::string_view field, std::string_view problem) const {
     if (field.empty()) throw LoadError(fmt::format("{}: {}", where_, problem));
@@ -86,8 +91,9 @@ Object* ReadReference(const json& v, const std::type_info& type, bool wantsGameO
         if (!found) r.Fail(f, fmt::format("no object at '{}'", name));
     } else if (key == "template") {
         if (!wantsGameObject) r.Fail(f, "a template can only fill an object field");
-        found = refs.ResolveTemplate(name);
-        if (!found) r.Fail(f, fmt::format("no template '{}' ({})", name, Engine::Current().lastLoadError));
+        std::string error;
+        found = refs.ResolveTemplate(name, error);
+        if (!found) r.Fail(f, fmt::format("no template '{}' ({})", name, error));
     } else if (key == "asset") {
         found = refs.ResolveAsset(name, type);
         if (!found) r.Fail(f, fmt::format("no asset '{}'", name));

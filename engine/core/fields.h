@@ -1,23 +1,17 @@
 #pragma once
+// The field lists' visitor interface, light enough for every component header: a type lists
+// its fields once in `template <class F> void Fields(F& f)`. The JSON reading and writing
+// behind it is in fields_json.h, which only source files include.
 #include <array>
-#include <concepts>
-#include <cstdint>
-#include <limits>
-#include <map>
-#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <typeinfo>
-#include <utility>
-#include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/ref.h"
-#include "engine/math/types.h"
 
 namespace engine {
 
@@ -38,7 +32,8 @@ public:
     virtual GameObject* ResolvePath(const std::string& path) = 0;
     virtual Object* ResolveId(ObjectId id) { return ObjectTable::Find(id); }
     virtual Object* ResolveAsset(const std::string& name, const std::type_info& type);
-    virtual GameObject* ResolveTemplate(const std::string& name);
+    // Null, with the reason in `error`, when the template cannot be loaded.
+    virtual GameObject* ResolveTemplate(const std::string& name, std::string& error);
     // Whether {"id": [slot, generation]} may name a live object: only copies made at run time.
     virtual bool AcceptsRunTimeIds() const { return true; }
 };
@@ -101,225 +96,5 @@ template <class E> struct EnumNames { static constexpr bool defined = false; };
     }
 
 template <class V, class = void> struct FieldCodec;
-
-template <class R> void ReadRecord(const json& value, R& record, FieldReader& parent, std::string_view field);
-
-template <class V> void ReadValue(const json& value, V& out, FieldReader& reader, std::string_view field) {
-    FieldCodec<V>::Read(value, out, reader, field);
-}
-
-template <class V> json WriteValue(const V& value) { return FieldCodec<V>::Write(value); }
-
-template <> struct FieldCodec<bool> {
-    static void Read(const json& v, bool& out, FieldReader& r, std::string_view f) {
-        if (!v.is_boolean()) r.Fail(f, "expected true or false");
-        out = v.get<bool>();
-    }
-    static json Write(bool v) { return v; }
-};
-
-// The value as an `I`, when it is an integer that `I` holds exactly.
-template <class I> std::optional<I> FittingInteger(const json& v) {
-    if (v.is_number_unsigned()) {
-        const auto n = v.get<std::uint64_t>();
-        return std::in_range<I>(n) ? std::optional<I>(static_cast<I>(n)) : std::nullopt;
-    }
-    if (!v.is_number_integer()) return std::nullopt;
-    const auto n = v.get<std::int64_t>();
-    return std::in_range<I>(n) ? std::optional<I>(static_cast<I>(n)) : std::nullopt;
-}
-
-template <class I> std::string IntegerRange() {
-    return "expected an integer from " + std::to_string(std::numeric_limits<I>::min()) + " to " +
-           std::to_string(std::numeric_limits<I>::max());
-}
-
-template <class V> struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
-    static void Read(const json& v, V& out, FieldReader& r, std::string_view f) {
-        const auto n = FittingInteger<V>(v);
-        if (!n) r.Fail(f, IntegerRange<V>());
-        out = *n;
-    }
-    static json Write(V v) { return v; }
-};
-
-template <class V> struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
-    static void Read(const json& v, V& out, FieldReader& r, std::string_view f) {
-        if (!v.is_number()) r.Fail(f, "expected a number");
-        out = v.get<V>();
-    }
-    static json Write(V v) { return v; }
-};
-
-template <> struct FieldCodec<std::string> {
-    static void Read(const json& v, std::string& out, FieldReader& r, std::string_view f) {
-        if (!v.is_string()) r.Fail(f, "expected a string");
-        out = v.get<std::string>();
-    }
-    static json Write(const std::string& v) { return v; }
-};
-
-template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
-    using U = std::underlying_type_t<E>;
-    static void Read(const json& v, E& out, FieldReader& r, std::string_view f) {
-        if (v.is_number_integer()) {
-            const auto n = FittingInteger<U>(v);
-            if constexpr (EnumNames<E>::defined) {
-                const auto count = EnumNames<E>::names.size();
-                if (!n || *n < 0 || static_cast<std::size_t>(*n) >= count)
-                    r.Fail(f, "expected a name or a number from 0 to " + std::to_string(count - 1));
-            }
-            if (!n) r.Fail(f, IntegerRange<U>());
-            out = static_cast<E>(*n);
-            return;
-        }
-        if constexpr (EnumNames<E>::defined) {
-            if (v.is_string()) {
-                const auto& names = EnumNames<E>::names;
-                for (std::size_t i = 0; i < names.size(); ++i)
-                    if (v.get<std::string>() == names[i]) {
-                        out = static_cast<E>(i);
-                        return;
-                    }
-                r.Fail(f, "unknown name '" + v.get<std::string>() + "'");
-            }
-        }
-        r.Fail(f, "expected an enumeration value");
-    }
-    static json Write(E v) { return static_cast<U>(v); }
-};
-
-template <int N, class V> void ReadNumbers(const json& v, V& out, FieldReader& r, std::string_view f) {
-    if (!v.is_array() || v.size() != N) r.Fail(f, "expected an array of " + std::to_string(N) + " numbers");
-    for (int i = 0; i < N; ++i) {
-        if (!v[i].is_number()) r.Fail(f, "expected an array of " + std::to_string(N) + " numbers");
-        out[i] = v[i].get<float>();
-    }
-}
-
-template <int N, class V> json WriteNumbers(const V& v) {
-    json out = json::array();
-    for (int i = 0; i < N; ++i) out.push_back(v[i]);
-    return out;
-}
-
-template <> struct FieldCodec<Vector2> {
-    static void Read(const json& v, Vector2& out, FieldReader& r, std::string_view f) { ReadNumbers<2>(v, out, r, f); }
-    static json Write(const Vector2& v) { return WriteNumbers<2>(v); }
-};
-template <> struct FieldCodec<Vector3> {
-    static void Read(const json& v, Vector3& out, FieldReader& r, std::string_view f) { ReadNumbers<3>(v, out, r, f); }
-    static json Write(const Vector3& v) { return WriteNumbers<3>(v); }
-};
-template <> struct FieldCodec<Vector4> {
-    static void Read(const json& v, Vector4& out, FieldReader& r, std::string_view f) { ReadNumbers<4>(v, out, r, f); }
-    static json Write(const Vector4& v) { return WriteNumbers<4>(v); }
-};
-
-// Rotations are written as [x, y, z, w]; data may also give Euler angles in degrees.
-template <> struct FieldCodec<Quaternion> {
-    static void Read(const json& v, Quaternion& out, FieldReader& r, std::string_view f);
-    static json Write(const Quaternion& v) { return json::array({v.x, v.y, v.z, v.w}); }
-};
-
-template <class V> struct FieldCodec<std::vector<V>> {
-    static void Read(const json& v, std::vector<V>& out, FieldReader& r, std::string_view f) {
-        if (!v.is_array()) r.Fail(f, "expected an array");
-        std::vector<V> items(v.size());
-        for (std::size_t i = 0; i < v.size(); ++i)
-            ReadValue(v[i], items[i], r, std::string(f) + "[" + std::to_string(i) + "]");
-        out = std::move(items);
-    }
-    static json Write(const std::vector<V>& items) {
-        json out = json::array();
-        for (const V& item : items) out.push_back(WriteValue(item));
-        return out;
-    }
-};
-
-// A fixed-size list; data may give fewer items, the rest take their default.
-template <class V, std::size_t N> struct FieldCodec<std::array<V, N>> {
-    static void Read(const json& v, std::array<V, N>& out, FieldReader& r, std::string_view f) {
-        if (!v.is_array() || v.size() > N) r.Fail(f, "expected an array of at most " + std::to_string(N) + " items");
-        std::array<V, N> items{};
-        for (std::size_t i = 0; i < v.size(); ++i)
-            ReadValue(v[i], items[i], r, std::string(f) + "[" + std::to_string(i) + "]");
-        out = items;
-    }
-    static json Write(const std::array<V, N>& items) {
-        json out = json::array();
-        for (const V& item : items) out.push_back(WriteValue(item));
-        return out;
-    }
-};
-
-template <class V> struct FieldCodec<std::map<std::string, V>> {
-    static void Read(const json& v, std::map<std::string, V>& out, FieldReader& r, std::string_view f) {
-        if (!v.is_object()) r.Fail(f, "expected an object");
-        std::map<std::string, V> items;
-        for (const auto& [key, item] : v.items()) ReadValue(item, items[key], r, std::string(f) + "." + key);
-        out = std::move(items);
-    }
-    static json Write(const std::map<std::string, V>& items) {
-        json out = json::object();
-        for (const auto& [key, item] : items) out[key] = WriteValue(item);
-        return out;
-    }
-};
-
-// Object references: {"ref": "Path/To/Object"}, {"template": "Name"}, {"asset": "name"},
-// or at run time {"id": [slot, generation]}; null for none.
-Object* ReadReference(const json& v, const std::type_info& type, bool wantsGameObject, FieldReader& r,
-                      std::string_view f);
-template <class T> T* CastReference(Object* object);
-
-template <class T> struct FieldCodec<Ref<T>> {
-    static void Read(const json& v, Ref<T>& out, FieldReader& r, std::string_view f);
-    static json Write(const Ref<T>& v) {
-        if (!v) return nullptr;
-        return json{{"id", json::array({v.id().index, v.id().generation})}};
-    }
-};
-
-template <Record R> struct FieldCodec<R> {
-    static void Read(const json& v, R& out, FieldReader& r, std::string_view f) { ReadRecord(v, out, r, f); }
-    static json Write(const R& record) {
-        json out = json::object();
-        FieldWriter writer(out);
-        const_cast<R&>(record).Fields(writer);
-        return out;
-    }
-};
-
-template <class V> void FieldReader::operator()(const char* name, V& value) {
-    seen_.insert(name);
-    const auto it = object_.find(name);
-    if (it == object_.end()) return;
-    ReadValue(*it, value, *this, name);
-}
-
-template <class V> void FieldWriter::operator()(const char* name, const V& value) { object_[name] = WriteValue(value); }
-
-template <class R> void ReadRecord(const json& value, R& record, FieldReader& parent, std::string_view field) {
-    if (!value.is_object()) parent.Fail(field, "expected an object");
-    FieldReader reader(value, parent.refs(), parent.strict(), parent.where(), parent.FieldPath(field) + ".");
-    record.Fields(reader);
-    reader.Finish();
-}
-
-// Deep copies and overwrites of plain records through JSON, from their one field list.
-struct Json {
-    template <Record R> static json ToJson(const R& record) { return FieldCodec<R>::Write(record); }
-    template <Record R> static void FromJsonOverwrite(const json& data, R& record) {
-        FieldReader reader(data, &RunTimeCopies(), false, "json");
-        if (!data.is_object()) reader.Fail("", "expected an object");
-        record.Fields(reader);
-    }
-    template <Record R> static R Copy(const R& record) {
-        R copy;
-        FromJsonOverwrite(ToJson(record), copy);
-        return copy;
-    }
-};
 
 }  // namespace engine

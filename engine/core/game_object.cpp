@@ -1,5 +1,7 @@
 #include "engine/core/game_object.h"
 
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "engine/core/behaviour.h"
@@ -26,6 +28,9 @@ GameObject* GameObject::parentObject() const {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo& type) {
+    // Unregistered, its fields would be lost on copies without a word.
+    if (type.listsFields && !type.readFields)
+        throw std::logic_error(fmt::format("component type {} lists fields but is not registered", type.name));
     Component* raw = component.get();
     raw->gameObject_ = this;
     raw->type_ = &type;

@@ -115,4 +115,3 @@ template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inclu
 }
 
 }  // namespace engine
-#include "engine/core/ref_codec.h"

@@ -1,6 +1,22 @@
 #include "engine/core/object_api.h"
 
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+
 namespace engine {
+
+void Destroy(Object* target, float delay) { Engine::Current().Destroy(target, delay); }
+
+void DestroyImmediate(Object* target) { Engine::Current().DestroyImmediate(target); }
+
+std::vector<GameObject*> LiveObjects(bool includeInactive) {
+    std::vector<GameObject*> live;
+    for (const auto& object : Engine::Current().objects()) {
+        if (!object || !object->scene()->live() || (!includeInactive && !object->activeInHierarchy())) continue;
+        live.push_back(object.get());
+    }
+    return live;
+}
 
 void DontDestroyOnLoad(Object* target) {
     if (auto* component = dynamic_cast<Component*>(target)) target = component->gameObject();

@@ -3,14 +3,13 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/engine.h"
 
 namespace engine {
 
 // Destroys at the end of this frame (or after `delay` seconds of game time).
-inline void Destroy(Object* target, float delay = 0.0f) { Engine::Current().Destroy(target, delay); }
+void Destroy(Object* target, float delay = 0.0f);
 template <class T> void Destroy(const Ref<T>& target, float delay = 0.0f) { Destroy(target.get(), delay); }
-inline void DestroyImmediate(Object* target) { Engine::Current().DestroyImmediate(target); }
+void DestroyImmediate(Object* target);
 void DontDestroyOnLoad(Object* target);
 
 // Copies an object with its children, components and fields; the copy's name ends in "(Clone)".
@@ -28,20 +27,19 @@ requires std::is_base_of_v<Component, T> T* Instantiate(const T& original, Trans
     return static_cast<T*>(copy->components()[index].get());
 }
 
+// The objects of the loaded scenes in creation order, active ones only unless asked.
+std::vector<GameObject*> LiveObjects(bool includeInactive);
+
 template <class T> T* FindObjectOfType(bool includeInactive = false) {
-    for (const auto& object : Engine::Current().objects()) {
-        if (!object || !object->scene()->live() || (!includeInactive && !object->activeInHierarchy())) continue;
+    for (GameObject* object : LiveObjects(includeInactive))
         if (T* found = object->template GetComponent<T>()) return found;
-    }
     return nullptr;
 }
 
 template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> found;
-    for (const auto& object : Engine::Current().objects()) {
-        if (!object || !object->scene()->live() || (!includeInactive && !object->activeInHierarchy())) continue;
+    for (GameObject* object : LiveObjects(includeInactive))
         for (T* each : object->template GetComponents<T>()) found.push_back(each);
-    }
     return found;
 }
 

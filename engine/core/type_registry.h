@@ -27,7 +27,8 @@ struct MethodInfo {
 };
 
 // What the engine knows of a component or asset type: its data name, how to make one,
-// its field list and its methods callable by name.
+// its field list and its methods callable by name. The field list is known once the type
+// is registered (register_type.h), where its JSON readers are made.
 struct TypeInfo {
     std::string name;
     std::type_index type;
@@ -40,6 +41,7 @@ struct TypeInfo {
     void (*readFields)(Object&, FieldReader&) = nullptr;
     void (*writeFields)(Object&, FieldWriter&) = nullptr;
     std::vector<MethodInfo> methods{};
+    bool listsFields = false;  // its readers and writers come with its registration
 
     const MethodInfo* FindMethod(std::string_view method) const;
 };
@@ -100,10 +102,7 @@ template <class T> TypeInfo MakeTypeInfo() {
     }
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
         info.create = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
-    if constexpr (Record<T>) {
-        info.readFields = [](Object& o, FieldReader& r) { static_cast<T&>(o).Fields(r); };
-        info.writeFields = [](Object& o, FieldWriter& w) { static_cast<T&>(o).Fields(w); };
-    }
+    info.listsFields = Record<T>;
     if constexpr (requires(MethodCollector<T> & m) { T::Methods(m); }) {
         MethodCollector<T> collector(info.methods);
         T::Methods(collector);
@@ -118,14 +117,4 @@ template <class T> const TypeInfo& TypeInfoOf() {
     return info;
 }
 
-template <class T> bool RegisterType(const char* name) {
-    TypeRegistry::Register(const_cast<TypeInfo&>(TypeInfoOf<T>()), name);
-    return true;
-}
-
 }  // namespace engine
-
-// Registers a component or asset type under its data name. Use at namespace scope in the
-// type's source file, inside the type's namespace.
-#define ENGINE_COMPONENT(T) [[maybe_unused]] static const bool engine_registered_##T = ::engine::RegisterType<T>(#T)
-#define ENGINE_ASSET(T) ENGINE_COMPONENT(T)

@@ -2,6 +2,8 @@
 
 #include "engine/navigation/detail/areas.h"
 
+#include "engine/core/register_type.h"
+
 namespace engine {
 
 ENGINE_COMPONENT(NavMeshModifier);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/fields_json.h"
+#include "engine/core/register_type.h"
 #include "engine/engine.h"
 #include "engine/navigation/detail/areas.h"
 #include "engine/navigation/detail/navigation_world.h"

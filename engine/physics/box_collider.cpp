@@ -5,6 +5,8 @@
 #include "engine/physics/detail/pose.h"
 #include "engine/physics/detail/shape_math.h"
 
+#include "engine/core/register_type.h"
+
 namespace engine {
 
 ENGINE_COMPONENT(BoxCollider);

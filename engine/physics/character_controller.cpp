@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "engine/physics/detail/bullet_world.h"
 #include "engine/physics/detail/character_motor.h"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object_api.h"
+#include "engine/core/register_type.h"
 #include "engine/math/quat.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"

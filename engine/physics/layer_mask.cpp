@@ -1,5 +1,6 @@
 #include "engine/physics/layer_mask.h"
 
+#include "engine/core/fields_json.h"
 #include "engine/engine.h"
 
 namespace engine {
@@ -36,5 +37,7 @@ void FieldCodec<LayerMask>::Read(const json& v, LayerMask& out, FieldReader& r, 
     }
     out.value = mask;
 }
+
+json FieldCodec<LayerMask>::Write(const LayerMask& v) { return v.value; }
 
 }  // namespace engine

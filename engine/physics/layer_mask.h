@@ -27,7 +27,7 @@ struct LayerMask {
 // Data gives a mask as a number or as a list of layer names.
 template <> struct FieldCodec<LayerMask> {
     static void Read(const json& v, LayerMask& out, FieldReader& r, std::string_view f);
-    static json Write(const LayerMask& v) { return v.value; }
+    static json Write(const LayerMask& v);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/physics/detail/shape_math.h"
 
 namespace engine {

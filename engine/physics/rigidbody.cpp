@@ -8,7 +8,9 @@
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
+#include "engine/core/fields_json.h"
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
@@ -59,6 +61,8 @@ void FieldCodec<RigidbodyConstraints>::Read(const json& v, RigidbodyConstraints&
     }
     out = static_cast<RigidbodyConstraints>(bits);
 }
+
+json FieldCodec<RigidbodyConstraints>::Write(RigidbodyConstraints v) { return static_cast<int>(v); }
 
 Rigidbody::~Rigidbody() {
     if (world_) world_->Forget(*this);

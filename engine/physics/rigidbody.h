@@ -40,7 +40,7 @@ inline RigidbodyConstraints operator&(RigidbodyConstraints a, RigidbodyConstrain
 // Data gives constraints as a number or as a list of names, like ["FreezeRotation"].
 template <> struct FieldCodec<RigidbodyConstraints> {
     static void Read(const json& v, RigidbodyConstraints& out, FieldReader& r, std::string_view f);
-    static json Write(RigidbodyConstraints v) { return static_cast<int>(v); }
+    static json Write(RigidbodyConstraints v);
 };
 
 // A body moved by the physics world, carrying the colliders on its object and below it

@@ -13,6 +13,8 @@
 #include "engine/schedule/time.h"
 #include "engine/testing/world.h"
 
+#include "engine/core/register_type.h"
+
 namespace engine {
 namespace {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/physics/detail/records.h"
 #include "engine/physics/detail/shape_math.h"
 

@@ -7,6 +7,8 @@
 #include "engine/math/quat.h"
 #include "engine/render/render_system.h"
 
+#include "engine/core/register_type.h"
+
 namespace engine {
 
 ENGINE_COMPONENT(Camera);

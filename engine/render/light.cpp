@@ -1,5 +1,7 @@
 #include "engine/render/light.h"
 
+#include "engine/core/register_type.h"
+
 namespace engine {
 
 ENGINE_COMPONENT(Light);

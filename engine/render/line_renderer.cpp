@@ -6,6 +6,8 @@
 
 #include "engine/debug.h"
 
+#include "engine/core/register_type.h"
+
 namespace engine {
 
 ENGINE_COMPONENT(LineRenderer);

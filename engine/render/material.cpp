@@ -4,6 +4,8 @@
 
 #include "engine/core/type_registry.h"
 
+#include "engine/core/register_type.h"
+
 namespace engine {
 
 ENGINE_ASSET(Material);

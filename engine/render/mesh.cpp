@@ -5,6 +5,8 @@
 #include "engine/core/type_registry.h"
 #include "engine/debug.h"
 
+#include "engine/core/register_type.h"
+
 namespace engine {
 
 ENGINE_ASSET(Mesh);

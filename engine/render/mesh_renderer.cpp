@@ -2,6 +2,8 @@
 
 #include "engine/render/mesh_filter.h"
 
+#include "engine/core/register_type.h"
+
 namespace engine {
 
 ENGINE_COMPONENT(MeshRenderer);

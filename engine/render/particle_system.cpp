@@ -4,6 +4,8 @@
 
 #include "engine/render/render_system.h"
 
+#include "engine/core/register_type.h"
+
 namespace engine {
 
 ENGINE_COMPONENT(ParticleSystem);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/fault.h"
+#include "engine/core/fields_json.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"

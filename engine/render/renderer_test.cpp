@@ -28,7 +28,7 @@ public:
     testing::World& world() { return *world_; }
     const testing::TempDir& dir() const { return dir_; }
 
-    bool Load(const std::string& objects) { return world_->LoadSceneJson(R"({"objects": [)" + objects + "]}"); }
+    bool Load(const std::string& objects) { return world_->LoadSceneJson(R"({"objects": [)" + objects + "]}").ok(); }
 
 private:
     testing::TempDir dir_;

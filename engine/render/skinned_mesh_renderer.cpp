@@ -1,5 +1,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 
+#include "engine/core/register_type.h"
+
 namespace engine {
 
 ENGINE_COMPONENT(SkinnedMeshRenderer);

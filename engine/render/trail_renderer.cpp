@@ -5,6 +5,8 @@
 #include "engine/math/vec.h"
 #include "engine/render/render_system.h"
 
+#include "engine/core/register_type.h"
+
 namespace engine {
 
 ENGINE_COMPONENT(TrailRenderer);

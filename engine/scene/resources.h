@@ -2,13 +2,15 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/event.h"
-#include "engine/core/game_object.h"
-#include "engine/engine.h"
 
 namespace engine {
+
+class GameObject;
+class Object;
 
 // An asset load that answers on a later frame.
 struct ResourceRequest {
@@ -23,9 +25,9 @@ struct ResourceRequest {
 struct Resources {
     template <class T> static T* Load(const std::string& path) {
         if constexpr (std::is_same_v<T, GameObject>) {
-            return Engine::Current().LoadTemplate(path);
+            return LoadTemplate(path);
         } else {
-            return dynamic_cast<T*>(Engine::Current().LoadAsset(path, typeid(T)));
+            return dynamic_cast<T*>(LoadAsset(path, typeid(T)));
         }
     }
     template <class T> static std::vector<T*> LoadAll(const std::string& folder) {
@@ -35,10 +37,15 @@ struct Resources {
         return found;
     }
     template <class T> static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path) {
-        return Engine::Current().LoadAssetAsync(path, typeid(T));
+        return LoadAssetAsync(path, typeid(T));
     }
     // Resource paths below a folder, sorted.
     static std::vector<std::string> ListFolder(const std::string& folder);
+
+private:
+    static Object* LoadAsset(const std::string& path, const std::type_info& type);
+    static GameObject* LoadTemplate(const std::string& path);
+    static std::shared_ptr<ResourceRequest> LoadAssetAsync(const std::string& path, const std::type_info& type);
 };
 
 }  // namespace engine

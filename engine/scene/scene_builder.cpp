@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/fields_json.h"
 #include "engine/core/game_object.h"
 #include "engine/engine.h"
 #include "engine/math/quat.h"
@@ -137,11 +138,10 @@ GameObject* SceneBuilder::BuildFromTemplate(const json& entry, Transform* parent
     if (!name.is_string()) Fail(path, "'template' must name a template");
     if (entry.contains("components") || entry.contains("children"))
         Fail(path, "an object made from a template takes no components or children of its own");
-    GameObject* original = Engine::Current().LoadTemplate(name.get<std::string>());
-    if (!original) {
-        Fail(path, fmt::format("template '{}' could not be loaded: {}", name.get<std::string>(),
-                               Engine::Current().lastLoadError));
-    }
+    GameObject* original = nullptr;
+    const LoadResult loaded = Engine::Current().LoadTemplate(name.get<std::string>(), original);
+    if (!loaded)
+        Fail(path, fmt::format("template '{}' could not be loaded: {}", name.get<std::string>(), loaded.error()));
     if (depth + Height(*original) - 1 > kMaxDepth) Fail(path, TooDeep());
     GameObject* object = Clone(*original, scene_, parent);
     if (!parent) roots_.push_back(object);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/fields_json.h"
 #include "engine/core/object_api.h"
+#include "engine/core/register_type.h"
 #include "engine/math/quat.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"

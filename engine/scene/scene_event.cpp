@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/fields_json.h"
 #include "engine/core/game_object.h"
 #include "engine/debug.h"
 

@@ -110,7 +110,8 @@ template <class... Args> struct FieldCodec<SceneEvent<Args...>> {
     static void Read(const json& v, SceneEvent<Args...>& out, FieldReader& r, std::string_view f) {
         out.SetPersistentCalls(ReadPersistentCalls(v, SceneEvent<Args...>::dynamicKind(), r, f));
     }
-    static json Write(const SceneEvent<Args...>& event) { return WritePersistentCalls(event.persistentCalls()); }
+    // Deduced, so headers need not see the whole JSON type.
+    static auto Write(const SceneEvent<Args...>& event) { return WritePersistentCalls(event.persistentCalls()); }
 };
 
 }  // namespace engine

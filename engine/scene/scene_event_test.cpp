@@ -6,6 +6,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object_api.h"
+#include "engine/core/register_type.h"
 #include "engine/testing/world.h"
 
 namespace engine {
@@ -176,9 +177,9 @@ TEST(SceneEvent, BadWiringFailsTheLoadNamingTheField) {
     };
     for (const Case& c : cases) {
         testing::World world;
-        EXPECT_FALSE(world.LoadSceneJson(SceneWith(c.fields))) << c.fields;
-        EXPECT_NE(world.engine().lastLoadError.find(c.expected), std::string::npos) << c.fields << "\n"
-                                                                                    << world.engine().lastLoadError;
+        const LoadResult loaded = world.LoadSceneJson(SceneWith(c.fields));
+        EXPECT_FALSE(loaded) << c.fields;
+        EXPECT_NE(loaded.error().find(c.expected), std::string::npos) << c.fields << "\n" << loaded.error();
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/fields_json.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 
@@ -80,16 +81,17 @@ World::~World() {
     std::filesystem::remove_all(saveDir_, ignored);
 }
 
-bool World::LoadSceneJson(std::string_view document, const std::string& file) {
+LoadResult World::LoadSceneJson(std::string_view document, const std::string& file) {
     const json parsed = json::parse(document, nullptr, false);
     if (parsed.is_discarded()) {
-        Debug::LogError(fmt::format("{}: malformed JSON", file));
-        return false;
+        const std::string error = fmt::format("{}: malformed JSON", file);
+        Debug::LogError(error);
+        return LoadResult::Failed(error);
     }
     return engine_->LoadSceneFromJson(parsed, file);
 }
 
-bool World::LoadScene(const std::string& name) { return engine_->LoadSceneNow(name); }
+LoadResult World::LoadScene(const std::string& name) { return engine_->LoadSceneNow(name); }
 
 std::string World::ActiveSceneName() { return engine_->activeScene().name; }
 

@@ -50,9 +50,9 @@ public:
     const std::filesystem::path& saveDir() const { return saveDir_; }
     const std::filesystem::path& assetsDir() const { return assets_; }
 
-    // Loads a scene document given inline; false (with the reason logged) on bad data.
-    bool LoadSceneJson(std::string_view document, const std::string& file = "scenes/Test.json");
-    bool LoadScene(const std::string& name);
+    // Loads a scene document given inline; on bad data the result (and the log) says why.
+    LoadResult LoadSceneJson(std::string_view document, const std::string& file = "scenes/Test.json");
+    LoadResult LoadScene(const std::string& name);
     std::string ActiveSceneName();
 
     void StepFrames(int frames);

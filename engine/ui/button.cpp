@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 
+#include "engine/core/register_type.h"
+
 namespace engine {
 
 ENGINE_COMPONENT(Button);

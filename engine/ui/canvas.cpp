@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 
+#include "engine/core/register_type.h"
+
 namespace engine {
 
 ENGINE_COMPONENT(Canvas);

@@ -15,6 +15,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 
+#include "engine/core/register_type.h"
+
 namespace engine {
 namespace {
 
@@ -85,7 +87,7 @@ void Tap(const Vector2& at) {
 
 class EventSystemTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(world.LoadSceneJson(kMenuScene)) << world.engine().lastLoadError; }
+    void SetUp() override { ASSERT_EQ(world.LoadSceneJson(kMenuScene).error(), ""); }
     std::vector<std::string>& calls() { return world.Find("Menu")->GetComponent<UiMenu>()->calls; }
     GameObject* Add(const std::string& parent, const std::string& name) {
         GameObject* object = world.engine().CreateGameObject(name);

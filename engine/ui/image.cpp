@@ -2,6 +2,8 @@
 
 #include "engine/math/mathf.h"
 
+#include "engine/core/register_type.h"
+
 namespace engine {
 
 ENGINE_COMPONENT(Image);

@@ -1,5 +1,7 @@
 #include "engine/ui/raw_image.h"
 
+#include "engine/core/register_type.h"
+
 namespace engine {
 
 ENGINE_COMPONENT(RawImage);

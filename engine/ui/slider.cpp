@@ -5,6 +5,8 @@
 #include "engine/math/mathf.h"
 #include "engine/ui/rect_transform.h"
 
+#include "engine/core/register_type.h"
+
 namespace engine {
 
 ENGINE_COMPONENT(Slider);

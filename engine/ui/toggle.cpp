@@ -1,5 +1,7 @@
 #include "engine/ui/toggle.h"
 
+#include "engine/core/register_type.h"
+
 namespace engine {
 
 ENGINE_COMPONENT(Toggle);

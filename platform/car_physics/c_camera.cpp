@@ -1,6 +1,7 @@
 #include "platform/car_physics/c_camera.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "platform/car_physics/car_controller.h"
 #include "platform/car_physics/car_scene_manager.h"
 

@@ -1,6 +1,7 @@
 #include "platform/car_physics/car_camera.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/math/mathf.h"
 #include "engine/schedule/time.h"
 #include "platform/car_physics/car_camera_config.h"

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/register_type.h"
+
 namespace platform {
 
 ENGINE_COMPONENT(CarCameraConfig);

@@ -2,6 +2,8 @@
 
 #include "engine/physics/wheel_collider.h"
 
+#include "engine/core/register_type.h"
+
 namespace platform {
 
 ENGINE_COMPONENT(CarWheel);

@@ -2,6 +2,8 @@
 
 #include "platform/hud_navigation/hud_navigation_registry.h"
 
+#include "engine/core/register_type.h"
+
 namespace platform {
 
 ENGINE_COMPONENT(HUDNavigationElement);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "platform/hud_navigation/hud_navigation_element.h"

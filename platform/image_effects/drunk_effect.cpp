@@ -5,6 +5,8 @@
 #include "engine/math/mathf.h"
 #include "engine/schedule/time.h"
 
+#include "engine/core/register_type.h"
+
 namespace platform {
 
 ENGINE_COMPONENT(DrunkEffect);

@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/fields.h"
+#include "engine/core/fields_json.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 

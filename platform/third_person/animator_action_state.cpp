@@ -1,5 +1,6 @@
 #include "platform/third_person/animator_action_state.h"
 
+#include "engine/core/register_type.h"
 #include "engine/core/type_registry.h"
 #include "platform/third_person/third_person_motor.h"
 

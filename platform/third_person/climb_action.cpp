@@ -1,5 +1,6 @@
 #include "platform/third_person/climb_action.h"
 
+#include "engine/core/register_type.h"
 #include "engine/core/type_registry.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quat.h"

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/object_api.h"
+#include "engine/core/register_type.h"
 #include "engine/core/type_registry.h"
 #include "engine/math/mathf.h"
 #include "engine/schedule/time.h"

@@ -1,4 +1,5 @@
 #include "platform/third_person/input_binding.h"
+#include "engine/core/fields_json.h"
 
 #include "platform/touch_input/touch_input.h"
 
@@ -29,4 +30,8 @@ void engine::FieldCodec<third_person::InputBinding>::Read(const json& v, third_p
                                                           FieldReader& r, std::string_view f) {
     if (!v.is_string()) r.Fail(f, "expected the name of a key or button");
     out = third_person::InputBinding(v.get<std::string>());
+}
+
+engine::json engine::FieldCodec<third_person::InputBinding>::Write(const third_person::InputBinding& v) {
+    return v.name();
 }

@@ -31,5 +31,5 @@ private:
 
 template <> struct engine::FieldCodec<third_person::InputBinding> {
     static void Read(const json& v, third_person::InputBinding& out, FieldReader& r, std::string_view f);
-    static json Write(const third_person::InputBinding& v) { return v.name(); }
+    static json Write(const third_person::InputBinding& v);
 };

@@ -1,6 +1,7 @@
 #include "platform/third_person/melee_manager.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/core/type_registry.h"
 
 namespace third_person {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/register_type.h"
 #include "engine/core/type_registry.h"
 #include "engine/math/mathf.h"
 #include "engine/math/vec.h"

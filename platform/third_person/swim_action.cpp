@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/core/type_registry.h"
 #include "engine/math/mathf.h"
 #include "engine/math/vec.h"

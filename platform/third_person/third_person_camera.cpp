@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/core/type_registry.h"
 #include "engine/debug.h"
 #include "engine/math/mathf.h"

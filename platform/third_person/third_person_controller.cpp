@@ -1,5 +1,6 @@
 #include "platform/third_person/third_person_controller.h"
 
+#include "engine/core/register_type.h"
 #include "engine/core/type_registry.h"
 #include "engine/math/vec.h"
 #include "engine/schedule/time.h"

@@ -1,6 +1,7 @@
 #include "platform/timeline/playable_director.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/schedule/time.h"
 
 namespace platform {

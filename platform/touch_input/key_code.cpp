@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/fields_json.h"
+
 namespace platform {
 
 namespace {
@@ -151,3 +153,5 @@ void engine::FieldCodec<platform::KeyCode>::Read(const json& v, platform::KeyCod
     if (!key) r.Fail(f, "unknown key '" + v.get<std::string>() + "'");
     out = *key;
 }
+
+engine::json engine::FieldCodec<platform::KeyCode>::Write(platform::KeyCode v) { return static_cast<int>(v); }

@@ -166,5 +166,5 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name);
 // Keys in data: a name like "Return" or the key's number.
 template <> struct engine::FieldCodec<platform::KeyCode> {
     static void Read(const json& v, platform::KeyCode& out, FieldReader& r, std::string_view f);
-    static json Write(platform::KeyCode v) { return static_cast<int>(v); }
+    static json Write(platform::KeyCode v);
 };

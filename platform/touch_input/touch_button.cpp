@@ -2,6 +2,8 @@
 
 #include "platform/touch_input/touch_input.h"
 
+#include "engine/core/register_type.h"
+
 namespace platform {
 
 ENGINE_COMPONENT(TouchButton);

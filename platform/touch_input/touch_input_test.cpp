@@ -135,7 +135,7 @@ constexpr const char* kFireButtonScene = R"({"objects": [
 
 TEST(TouchButton, ReportsHeldEveryFrameAFingerHoldsIt) {
     engine::testing::World world;
-    ASSERT_TRUE(world.LoadSceneJson(kFireButtonScene)) << world.engine().lastLoadError;
+    ASSERT_EQ(world.LoadSceneJson(kFireButtonScene).error(), "");
     EXPECT_TRUE(TouchInput::ButtonExists("Fire"));
     TouchInput::PointerDown({960.0f, 540.0f});
     world.StepFrames(1);

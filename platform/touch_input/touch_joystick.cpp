@@ -4,6 +4,8 @@
 #include "engine/ui/rect_transform.h"
 #include "platform/touch_input/touch_input.h"
 
+#include "engine/core/register_type.h"
+
 namespace platform {
 
 ENGINE_COMPONENT(TouchJoystick);

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object_api.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "engine/trace.h"
 #include "platform/traffic/pedestrian_controller.h"

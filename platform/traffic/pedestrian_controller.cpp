@@ -1,6 +1,7 @@
 #include "platform/traffic/pedestrian_controller.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/navigation/nav_mesh_path.h"
 #include "engine/schedule/time.h"
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object_api.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/physics.h"

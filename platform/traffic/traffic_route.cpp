@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "platform/traffic/traffic_waypoint.h"
 

@@ -1,5 +1,7 @@
 #include "platform/traffic/traffic_waypoint.h"
 
+#include "engine/core/register_type.h"
+
 namespace platform {
 
 ENGINE_COMPONENT(TrafficWaypoint);

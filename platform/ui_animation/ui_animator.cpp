@@ -1,6 +1,7 @@
 #include "platform/ui_animation/ui_animator.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/register_type.h"
 #include "engine/math/mathf.h"
 #include "engine/schedule/time.h"
 #include "engine/ui/canvas_group.h"

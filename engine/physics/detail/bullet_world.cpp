@@ -7,6 +7,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <fmt/format.h>
 
+#include "engine/core/fields_json.h"
 #include "engine/core/game_object.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
