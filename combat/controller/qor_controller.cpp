@@ -111,92 +111,59 @@ engine::Camera* QOR_Controller::GetEntitiesCamera() const {
 
 // ---------------------------------------------------------------- mana and block durability
 
-float QOR_Controller::currentMaxMana() {
-    switch (manaIntergrationType) {
+namespace {
+
+// Mana and block durability are the controller's own or, with a character kit, the kit's attributes.
+template <class Entity, class Id>
+float KitOrOwn(Entity& entity, QORIntegrationType type, const Id& id, float own, bool maximum) {
+    switch (type) {
         case QORIntegrationType::CharacterKit:
-            return meEntity->GetCKMaxAttributeValue(gcManaID);
+            return maximum ? entity->GetCKMaxAttributeValue(id) : entity->GetCKStatValue(id, CKStatType::Attribute);
         case QORIntegrationType::CharacterKit2:
-            return meEntity->GetCK2MaxAttributeValue(gcManaID);
+            return maximum ? entity->GetCK2MaxAttributeValue(id) : entity->GetCK2StatValue(id, CKStatType::Attribute);
         default:
-            return maxMana;
+            return own;
     }
 }
+
+template <class Entity, class Id>
+void SetKitOrOwn(Entity& entity, QORIntegrationType type, const Id& id, float value, float& own) {
+    switch (type) {
+        case QORIntegrationType::CharacterKit:
+            return entity->SetCKStatValue(id, value, CKStatType::Attribute);
+        case QORIntegrationType::CharacterKit2:
+            return entity->SetCK2StatValue(id, value, CKStatType::Attribute);
+        default:
+            own = value;
+    }
+}
+
+}  // namespace
+
+float QOR_Controller::currentMaxMana() { return KitOrOwn(meEntity, manaIntergrationType, gcManaID, maxMana, true); }
 
 void QOR_Controller::currentMaxMana(float Value) {
-    switch (manaIntergrationType) {
-        case QORIntegrationType::CharacterKit:
-            return meEntity->SetCKStatValue(gcManaID, Value, CKStatType::Attribute);
-        case QORIntegrationType::CharacterKit2:
-            return meEntity->SetCK2StatValue(gcManaID, Value, CKStatType::Attribute);
-        default:
-            maxMana = Value;
-    }
+    SetKitOrOwn(meEntity, manaIntergrationType, gcManaID, Value, maxMana);
 }
 
-float QOR_Controller::currentMana() {
-    switch (manaIntergrationType) {
-        case QORIntegrationType::CharacterKit:
-            return meEntity->GetCKStatValue(gcManaID, CKStatType::Attribute);
-        case QORIntegrationType::CharacterKit2:
-            return meEntity->GetCK2StatValue(gcManaID, CKStatType::Attribute);
-        default:
-            return manaQOR;
-    }
-}
+float QOR_Controller::currentMana() { return KitOrOwn(meEntity, manaIntergrationType, gcManaID, manaQOR, false); }
 
-void QOR_Controller::currentMana(float Value) {
-    switch (manaIntergrationType) {
-        case QORIntegrationType::CharacterKit:
-            return meEntity->SetCKStatValue(gcManaID, Value, CKStatType::Attribute);
-        case QORIntegrationType::CharacterKit2:
-            return meEntity->SetCK2StatValue(gcManaID, Value, CKStatType::Attribute);
-        default:
-            manaQOR = Value;
-    }
-}
+void QOR_Controller::currentMana(float Value) { SetKitOrOwn(meEntity, manaIntergrationType, gcManaID, Value, manaQOR); }
 
 float QOR_Controller::currentMaxBlockDurability() {
-    switch (blockDurabilityIntergrationType) {
-        case QORIntegrationType::CharacterKit:
-            return meEntity->GetCKMaxAttributeValue(gcBlockDurabilityID);
-        case QORIntegrationType::CharacterKit2:
-            return meEntity->GetCK2MaxAttributeValue(gcBlockDurabilityID);
-        default:
-            return maxBlockDurability;
-    }
+    return KitOrOwn(meEntity, blockDurabilityIntergrationType, gcBlockDurabilityID, maxBlockDurability, true);
 }
 
 void QOR_Controller::currentMaxBlockDurability(float Value) {
-    switch (blockDurabilityIntergrationType) {
-        case QORIntegrationType::CharacterKit:
-            return meEntity->SetCKStatValue(gcBlockDurabilityID, Value, CKStatType::Attribute);
-        case QORIntegrationType::CharacterKit2:
-            return meEntity->SetCK2StatValue(gcBlockDurabilityID, Value, CKStatType::Attribute);
-        default:
-            maxBlockDurability = Value;
-    }
+    SetKitOrOwn(meEntity, blockDurabilityIntergrationType, gcBlockDurabilityID, Value, maxBlockDurability);
 }
 
 float QOR_Controller::currentBlockDurability() {
-    switch (blockDurabilityIntergrationType) {
-        case QORIntegrationType::CharacterKit:
-            return meEntity->GetCKStatValue(gcBlockDurabilityID, CKStatType::Attribute);
-        case QORIntegrationType::CharacterKit2:
-            return meEntity->GetCK2StatValue(gcBlockDurabilityID, CKStatType::Attribute);
-        default:
-            return blockDurabilityQOR;
-    }
+    return KitOrOwn(meEntity, blockDurabilityIntergrationType, gcBlockDurabilityID, blockDurabilityQOR, false);
 }
 
 void QOR_Controller::currentBlockDurability(float Value) {
-    switch (blockDurabilityIntergrationType) {
-        case QORIntegrationType::CharacterKit:
-            return meEntity->SetCKStatValue(gcBlockDurabilityID, Value, CKStatType::Attribute);
-        case QORIntegrationType::CharacterKit2:
-            return meEntity->SetCK2StatValue(gcBlockDurabilityID, Value, CKStatType::Attribute);
-        default:
-            blockDurabilityQOR = Value;
-    }
+    SetKitOrOwn(meEntity, blockDurabilityIntergrationType, gcBlockDurabilityID, Value, blockDurabilityQOR);
 }
 
 void QOR_Controller::AdjustMana(float Amount) { currentMana(std::max(0.0f, currentMana() + Amount)); }
