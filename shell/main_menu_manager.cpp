@@ -5,7 +5,7 @@
 #include "engine/application.h"
 #include "engine/core/register_type.h"
 #include "engine/debug.h"
-#include "engine/engine.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/schedule/time.h"
 #include "engine/store/player_prefs.h"
@@ -170,8 +170,7 @@ void MainMenu_Manager::ClosePanel(engine::GameObject* panel) {
 
 // Closed panels are inactive, so they are looked for among every object of the menu's scene.
 engine::GameObject* MainMenu_Manager::FindPanel(const std::string& panelName) const {
-    for (const auto& object : engine::Engine::Current().objects())
-        if (object && object->scene() == gameObject()->scene() && object->name == panelName) return object.get();
+    if (engine::GameObject* panel = gameObject()->scene()->FindIncludingInactive(panelName)) return panel;
     Debug::LogWarning("MainMenu_Manager: no panel named '" + panelName + "'");
     return nullptr;
 }

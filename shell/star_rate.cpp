@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/register_type.h"
 #include "engine/debug.h"
-#include "engine/engine.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 
 namespace shell {
@@ -61,11 +61,10 @@ void StarRate::close(engine::GameObject* gm) {
 
 // Hidden objects are looked for too, among the objects of this dialog's scene.
 void StarRate::closeNamed(const std::string& objectName) {
-    for (const auto& object : engine::Engine::Current().objects())
-        if (object && object->scene() == gameObject()->scene() && object->name == objectName) {
-            close(object.get());
-            return;
-        }
+    if (engine::GameObject* object = gameObject()->scene()->FindIncludingInactive(objectName)) {
+        close(object);
+        return;
+    }
     Debug::LogWarning("StarRate: nothing named '" + objectName + "' to close");
 }
 

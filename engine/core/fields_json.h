@@ -48,9 +48,11 @@ template <class I> std::optional<I> FittingInteger(const json& v) {
     return std::in_range<I>(n) ? std::optional<I>(static_cast<I>(n)) : std::nullopt;
 }
 
+// Built with fmt: gcc 12 flags string concatenation here with a false out-of-bounds warning.
 template <class I> std::string IntegerRange() {
-    return "expected an integer from " + std::to_string(std::numeric_limits<I>::min()) + " to " +
-           std::to_string(std::numeric_limits<I>::max());
+    // Unary plus: character-sized integers print as numbers.
+    return fmt::format("expected an integer from {} to {}", +std::numeric_limits<I>::min(),
+                       +std::numeric_limits<I>::max());
 }
 
 template <class V> struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {

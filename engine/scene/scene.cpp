@@ -12,4 +12,10 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     return roots;
 }
 
+GameObject* Scene::FindIncludingInactive(const std::string& objectName) const {
+    for (const auto& object : Engine::Current().objects())
+        if (object && object->scene() == this && object->name == objectName) return object.get();
+    return nullptr;
+}
+
 }  // namespace engine

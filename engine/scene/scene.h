@@ -24,6 +24,9 @@ public:
     bool live() const { return isLoaded && kind != Kind::Templates; }
     std::vector<GameObject*> GetRootGameObjects() const;
     int rootCount() const { return static_cast<int>(GetRootGameObjects().size()); }
+    // The first object of this scene with the name, inactive ones included (which
+    // GameObject::Find skips); null when there is none.
+    GameObject* FindIncludingInactive(const std::string& objectName) const;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/register_type.h"
 #include "engine/math/quat.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/testing/world.h"
 
@@ -180,6 +181,23 @@ TEST_F(Scenes, PersistentObjectsSurviveALoadAndSceneObjectsDoNot) {
     EXPECT_FALSE(canvas);
     EXPECT_EQ(world.Find("Keeper"), kept);
     EXPECT_TRUE(kept->activeInHierarchy());
+}
+
+TEST_F(Scenes, FindIncludingInactiveLooksOnlyInItsOwnScene) {
+    testing::World world(data.path());
+    ASSERT_TRUE(world.LoadSceneJson(R"({"name": "Level", "objects": [{"name": "Kept"},
+        {"name": "Canvas", "children": [{"name": "Panel", "active": false}]}]})"));
+    GameObject* kept = world.Find("Kept");
+    DontDestroyOnLoad(kept);
+    kept->name = "Panel";
+    kept->SetActive(false);
+    Scene& level = SceneManager::GetActiveScene();
+    GameObject* panel = level.FindIncludingInactive("Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel, kept) << "the persistent object is not in the level";
+    EXPECT_EQ(panel->transform()->parent(), world.Find("Canvas")->transform());
+    EXPECT_EQ(GameObject::Find("Panel"), nullptr) << "the plain find skips inactive objects";
+    EXPECT_EQ(level.FindIncludingInactive("Nothing"), nullptr);
 }
 
 TEST_F(Scenes, AsyncLoadWaitsForActivation) {
