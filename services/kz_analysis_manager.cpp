@@ -160,30 +160,16 @@ std::string KZAnalysisManager::getAdValue(const std::string& str) {
 
 void KZAnalysisManager::FetchCloud() {
     engine::Ref<KZAnalysisManager> self = this;
-    RemoteConfigService::Current().FetchAsync(0.0, [self](const platform::FetchTask& task) {
-        if (!self) return;
-        LogFetchTask(task);
-        const platform::ConfigInfo& info = RemoteConfigService::Current().Info();
-        switch (info.lastFetchStatus) {
-            case platform::LastFetchStatus::Success:
-                // The values are read once they are active, never from the set before.
-                RemoteConfigService::Current().ActivateAsync([self](bool) {
-                    if (!self) return;
-                    LogFetchTime();
-                    self->FillEntries();
-                    self->OnRemoteConfigInitialized.Invoke();
-                });
-                return;
-            case platform::LastFetchStatus::Failure:
-                Debug::Log(Red("Cloud Local Json Activated"));
-                self->OnRemoteConfigInitialized.Invoke();
-                LogFetchFailure(info);
-                return;
-            case platform::LastFetchStatus::Pending:
-                Debug::Log("Latest Fetch call still pending.");
-                return;
-        }
-    });
+    FetchThenActivate(
+        this,
+        [self] {
+            self->FillEntries();
+            self->OnRemoteConfigInitialized.Invoke();
+        },
+        [self] {
+            Debug::Log(Red("Cloud Local Json Activated"));
+            self->OnRemoteConfigInitialized.Invoke();
+        });
 }
 
 // An entry takes the value of the remote key of exactly its name.

@@ -45,26 +45,7 @@ void RemoteConfig::OnDestroy() {
 
 void RemoteConfig::FetchCloud() {
     engine::Ref<RemoteConfig> self = this;
-    RemoteConfigService::Current().FetchAsync(0.0, [self](const platform::FetchTask& task) {
-        if (!self) return;
-        LogFetchTask(task);
-        const platform::ConfigInfo& info = RemoteConfigService::Current().Info();
-        switch (info.lastFetchStatus) {
-            case platform::LastFetchStatus::Success:
-                RemoteConfigService::Current().ActivateAsync([self](bool) {
-                    if (!self) return;
-                    LogFetchTime();
-                    self->FetchKeysFromCloud();
-                });
-                return;
-            case platform::LastFetchStatus::Failure:
-                LogFetchFailure(info);
-                return;
-            case platform::LastFetchStatus::Pending:
-                Debug::Log("Latest Fetch call still pending.");
-                return;
-        }
-    });
+    FetchThenActivate(this, [self] { self->FetchKeysFromCloud(); });
 }
 
 void RemoteConfig::FetchKeysFromCloud() {

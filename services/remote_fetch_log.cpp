@@ -37,4 +37,31 @@ void LogFetchTime() {
                            platform::RemoteConfigService::Current().Info().fetchTime));
 }
 
+void FetchThenActivate(const engine::Ref<engine::Component>& owner, std::function<void()> activated,
+                       std::function<void()> failed) {
+    auto& service = platform::RemoteConfigService::Current();
+    service.FetchAsync(0.0, [owner, activated, failed](const platform::FetchTask& task) {
+        if (!owner) return;
+        LogFetchTask(task);
+        auto& remote = platform::RemoteConfigService::Current();
+        const platform::ConfigInfo& info = remote.Info();
+        switch (info.lastFetchStatus) {
+            case platform::LastFetchStatus::Success:
+                remote.ActivateAsync([owner, activated](bool) {
+                    if (!owner) return;
+                    LogFetchTime();
+                    activated();
+                });
+                return;
+            case platform::LastFetchStatus::Failure:
+                if (failed) failed();
+                LogFetchFailure(info);
+                return;
+            case platform::LastFetchStatus::Pending:
+                Debug::Log("Latest Fetch call still pending.");
+                return;
+        }
+    });
+}
+
 }  // namespace services
