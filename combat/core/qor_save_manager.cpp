@@ -1,7 +1,10 @@
 #include "combat/core/qor_save_manager.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <ctime>
+#include <deque>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -31,42 +34,32 @@ using engine::json;
 
 namespace {
 
-using ordered = nlohmann::ordered_json;
-
 constexpr const char* kSettings = "QOR_SaveManager";
 constexpr const char* kSavesFolder = "Saves";
 constexpr std::string_view kTempMark = ".tmp";
 
 // ---------------------------------------------------------------- outer records, in member order
 
-template <class V> struct IsVector : std::false_type {};
-template <class V> struct IsVector<std::vector<V>> : std::true_type {};
-
-class OrderedWriter {
-public:
-    explicit OrderedWriter(ordered& object) : object_(object) {}
-    template <class V> void operator()(const char* name, const V& value) { object_[name] = Write(value); }
-
-    template <class V> static ordered Write(const V& value) {
-        if constexpr (engine::Record<V>) {
-            ordered out = ordered::object();
-            OrderedWriter writer(out);
-            const_cast<V&>(value).Fields(writer);
-            return out;
-        } else if constexpr (IsVector<V>::value) {
-            ordered out = ordered::array();
-            for (const auto& item : value) out.push_back(Write(item));
-            return out;
-        } else {
-            return ordered(value);
-        }
+// Compact JSON of the outer records, members in declaration order. Their big members are texts
+// (component JSON, Base64), so plain ASCII text is escaped here in runs; other text is left to
+// the JSON library, which checks its UTF-8.
+void AppendText(std::string& out, std::string_view text) {
+    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        out += json(text).dump();
+        return;
     }
-
-private:
-    ordered& object_;
-};
-
-template <class R> std::string CompactJson(const R& record) { return OrderedWriter::Write(record).dump(); }
+    out += '"';
+    const auto plain = [](char c) { return c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20; };
+    for (auto at = text.begin(); at != text.end();) {
+        const auto special = std::find_if_not(at, text.end(), plain);
+        out.append(at, special);
+        if (special == text.end()) break;
+        const std::string escaped = json(std::string(1, *special)).dump();
+        out.append(escaped, 1, escaped.size() - 2);
+        at = special + 1;
+    }
+    out += '"';
+}
 
 // Reads the members present in the text over the record; false with the reason when it is not
 // a JSON object of the record's shape.
@@ -184,6 +177,96 @@ void IdsToPaths(json& value) {
         for (json& item : value) IdsToPaths(item);
 }
 
+// ---------------------------------------------------------------- compact JSON in field order
+
+template <class V> struct IsList : std::false_type {};
+template <class V> struct IsList<std::vector<V>> : std::true_type {};
+template <class V, std::size_t N> struct IsList<std::array<V, N>> : std::true_type {};
+template <class V> struct IsOptional : std::false_type {};
+template <class V> struct IsOptional<std::optional<V>> : std::true_type {};
+template <class V> struct IsRef : std::false_type {};
+template <class T> struct IsRef<engine::Ref<T>> : std::true_type {};
+
+template <class V> void AppendJson(std::string& out, const V& value);
+
+// Writes a record's fields as members in their declared order.
+class CompactWriter {
+public:
+    explicit CompactWriter(std::string& out) : out_(out) {}
+    template <class V> void operator()(const char* name, const V& value) {
+        if (!first_) out_ += ',';
+        first_ = false;
+        AppendText(out_, name);
+        out_ += ':';
+        AppendJson(out_, value);
+    }
+
+private:
+    std::string& out_;
+    bool first_ = true;
+};
+
+void AppendReference(std::string& out, const engine::Object* target) {
+    const engine::GameObject* object = SceneObjectOf(target);
+    if (!object) {
+        out += "null";
+        return;
+    }
+    out += R"({"ref":)";
+    AppendText(out, PathOf(*object));
+    out += '}';
+}
+
+// Records, lists and plain values are written here; other values (vectors, colours, wired
+// events) as the engine writes them, with their references turned into paths.
+template <class V> void AppendJson(std::string& out, const V& value) {
+    if constexpr (engine::Record<V>) {
+        out += '{';
+        CompactWriter writer(out);
+        const_cast<V&>(value).Fields(writer);
+        out += '}';
+    } else if constexpr (IsList<V>::value) {
+        out += '[';
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (i > 0) out += ',';
+            AppendJson(out, value[i]);
+        }
+        out += ']';
+    } else if constexpr (IsOptional<V>::value) {
+        if (!value) {
+            out += "null";
+        } else {
+            AppendJson(out, *value);
+        }
+    } else if constexpr (IsRef<V>::value) {
+        AppendReference(out, value.get());
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        AppendText(out, value);
+    } else if constexpr (std::is_same_v<V, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_enum_v<V>) {
+        fmt::format_to(std::back_inserter(out), "{}", static_cast<std::underlying_type_t<V>>(value));
+    } else if constexpr (std::is_integral_v<V>) {
+        fmt::format_to(std::back_inserter(out), "{}", value);
+    } else if constexpr (std::is_floating_point_v<V>) {
+        if (std::isfinite(value)) {
+            fmt::format_to(std::back_inserter(out), "{}", static_cast<double>(value));
+        } else {
+            out += "null";
+        }
+    } else {
+        json written = engine::WriteValue(value);
+        IdsToPaths(written);
+        out += written.dump();
+    }
+}
+
+template <class R> std::string CompactJson(const R& record) {
+    std::string out;
+    AppendJson(out, record);
+    return out;
+}
+
 // The loaded scenes' objects by name (in scene order) and, made on first use, by path.
 class SceneIndex {
 public:
@@ -227,13 +310,11 @@ void PathsToIds(json& value, SceneIndex& scene) {
 template <class T> std::string ComponentText(engine::GameObject& object) {
     T* component = object.GetComponent<T>();
     if (!component) return {};
-    json out = json::object();
     if constexpr (engine::Record<T>) {
-        engine::FieldWriter writer(out);
-        component->Fields(writer);
-        IdsToPaths(out);
+        return CompactJson(*component);
+    } else {
+        return "{}";
     }
-    return out.dump();
 }
 
 // A saved text that no longer fits the scene (a wired call whose method is gone) is reported and
@@ -556,28 +637,46 @@ std::string QOR_SaveManager::UpdateSaveData(const std::string& Data,
                                             const std::vector<engine::GameObject*>& NewObjectsToSave,
                                             const std::string& CryptoKey,
                                             const std::vector<std::string>& DontDeleteObjectsName) {
-    std::string error;
-    std::optional<SaveData> earlier = ReadSaveData(Data, CryptoKey, error);
-    if (!earlier) {
-        engine::Debug::LogError("Saving: the earlier records cannot be read and are left out: " + error);
-        earlier.emplace();
+    QOR_SaveManager* manager = Manager.get();
+    std::optional<SaveData> earlier;
+    if (manager && !Data.empty() && Data == manager->lastSavedDataText_ && CryptoKey == manager->lastSavedDataKey_) {
+        earlier = manager->lastSavedData_;
+    } else {
+        std::string error;
+        earlier = ReadSaveData(Data, CryptoKey, error);
+        if (!earlier) {
+            engine::Debug::LogError("Saving: the earlier records cannot be read and are left out: " + error);
+            earlier.emplace();
+        }
     }
+    const std::unordered_set<std::string> keep(DontDeleteObjectsName.begin(), DontDeleteObjectsName.end());
     std::vector<GameData>& kept = earlier->saveData;
-    std::erase_if(kept, [&](const GameData& record) { return !Holds(DontDeleteObjectsName, record.objName); });
-    SaveData result;
-    result.saveData.reserve(kept.size() + NewObjectsToSave.size());
+    std::erase_if(kept, [&keep](const GameData& record) { return !keep.contains(record.objName); });
+    std::unordered_map<std::string, std::deque<std::size_t>> keptByName;
+    for (std::size_t i = 0; i < kept.size(); ++i) keptByName[kept[i].objName].push_back(i);
+    std::vector<bool> replaced(kept.size(), false);
     std::vector<GameData> fresh;
     fresh.reserve(NewObjectsToSave.size());
     for (engine::GameObject* object : NewObjectsToSave) {
         if (!object) continue;
-        const auto earlierRecord = std::find_if(
-            kept.begin(), kept.end(), [object](const GameData& record) { return record.objName == object->name; });
-        if (earlierRecord != kept.end()) kept.erase(earlierRecord);
+        if (auto same = keptByName.find(object->name); same != keptByName.end() && !same->second.empty()) {
+            replaced[same->second.front()] = true;
+            same->second.pop_front();
+        }
         fresh.push_back(RecordOf(*object));
     }
-    std::move(kept.begin(), kept.end(), std::back_inserter(result.saveData));
+    SaveData result;
+    result.saveData.reserve(kept.size() + fresh.size());
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (!replaced[i]) result.saveData.push_back(std::move(kept[i]));
     std::move(fresh.begin(), fresh.end(), std::back_inserter(result.saveData));
-    return SealText(CompactJson(result), CryptoKey).value_or(std::string());
+    std::string text = SealText(CompactJson(result), CryptoKey).value_or(std::string());
+    if (manager && !text.empty()) {
+        manager->lastSavedDataText_ = text;
+        manager->lastSavedDataKey_ = CryptoKey;
+        manager->lastSavedData_ = std::move(result);
+    }
+    return text;
 }
 
 std::string QOR_SaveManager::CreateSaveData(const std::vector<engine::GameObject*>& ObjectsToSave,

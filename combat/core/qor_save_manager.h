@@ -115,6 +115,12 @@ public:
 private:
     // The file of a save name; none, with the error logged, when the name is refused.
     std::optional<std::filesystem::path> CheckedSaveFile(const std::string& SaveName, const char* Failure) const;
+
+    // The records behind the last data text this manager made, so the next save need not read
+    // its own output back.
+    std::string lastSavedDataText_;
+    std::string lastSavedDataKey_;
+    SaveData lastSavedData_;
 };
 
 }  // namespace QORToolkit

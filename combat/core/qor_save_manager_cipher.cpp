@@ -1,6 +1,9 @@
 // The save file's cipher and text coding: the only place that sees OpenSSL.
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -60,9 +63,12 @@ Bytes RunCipher(const unsigned char* input, std::size_t length, const Bytes& Key
     return output;
 }
 
-bool IsBase64Character(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-}
+constexpr std::array<bool, 256> kBase64Characters = [] {
+    std::array<bool, 256> table{};
+    for (const char c : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"))
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
 
 }  // namespace
 
@@ -112,8 +118,9 @@ std::string QOR_SaveManager::ToBase64(const Bytes& bytes) {
 std::optional<Bytes> QOR_SaveManager::FromBase64(const std::string& text) {
     if (text.size() % 4 != 0) return std::nullopt;
     const std::size_t padding = text.ends_with("==") ? 2 : text.ends_with("=") ? 1 : 0;
-    for (std::size_t i = 0; i < text.size() - padding; ++i)
-        if (!IsBase64Character(text[i])) return std::nullopt;
+    const auto end = text.end() - static_cast<std::ptrdiff_t>(padding);
+    if (!std::all_of(text.begin(), end, [](char c) { return kBase64Characters[static_cast<unsigned char>(c)]; }))
+        return std::nullopt;
     Bytes bytes(text.size() / 4 * 3);
     const int decoded = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
                                         static_cast<int>(text.size()));
