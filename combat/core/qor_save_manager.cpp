@@ -38,11 +38,10 @@ constexpr const char* kSettings = "QOR_SaveManager";
 constexpr const char* kSavesFolder = "Saves";
 constexpr std::string_view kTempMark = ".tmp";
 
-// ---------------------------------------------------------------- outer records, in member order
+// ---------------------------------------------------------------- JSON text
 
-// Compact JSON of the outer records, members in declaration order. Their big members are texts
-// (component JSON, Base64), so plain ASCII text is escaped here in runs; other text is left to
-// the JSON library, which checks its UTF-8.
+// A JSON string. The big texts of a save (component JSON, Base64) are plain ASCII, escaped here
+// in runs; other text is left to the JSON library, which checks its UTF-8.
 void AppendText(std::string& out, std::string_view text) {
     if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
         out += json(text).dump();

@@ -8,6 +8,7 @@
 
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_state_manager.h"
+#include "engine/core/fields_json.h"
 #include "engine/core/transform.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/testing/world.h"
@@ -120,14 +121,27 @@ TEST_F(SaveManagerTest, PlainSaveIsTheMasterRecordWithItsDataAsJsonText) {
 }
 
 TEST_F(SaveManagerTest, RoundTripRestoresTheSavedStatePlainAndEncrypted) {
+    auto& controller = *world.Find("Hero")->GetComponent<QOR_Controller>();
     for (const std::string key : {"", kKey}) {
         manager().key32Char = key;
-        SaveThenDisturb();
+        Health("Hero").currentHealth(345.0f);
+        Health("Hero").QORTag = {"Hero", "Flying"};
+        controller.manaQOR = 123.0f;
+        const json stateManager = engine::Json::ToJson(Health("Hero"));
+        const json combat = engine::Json::ToJson(controller);
+        manager().SaveGameLocally();
+        Disturb();
+        Health("Hero").QORTag.clear();
+        Health("Hero").maxHealth = 9.0f;
+        controller.manaQOR = 7.0f;
+        controller.globalAbilityMissChance = 50.0f;
         const std::string file = ReadFile(SaveFile());
         EXPECT_EQ(json::accept(file), key.empty()) << "key '" << key << "'";
         world.log().Clear();
         LoadAndSettle();
         ExpectRestored();
+        EXPECT_EQ(engine::Json::ToJson(Health("Hero")), stateManager);
+        EXPECT_EQ(engine::Json::ToJson(controller), combat);
         EXPECT_TRUE(world.log().Contains("Game Loading Completed"));
         EXPECT_EQ(world.log().CountOf(engine::LogType::Error), 0) << world.log().Dump();
     }
