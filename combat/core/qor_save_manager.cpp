@@ -318,13 +318,12 @@ template <class T> std::string ComponentText(engine::GameObject& object) {
 
 // A saved text that no longer fits the scene (a wired call whose method is gone) is reported and
 // the component's remaining fields keep their values.
-template <class T> bool OverwriteComponent(T& component, const json& saved, SceneIndex& scene) {
+template <class T> bool OverwriteComponent(T& component, json& saved, SceneIndex& scene) {
     if (saved.is_null()) return false;
     if constexpr (engine::Record<T>) {
-        json live = saved;
-        PathsToIds(live, scene);
+        PathsToIds(saved, scene);
         try {
-            engine::FieldReader reader(live, &engine::RunTimeCopies(), false, "save file");
+            engine::FieldReader reader(saved, &engine::RunTimeCopies(), false, "save file");
             component.Fields(reader);
         } catch (const engine::LoadError& failure) {
             engine::Debug::LogError(fmt::format("Loading: the saved {} of '{}' is left out: {}",
@@ -410,7 +409,7 @@ engine::GameObject* MatchObject(const GameData& record, SceneIndex& scene) {
     return next;
 }
 
-void ApplyRecord(const LoadRecord& record, engine::GameObject& object, bool LoadTransform, bool LoadEnableState,
+void ApplyRecord(LoadRecord& record, engine::GameObject& object, bool LoadTransform, bool LoadEnableState,
                  SceneIndex& scene) {
     if (auto* controller = object.GetComponent<QOR_Controller>())
         if (OverwriteComponent(*controller, record.controller, scene)) controller->Reload();
@@ -427,10 +426,10 @@ void ApplyRecord(const LoadRecord& record, engine::GameObject& object, bool Load
     if (LoadEnableState) object.SetActive(data.objEnabled);
 }
 
-void ApplyRecords(const std::vector<LoadRecord>& records, bool LoadTransform, bool LoadEnableState,
+void ApplyRecords(std::vector<LoadRecord>& records, bool LoadTransform, bool LoadEnableState,
                   const std::vector<std::string>* OnlyLoadObjectName) {
     SceneIndex scene;
-    for (const LoadRecord& record : records) {
+    for (LoadRecord& record : records) {
         if (OnlyLoadObjectName && !Holds(*OnlyLoadObjectName, record.data->objName)) continue;
         engine::GameObject* object = MatchObject(*record.data, scene);
         if (!object) continue;
@@ -726,7 +725,7 @@ bool QOR_SaveManager::LoadSaveData(const std::string& Data, bool LoadTransform, 
                                    const std::string& CryptoKey, const std::vector<std::string>* OnlyLoadObjectName) {
     std::string error;
     const std::optional<SaveData> data = ReadSaveData(Data, CryptoKey, error);
-    const auto records = data ? ParseRecords(*data, error) : std::nullopt;
+    auto records = data ? ParseRecords(*data, error) : std::nullopt;
     if (!records) {
         LoadFailed(error);
         return false;

@@ -226,8 +226,9 @@ template <Record R> struct FieldCodec<R> {
     }
 };
 
+// Only strict mode reads the names seen.
 template <class V> void FieldReader::operator()(const char* name, V& value) {
-    seen_.insert(name);
+    if (strict_) seen_.insert(name);
     const auto it = object_.find(name);
     if (it == object_.end()) return;
     ReadValue(*it, value, *this, name);
