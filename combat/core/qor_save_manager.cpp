@@ -216,8 +216,8 @@ void AppendReference(std::string& out, const engine::Object* target) {
     out += '}';
 }
 
-// Records, lists and plain values are written here; other values (vectors, colours, wired
-// events) as the engine writes them, with their references turned into paths.
+// Records, lists and plain values are written here; other values (vectors, colours, enumerations,
+// wired events) as the engine writes them, with their references turned into paths.
 template <class V> void AppendJson(std::string& out, const V& value) {
     if constexpr (engine::Record<V>) {
         out += '{';
@@ -243,8 +243,6 @@ template <class V> void AppendJson(std::string& out, const V& value) {
         AppendText(out, value);
     } else if constexpr (std::is_same_v<V, bool>) {
         out += value ? "true" : "false";
-    } else if constexpr (std::is_enum_v<V>) {
-        fmt::format_to(std::back_inserter(out), "{}", static_cast<std::underlying_type_t<V>>(value));
     } else if constexpr (std::is_integral_v<V>) {
         fmt::format_to(std::back_inserter(out), "{}", value);
     } else if constexpr (std::is_floating_point_v<V>) {
