@@ -20,7 +20,7 @@ namespace {
 using platform::TouchInput;
 
 // A hero on the built-in mover, its feet at its position, on a floor, seen by a camera looking
-// along +z; a crate on a body of its own.
+// along +z; a crate on a body of its own; a giant to stand on.
 class MoverTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -37,7 +37,10 @@ protected:
             {"type": "CharacterController", "center": [0, 1, 0]},
             {"type": "Animator", "runtimeAnimatorController": {"asset": "Hero"}},
             {"type": "QOR_StateManager"}, {"type": "QOR_MovementController", "allowJumping": true}]},
-          {"name": "Crate", "transform": {"position": [5, 3, 5]}, "components": [{"type": "BoxCollider"}, {"type": "Rigidbody"}]}
+          {"name": "Crate", "transform": {"position": [5, 3, 5]}, "components": [{"type": "BoxCollider"}, {"type": "Rigidbody"}]},
+          {"name": "Giant", "transform": {"position": [30, 0, 0]}, "components": [
+            {"type": "BoxCollider", "center": [0, 1, 0], "size": [1, 2, 1]}, {"type": "QOR_StateManager"},
+            {"type": "Animator", "humanBones": {"Head": "Head"}}], "children": [{"name": "Head"}]}
         ]})"))
             << world->log().Dump();
         world->StepSeconds(0.6f);
@@ -156,6 +159,16 @@ TEST_F(MoverTest, StoppedMoverNeitherMovesNorAnimatesNorTurnsForAMoment) {
     world->StepSeconds(0.1f);
     EXPECT_NE(world->Find("Hero")->transform()->rotation(), facing) << "turning again after 0.5 s";
     EXPECT_EQ(position(), start);
+}
+
+TEST_F(MoverTest, SlidesOffAnotherCharactersHead) {
+    QOR_Utilities::GetStaticQOREntity(world->Find("Giant"));  // a known entity, as any hit makes it
+    world->Find("Hero")->transform()->SetPosition({30, 2.2f, 0});
+    world->StepFrames(2);
+    EXPECT_GT(position().y, 2.0f) << "on the giant's head";
+    EXPECT_NEAR(position().z, -0.4f, 0.05f) << "pushed back 0.2 a frame";
+    world->StepSeconds(1.0f);
+    EXPECT_LT(position().y, 0.2f) << "slid off and fell";
 }
 
 TEST_F(MoverTest, LocksOnToTargetsButNotItself) {
