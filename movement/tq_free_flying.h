@@ -31,6 +31,8 @@ public:
     bool isFlyingEscape = false;
     bool isFlyingSprintRoll = false;
 
+    void Start() override;
+
     virtual bool IsAvailable() const { return isAvailable; }
     virtual void IsAvailable(bool value) { isAvailable = value; }
     virtual FreeFlyingState FlyingState() const { return flyingState; }

@@ -20,6 +20,8 @@ public:
     bool isOnAction = false;
     bool isOnMoveAction = false;
 
+    void Start() override;
+
     virtual bool IsAvailable() const { return isAvailable; }
     virtual void IsAvailable(bool value) { isAvailable = value; }
     // Lets go of the rope at once.

@@ -26,6 +26,8 @@ public:
     bool isOnAction = false;
     bool isActionAvailable = false;
 
+    void Start() override;
+
     virtual bool IsAvailable() const { return isAvailable; }
     virtual void IsAvailable(bool value) { isAvailable = value; }
     bool IsOnAction() const { return isOnAction; }

@@ -11,6 +11,8 @@ public:
 
     bool isAvailable = false;
 
+    void Start() override;
+
     virtual bool IsAvailable() const { return isAvailable; }
     virtual void IsAvailable(bool value) { isAvailable = value; }
 };

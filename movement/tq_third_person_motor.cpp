@@ -23,9 +23,13 @@ namespace {
 
 // A whole number with thousands separated by commas.
 std::string Grouped(long value) {
-    std::string digits = std::to_string(std::labs(value));
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
-    return value < 0 ? "-" + digits : digits;
+    const std::string digits = std::to_string(std::labs(value));
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return value < 0 ? "-" + grouped : grouped;
 }
 
 }  // namespace
