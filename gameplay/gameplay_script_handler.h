@@ -28,9 +28,7 @@ namespace gameplay {
 class AdsGamePlay;
 class CameraDistanceSystem;
 
-// Members that the vehicle seat controller and the phone-call quests fill in. Until then
-// each gives its empty result: a relay does nothing, no vehicle is a helicopter or a bike,
-// and no mission runs.
+// The vehicle relays, which the vehicle seat controller fills in. Until then each does nothing.
 // clang-format off
 #define GAMEPLAY_HUB_PENDING_MEMBERS(X) \
 X(void, CarEnteringFunction, ()) \

@@ -1,6 +1,8 @@
 #include "gameplay/gameplay_script_handler.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -167,13 +169,18 @@ TEST_F(GameHeroTest, DisablingTheHubRemovesTheMapAndRaisesTheGameFinished) {
 TEST_F(GameHeroTest, RealTimeEndsSlowMotionAndTheDrunkView) {
     Enter();
     world.StepFrames(1);
-    auto* drunk = world.Find("HeroCameraRig/HeroCamera")->GetComponent<platform::DrunkEffect>();
-    drunk->enabled = true;
+    std::vector<platform::DrunkEffect*> drunk;
+    for (engine::GameObject* rig : {hub().Player_Camera.get(), hub().Player_Heli_Camera.get(), hub().DriveCam.get()})
+        for (platform::DrunkEffect* effect : rig->GetComponentsInChildren<platform::DrunkEffect>(true)) {
+            effect->enabled = true;
+            drunk.push_back(effect);
+        }
+    ASSERT_EQ(drunk.size(), 3u);
     hub().slowMoState = true;
     Time::timeScale = 0.05f;
     Time::fixedDeltaTime = 0.001f;
     hub().DoRealtime();
-    EXPECT_FALSE(drunk->enabled);
+    for (const platform::DrunkEffect* effect : drunk) EXPECT_FALSE(effect->enabled);
     EXPECT_FALSE(hub().slowMoState);
     EXPECT_EQ(Time::timeScale, 1.0f);
     EXPECT_EQ(Time::fixedDeltaTime, 0.02f);
@@ -187,6 +194,26 @@ TEST_F(GameHeroTest, TheHubIsClaimedAgainByTheReloadedScene) {
     ASSERT_NE(GameplayScript_Handler::instance.get(), nullptr);
     EXPECT_EQ(shell::GameplayHubLink::Hub(), static_cast<shell::GameplayHubView*>(GameplayScript_Handler::instance.get()));
     EXPECT_EQ(GameplayScript_Handler::instance->gameObject()->scene(), &engine::SceneManager::GetActiveScene());
+}
+
+// The bar fills over the delay in game time and the scene loads on the frame after it shows
+// full; a delay of 0 loads on the second frame.
+TEST_F(GameHeroTest, TheLoadingBarFillsOverItsDelayBeforeTheSceneLoads) {
+    for (const auto& [delay, loadedBy] : std::vector<std::pair<float, int>>{{3.0f, 182}, {0.0f, 2}}) {
+        SCOPED_TRACE(delay);
+        Enter();
+        world.StepFrames(1);
+        hub().loadingDelayTime = delay;
+        const engine::Ref<engine::GameObject> oldHero = hub().Player_Object;
+        hub().StartCoroutine(hub().LoadingSceneManager("GameHero"));
+        EXPECT_TRUE(Shown("Canvas/LoadingPanel"));
+        int frames = 0;
+        while (oldHero && frames < 400) {
+            world.StepFrames(1);
+            ++frames;
+        }
+        EXPECT_EQ(frames, loadedBy);
+    }
 }
 
 // A fall into the water on foot: the death screen at once, the death screen's end after 4 s
