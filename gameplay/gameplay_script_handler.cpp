@@ -272,8 +272,6 @@ void GameplayScript_Handler::OnDisable() {
         mapInstance = nullptr;
     }
     Events().OnGameFinished.Invoke();
-    Events().OnGameStarted.UnsubscribeOwner(this);
-    Events().OnGameFinished.UnsubscribeOwner(this);
     isRewardedVideoClicked = false;
 }
 
@@ -439,8 +437,8 @@ void GameplayScript_Handler::UncrouchPlayer() {
 }
 
 void GameplayScript_Handler::UncrouchAgain() {
-    auto* controller = Player_Object ? Player_Object->GetComponent<com::quillon::games::tqThirdPersonController>()
-                                     : nullptr;
+    auto* controller =
+        Player_Object ? Player_Object->GetComponent<com::quillon::games::tqThirdPersonController>() : nullptr;
     if (controller) controller->SetCrouching(false);
 }
 

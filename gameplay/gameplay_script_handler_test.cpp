@@ -192,7 +192,8 @@ TEST_F(GameHeroTest, TheHubIsClaimedAgainByTheReloadedScene) {
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(world.LoadScene("GameHero"));
     ASSERT_NE(GameplayScript_Handler::instance.get(), nullptr);
-    EXPECT_EQ(shell::GameplayHubLink::Hub(), static_cast<shell::GameplayHubView*>(GameplayScript_Handler::instance.get()));
+    EXPECT_EQ(shell::GameplayHubLink::Hub(),
+              static_cast<shell::GameplayHubView*>(GameplayScript_Handler::instance.get()));
     EXPECT_EQ(GameplayScript_Handler::instance->gameObject()->scene(), &engine::SceneManager::GetActiveScene());
 }
 

@@ -88,9 +88,7 @@ bool tqThirdPersonMotor::IgnoreDamageActiveRagdollLandingRoll() {
     return IsLandingRollOnAction() && ephLandingRoll->noActiveRagdollWhileAction;
 }
 
-bool tqThirdPersonMotor::IgnoreDamageFreeFlying() {
-    return IsFreeFlyingOnAction() && ephFreeFlying->noDamageOnAction;
-}
+bool tqThirdPersonMotor::IgnoreDamageFreeFlying() { return IsFreeFlyingOnAction() && ephFreeFlying->noDamageOnAction; }
 
 bool tqThirdPersonMotor::IgnoreDamageActiveRagdollFreeFlying() {
     return IsFreeFlyingOnAction() && ephFreeFlying->noRagdollOnAction;

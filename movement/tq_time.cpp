@@ -37,8 +37,9 @@ void tqTime::ResetMotionTimeScale() {
 
 float tqTime::GetNormalizedTime(const engine::Animator* animator, int layer, int digits) {
     if (!animator) return 0.0f;
-    const engine::AnimatorStateInfo info = animator->IsInTransition(layer) ? animator->GetNextAnimatorStateInfo(layer)
-                                                                           : animator->GetCurrentAnimatorStateInfo(layer);
+    const engine::AnimatorStateInfo info = animator->IsInTransition(layer)
+                                               ? animator->GetNextAnimatorStateInfo(layer)
+                                               : animator->GetCurrentAnimatorStateInfo(layer);
     const float fraction = std::fmod(info.normalizedTime, 1.0f);
     const float scale = std::pow(10.0f, static_cast<float>(digits));
     return std::round(fraction * scale) / scale;
