@@ -48,14 +48,28 @@ TEST(GameProgram, TheDemoScriptPlaysFromTheSplashIntoTheCityWhereTheHeroDiesInTh
     std::string error;
     ASSERT_EQ(RunGame(options, out, error), 0) << error;
     const std::string trace = out.str();
+    const char* const steps[] = {"scene Splash loaded",
+                                 "loading bar 100%",
+                                 "scene MainMenu loaded",
+                                 "tap Canvas/MainMenuPanel/RewardedCoinsButton",
+                                 "analytics play_btn_clk",
+                                 "attribution p7k2qa",
+                                 "scene CharacterSelection loaded",
+                                 "scene ModeSelection loaded",
+                                 "scene LevelSelection loaded",
+                                 "hero placed at SpawnPoint0",
+                                 "screen fades to black",
+                                 "scene GameHero loaded",
+                                 "Hero walks",
+                                 "tap Canvas/PlayerGamePanel/ActionButtons/JumpButton",
+                                 "Hero jumps",
+                                 "screen clears",
+                                 "death screen shown",
+                                 "analytics open_world_death_by_water",
+                                 "hero placed at SpawnPoint1",
+                                 "hero revived"};
     std::size_t at = 0;
-    for (const char* step :
-         {"scene Splash loaded", "loading bar 100%", "scene MainMenu loaded",
-          "tap Canvas/MainMenuPanel/RewardedCoinsButton", "analytics play_btn_clk", "attribution p7k2qa",
-          "scene CharacterSelection loaded", "scene ModeSelection loaded", "scene LevelSelection loaded",
-          "hero placed at SpawnPoint0", "screen fades to black", "scene GameHero loaded", "Hero walks",
-          "tap Canvas/PlayerGamePanel/ActionButtons/JumpButton", "Hero jumps", "screen clears", "death screen shown",
-          "analytics open_world_death_by_water", "hero placed at SpawnPoint1", "hero revived"}) {
+    for (const char* step : steps) {
         at = trace.find(step, at);
         ASSERT_NE(at, std::string::npos) << "missing, in order: " << step;
     }
