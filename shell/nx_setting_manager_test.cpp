@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/testing/stored_prefs.h"
 #include "engine/testing/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -66,11 +66,7 @@ protected:
     std::string Sprite(const std::string& name) {
         return world.Find("Canvas/Panel/" + name)->GetComponent<engine::Image>()->sprite;
     }
-    json Stored(const std::string& key) {
-        world.StepFrames(1);
-        std::ifstream in(world.saveDir() / "prefs.json");
-        return json::parse(in)["entries"][key];
-    }
+    json Stored(const std::string& key) { return engine::testing::StoredPrefs(world)[key]; }
     NX_SoundCenter& sound() { return *NX_SoundCenter::instance; }
 
     engine::testing::World world;
