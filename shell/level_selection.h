@@ -9,8 +9,6 @@
 namespace engine {
 class Button;
 class GameObject;
-class Image;
-class Text;
 }  // namespace engine
 
 namespace shell {

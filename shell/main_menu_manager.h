@@ -10,8 +10,6 @@
 
 namespace engine {
 class GameObject;
-class Image;
-class Text;
 }  // namespace engine
 
 namespace shell {

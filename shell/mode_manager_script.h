@@ -8,9 +8,6 @@
 
 namespace engine {
 class Button;
-class GameObject;
-class Image;
-class Text;
 }  // namespace engine
 
 namespace shell {

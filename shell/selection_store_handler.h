@@ -9,7 +9,6 @@
 
 namespace engine {
 class GameObject;
-class Image;
 class Text;
 }  // namespace engine
 

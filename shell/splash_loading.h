@@ -6,7 +6,6 @@
 #include "shell/loading_leave_fields.h"
 
 namespace engine {
-class Image;
 class Text;
 }  // namespace engine
 
