@@ -7,6 +7,7 @@
 #include "engine/store/player_prefs.h"
 #include "engine/testing/stored_prefs.h"
 #include "engine/testing/temp_project.h"
+#include "engine/testing/wired_call.h"
 #include "engine/testing/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -21,9 +22,7 @@ json TapArea(float x, float y) {
 }
 
 json Call(const std::string& method, json arg = nullptr) {
-    json call{{"target", {{"ref", "Levels"}}}, {"component", "LevelSelection"}, {"method", method}};
-    if (!arg.is_null()) call["arg"] = arg;
-    return json::array({call});
+    return json::array({engine::testing::WiredCall("Levels", "LevelSelection", method, arg)});
 }
 
 // `count` level buttons, each with its five marks, in a row of taps.

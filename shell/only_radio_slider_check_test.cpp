@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/store/player_prefs.h"
 #include "engine/testing/stored_prefs.h"
+#include "engine/testing/wired_call.h"
 #include "engine/testing/world.h"
 #include "engine/ui/slider.h"
 #include "shell/nx_sound_center.h"
@@ -25,9 +26,7 @@ std::string SliderScene() {
                 {"components",
                  {{{"type", "Slider"},
                    {"onValueChanged",
-                    {{{"target", {{"ref", "RadioSlider"}}},
-                      {"component", "OnlyRadioSliderCheck"},
-                      {"method", "MusicVolumeChanged"}}}}},
+                    {engine::testing::WiredCall("RadioSlider", "OnlyRadioSliderCheck", "MusicVolumeChanged")}}},
                   {{"type", "OnlyRadioSliderCheck"}, {"radiomusicSlider", {{"ref", "RadioSlider"}}}}}}};
     return json{{"name", "Play"}, {"objects", {sound, slider}}}.dump();
 }

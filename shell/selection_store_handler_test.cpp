@@ -7,6 +7,7 @@
 #include "engine/store/player_prefs.h"
 #include "engine/testing/stored_prefs.h"
 #include "engine/testing/temp_project.h"
+#include "engine/testing/wired_call.h"
 #include "engine/testing/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -20,8 +21,7 @@ namespace {
 using nlohmann::json;
 
 json Button(const std::string& name, float x, float y, const std::string& method, json arg = nullptr) {
-    json call{{"target", {{"ref", "Shop"}}}, {"component", "SelectionStoreHandler"}, {"method", method}};
-    if (!arg.is_null()) call["arg"] = arg;
+    const json call = engine::testing::WiredCall("Shop", "SelectionStoreHandler", method, arg);
     return {{"name", name},
             {"components",
              {{{"type", "RectTransform"}, {"anchoredPosition", {x, y}}, {"sizeDelta", {120, 80}}},
