@@ -5,8 +5,6 @@
 #include "engine/core/object_api.h"
 #include "engine/core/ref.h"
 #include "engine/core/singleton_claim.h"
-#include "engine/core/type_registry.h"
-#include "engine/engine.h"
 
 namespace engine {
 
@@ -34,8 +32,7 @@ public:
 
 private:
     static void Create() {
-        GameObject* made = Engine::Current().CreateGameObject(ShortTypeName(typeid(T)));
-        T* added = made->AddComponent<T>();
+        T* added = CreateSingletonObject(typeid(T))->AddComponent<T>();
         // A manager whose creation step does not claim the instance is claimed here.
         ClaimSingleton(instance, added, SingletonClaim::FirstWins);
     }
