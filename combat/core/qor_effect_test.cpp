@@ -83,19 +83,24 @@ TEST_F(EffectTest, PotencyFollowsStatsMitigationAndWholeNumbersForAdjustKinds) {
         {"adjustHealth", -10.5f, none, AbilityType::Projectile, 0, 50, -10.5f},
         {"AdjustMana", 7.9f, none, AbilityType::Projectile, 0, 0, 7},
         {"Push", 2, R"([{"statSource": "Originator", "arithmeticOperator": "Multiply", "percentageValue": 10,
-            "statName": "Strength"}])", AbilityType::Projectile, 0, 0, 4},
+            "statName": "Strength"}])",
+         AbilityType::Projectile, 0, 0, 4},
         {"Push", 2, R"([{"statSource": "BothSimultaneously", "percentageValue": 10, "statName": "Strength"}])",
          AbilityType::Projectile, 0, 0, 7},
         {"Push", 6, R"([{"statSource": "Entity", "arithmeticOperator": "Divide", "percentageValue": 10,
-            "statName": "Strength"}])", AbilityType::Projectile, 0, 0, 2},
+            "statName": "Strength"}])",
+         AbilityType::Projectile, 0, 0, 2},
         {"Push", 6, R"([{"statSource": "Entity", "arithmeticOperator": "Minus", "percentageValue": 10,
-            "statName": "Missing"}])", AbilityType::Projectile, 0, 0, 6},
+            "statName": "Missing"}])",
+         AbilityType::Projectile, 0, 0, 6},
     };
     for (const Case& c : cases) {
         villainSM->mitigateMeleeDamagePercentage = c.melee;
         villainSM->mitigateProjectileAndRaycastDamagePercentage = c.projectile;
-        const EffectPtr effect = EffectFrom(fmt::format(R"({{"effectName": "{}", "potency": {}, "modifyPotencyUsingStats":
-            true, "potencyStatModifications": {}}})", c.name, c.potency, c.modifications));
+        const EffectPtr effect =
+            EffectFrom(fmt::format(R"({{"effectName": "{}", "potency": {}, "modifyPotencyUsingStats":
+            true, "potencyStatModifications": {}}})",
+                                   c.name, c.potency, c.modifications));
         effect->effectAbilityType = c.type;
         EXPECT_NEAR(effect->CalculatePotencyValue(villain, hero), c.expected, 1e-4f) << c.name << " " << c.potency;
     }
@@ -126,7 +131,8 @@ TEST_F(EffectTest, ReversalUndoesWithMinusTheAppliedPotencyAndNegatedSwitches) {
     maxHealth->Deactivate("Fireball", villain, hero);
     EXPECT_EQ(villainSM->maxHealth, 500);
 
-    const EffectPtr hover = EffectFrom(R"({"effectName": "ToggleHover", "potency": 2, "miscellaneousProperty": "True"})");
+    const EffectPtr hover =
+        EffectFrom(R"({"effectName": "ToggleHover", "potency": 2, "miscellaneousProperty": "True"})");
     Activate(hover);
     ASSERT_NE(world.Find("Villain")->GetComponent<QOR_Hover>(), nullptr);
     EXPECT_EQ(world.Find("Villain")->GetComponent<QOR_Hover>()->hoverDistance, 2.0f);
@@ -188,7 +194,8 @@ TEST_F(EffectTest, RepeatPassesRunOnTheGameClock) {
         villainSM->healthQOR = 500;
         const float start = engine::Time::time;
         Activate(EffectFrom(fmt::format(R"({{"effectName": "AdjustHealth", "potency": -1, "repeatEffect": {},
-            "repeatDuration": {}, "repeatInterval": {}}})", c.repeat, c.duration, c.interval)));
+            "repeatDuration": {}, "repeatInterval": {}}})",
+                                        c.repeat, c.duration, c.interval)));
         std::vector<float> seen;
         float health = 500.0f;
         for (int frame = 0; frame < 60 * 14 && ended < 0.0f; ++frame) {
@@ -270,8 +277,7 @@ TEST_F(EffectTest, PlaceholdersAndBothSimultaneouslyOnOneself) {
                                           villain, hero),
               "Hero hit Villain for 17 with Fireball (AdjustHealth)");
     effect->appliedEffectPotency = 12.5f;
-    EXPECT_EQ(effect->ReplacePlaceHolders("#Origin#: #Potency#", "Fireball", villain, nullptr),
-              "The originator: 12.5");
+    EXPECT_EQ(effect->ReplacePlaceHolders("#Origin#: #Potency#", "Fireball", villain, nullptr), "The originator: 12.5");
 
     const EffectPtr both = EffectFrom(R"({"effectName": "AdjustHealth", "potency": -10,
         "activateOn": "BothSimultaneously"})");
