@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/core/qor_utilities.h"
 #include "engine/core/transform.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/schedule/time.h"
 #include "engine/testing/world.h"
 
 namespace QORToolkit {
