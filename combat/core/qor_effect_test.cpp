@@ -5,6 +5,7 @@
 #include "combat/core/qor_effect_kinds.h"
 #include "combat/core/qor_hover.h"
 #include "combat/core/qor_ientity.h"
+#include "combat/core/qor_object_to_destination.h"
 #include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/fields_json.h"
@@ -311,6 +312,24 @@ TEST_F(EffectTest, GraphicsArePooledAndShownForTheirDuration) {
     EXPECT_EQ(std::count_if(effect->effectPool.begin(), effect->effectPool.end(),
                             [](const auto& g) { return g->activeInHierarchy(); }),
               0);
+}
+
+TEST_F(EffectTest, AMeleePushGoesAwayFromTheOriginatorWhateverTheHitPoint) {
+    struct Case {
+        AbilityType type;
+        engine::Vector3 offset;
+    };
+    const Case cases[] = {{AbilityType::Melee, {0, 0, 2}}, {AbilityType::Projectile, {-2, 0, 0}}};
+    world.Find("Hero")->transform()->SetPosition({0, 0, 1});
+    for (const Case& c : cases) {
+        const EffectPtr push = EffectFrom(R"({"effectName": "Push", "potency": 2, "miscellaneousProperty": "0.5",
+            "miscellaneousAltProperty": "0"})");
+        QOR_Utilities::mbSurrogate().StartCoroutine(
+            push->Activate("Kick", villain, hero, c.type, engine::Vector3(5, 0, 5), nullptr));
+        const auto* mover = world.Find("Villain")->GetComponent<QOR_ObjectToDestination>();
+        ASSERT_NE(mover, nullptr);
+        EXPECT_LT(glm::length(mover->positionOffset - c.offset), 1e-4f) << static_cast<int>(c.type);
+    }
 }
 
 TEST_F(EffectTest, JsonCopyKeepsEveryFieldApartFromTheSharedAsset) {
