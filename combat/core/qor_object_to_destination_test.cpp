@@ -103,7 +103,8 @@ TEST_F(ObjectToDestinationTest, ArrivalParentsHoversAndRemoves) {
     carrier()->enabled = true;
     world.StepSeconds(2.2f);
     EXPECT_EQ(crate().parent(), world.Find("Dock")->transform());
-    EXPECT_EQ(crate().localPosition, engine::Vector3(0.0f));
+    EXPECT_EQ(crate().localPosition.x, 0.0f);
+    EXPECT_EQ(crate().localPosition.z, 0.0f) << "at the parent's origin, the hover moving it only up and down";
     auto* hover = world.Find("Crate")->GetComponent<QOR_Hover>();
     ASSERT_NE(hover, nullptr);
     EXPECT_EQ(hover->hoverDistance, 0.25f);
