@@ -1,5 +1,6 @@
 #include "combat/core/qor_disable_movement_components.h"
 
+#include "combat/core/qor_gravity.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_movement_controller.h"
 #include "combat/core/qor_utilities.h"
@@ -45,12 +46,16 @@ void QOR_DisableMovementComponents::Update() {
     body->SetAngularVelocity({0.0f, spin.y, 0.0f});
 }
 
-// The agent would hold a lifted entity in the air; it comes back only on the ground.
+// The agent would hold a lifted entity in the air; it comes back only on the ground, and an
+// entity without a body of its own is given gravity so that it falls.
 void QOR_DisableMovementComponents::FixedUpdate() {
     engine::NavMeshAgent* agent = navAgent.get();
     if (!haltNavAgent || !agent) return;
     agent->enabled = QOR_Utilities::EntityDistanceFromGround(transform()) <= kAgentGroundDistance;
     if (agent->isActiveAndEnabled() && agent->isOnNavMesh()) agent->SetIsStopped(true);
+    engine::GameObject* object = gameObject();
+    if (object->GetComponent<engine::Rigidbody>() || object->GetComponent<QOR_Gravity>()) return;
+    qorGravity = object->AddComponent<QOR_Gravity>();
 }
 
 void QOR_DisableMovementComponents::OnDisable() {

@@ -14,6 +14,7 @@ class Rigidbody;
 
 namespace QORToolkit {
 
+class QOR_Gravity;
 class QOR_IEntity;
 class QOR_MovementController;
 
@@ -35,6 +36,8 @@ public:
     engine::Ref<engine::NavMeshAgent> navAgent;
     engine::Ref<engine::CharacterController> charController;
     std::shared_ptr<QOR_IEntity> qorEntity;
+    // The gravity this disabler added; it stays on the object after release.
+    engine::Ref<QOR_Gravity> qorGravity;
     engine::Ref<QOR_MovementController> qorMovementController;
 
     template <class F> void Fields(F& f) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "combat/core/qor_disable_movement_components.h"
+#include "combat/core/qor_gravity.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_ik_controller.h"
 #include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/animation/animator.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/schedule/time.h"
@@ -246,6 +248,38 @@ TEST_F(MoverTest, DisablerLeavesTheMoversControllerOnAndSwitchesOthers) {
     second->enabled = true;
     EXPECT_FALSE(controller->enabled) << "the same component holds again";
     EXPECT_EQ(walker->GetComponents<QOR_DisableMovementComponents>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace QORToolkit
+
+namespace QORToolkit {
+namespace {
+
+TEST(DisableMovementComponents, AnAgentHeldInTheAirFallsAndGetsItsAgentBackOnlyOnTheGround) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"name": "Yard", "objects": [
+      {"name": "Ground", "components": [{"type": "NavMeshSurface", "voxelSize": 0.1, "tileSize": 64}], "children": [
+        {"name": "Floor", "transform": {"position": [0, -0.5, 0]}, "components": [{"type": "BoxCollider", "size": [40, 1, 40]}]}]},
+      {"name": "Walker", "components": [{"type": "NavMeshAgent"}]}
+    ]})"))
+        << world.log().Dump();
+    world.StepFrames(2);
+    engine::GameObject* walker = world.Find("Walker");
+    auto* agent = walker->GetComponent<engine::NavMeshAgent>();
+    auto* hold = walker->AddComponent<QOR_DisableMovementComponents>();
+    walker->transform()->SetPosition({0, 3, 0});
+    world.StepFrames(2);
+    EXPECT_FALSE(agent->enabled) << "no agent while lifted";
+    ASSERT_NE(walker->GetComponent<QOR_Gravity>(), nullptr) << "given gravity to fall by";
+    world.StepSeconds(1.5f);
+    EXPECT_LT(walker->transform()->position().y, 0.3f);
+    EXPECT_TRUE(agent->enabled) << "back on the ground";
+
+    walker->transform()->SetPosition({0, 3, 0});
+    world.StepFrames(2);
+    hold->enabled = false;
+    EXPECT_FALSE(agent->enabled) << "released in the air, the agent stays off";
 }
 
 }  // namespace
