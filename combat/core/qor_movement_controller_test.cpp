@@ -9,6 +9,7 @@
 #include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/animation/animator.h"
+#include "engine/core/object_api.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody.h"
@@ -231,6 +232,14 @@ TEST_F(MoverTest, HeldBodyKeepsFallingButNeitherSlidesNorSpins) {
     hold->enabled = false;
     world->StepFrames(1);
     EXPECT_EQ(world->Find("Crate")->GetComponent<QOR_DisableMovementComponents>(), nullptr) << "removes itself";
+}
+
+TEST_F(MoverTest, DisablerGoesWithItsObject) {
+    world->Find("Crate")->AddComponent<QOR_DisableMovementComponents>();
+    engine::Destroy(world->Find("Crate"));
+    world->StepFrames(2);
+    EXPECT_EQ(world->Find("Crate"), nullptr);
+    EXPECT_EQ(world->log().CountOf(engine::LogType::Error), 0) << world->log().Dump();
 }
 
 TEST_F(MoverTest, DisablerLeavesTheMoversControllerOnAndSwitchesOthers) {
