@@ -1,0 +1,21 @@
+// Scroll abilities, ammo, reload and cooldown.
+#include "combat/abilities/qor_ability.h"
+#include "combat/abilities/qor_animations_runner.h"
+#include "engine/animation/animator.h"
+#include "engine/core/game_object.h"
+
+namespace QORToolkit {
+
+void QOR_Ability::scrollAbilityAesthetic(engine::GameObject* Value) {
+    _scrollAbilityAesthetic = Value;
+    scrollAbilityAestheticAnimator = Value ? Value->GetComponentInChildren<engine::Animator>(true) : nullptr;
+    scrollAbilityAestheticAnimationRunner = Value ? Value->GetComponentInChildren<QOR_AnimationsRunner>(true) : nullptr;
+}
+
+engine::Animator* QOR_Ability::GetCurrentScrollAbilityAnimator(EntityPtr) { return scrollAbilityAestheticAnimator.get(); }
+
+QOR_AnimationsRunner* QOR_Ability::GetCurrentScrollAbilityAnimationRunner(EntityPtr) {
+    return scrollAbilityAestheticAnimationRunner.get();
+}
+
+}  // namespace QORToolkit
