@@ -402,7 +402,7 @@ TEST_F(FacadeTest, ToggleMovementFreezesAndStopsOnlyForTheLatestRequest) {
     villain->ToggleMovement(6.0f, true, true, true);
     EXPECT_FALSE(freeze->enabled);
     EXPECT_FALSE(halt->enabled);
-    EXPECT_EQ(On<QOR_FreezePosition>("Villain"), freeze) << "switched off, kept on the object";
+    EXPECT_EQ(On<QOR_FreezePosition>("Villain"), nullptr) << "switched off, it removes itself";
 }
 
 TEST_F(FacadeTest, StopMovementOnAnInactiveObjectRecordsTheTimeAndAddsNothing) {
