@@ -5,6 +5,7 @@
 
 #include "combat/abilities/qor_ability_settings.h"
 #include "combat/core/qor_animator_parameter.h"
+#include "combat/core/qor_effect.h"
 #include "combat/core/qor_reference.h"
 #include "combat/core/qor_toolkit_enums.h"
 #include "combat/core/qor_toolkit_records.h"
@@ -212,6 +213,7 @@ public:
     engine::Routine StartPreparing(EntityPtr Originator);
 
     // ---------------------------------------------------------------- initiation
+    float GetAbilityInitiatingBaseSpeedAdjustment(EntityPtr Originator) const;
     float ModifyTimeByInitiatingAdjustments(EntityPtr Originator, float Value);
     engine::Routine StartInitiating(EntityPtr Originator);
     engine::Routine InitiateAbility(EntityPtr Originator);
@@ -256,6 +258,8 @@ private:
     engine::GameObject* MakeAbilityObject(engine::GameObject& Template, engine::GameObject* Child);
     void AddAbilityObjectComponents(engine::GameObject& Obj);
     void ClearPool(ObjectList& Pool);
+    EffectList PooledEffects() const;
+    const Effect* EndGraphicEffect() const;
 
     ObjectList abilityPool;
     ObjectList scrollActivatePool;

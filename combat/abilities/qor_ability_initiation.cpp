@@ -6,8 +6,27 @@
 
 namespace QORToolkit {
 
+float QOR_Ability::GetAbilityInitiatingBaseSpeedAdjustment(EntityPtr Originator) const {
+    const float a = abilityInitiatingBaseSpeedAdjustment;
+    if (!modifyAbilityInitiatingBaseSpeedByStat) return a;
+    const auto& mod = abilityInitiatingBaseSpeedStatModification;
+    const float v = mod.percentageValue / 100.0f *
+                    Originator->GetStatValue(mod.statName, mod.statIntegrationType, CKStatType::Stat);
+    switch (mod.arithmeticOperator) {
+        case Effect::ArithmeticOperators::Add:
+            return a + v;
+        case Effect::ArithmeticOperators::Minus:
+            return a - v;
+        case Effect::ArithmeticOperators::Divide:
+            return v == 0.0f ? a : a / v;
+        case Effect::ArithmeticOperators::Multiply:
+            return a * v;
+    }
+    return a;
+}
+
 float QOR_Ability::ModifyTimeByInitiatingAdjustments(EntityPtr Originator, float Value) {
-    const float own = QOR_Utilities::ModifyTimeByPercentage(abilityInitiatingBaseSpeedAdjustment, Value);
+    const float own = QOR_Utilities::ModifyTimeByPercentage(GetAbilityInitiatingBaseSpeedAdjustment(Originator), Value);
     return QOR_Utilities::ModifyTimeByPercentage(Originator->GetAbilityGlobalInitiationSpeedAdjustment(), own);
 }
 

@@ -164,15 +164,40 @@ void QOR_Ability::AddAbilityObjectComponents(engine::GameObject& Obj) {
     if (!Obj.GetComponent<engine::Rigidbody>()) Obj.AddComponent<engine::Rigidbody>();
 }
 
-engine::GameObject* QOR_Ability::CreateAbilityEndObjects(bool CreateOne) {
-    if (!abilityEnabled || !useAbilityEndAesthetics || abilityEndUseEffectGraphic) return nullptr;
-    engine::GameObject* graphic = abilityEndGraphic.GameObject();
-    if (!graphic) return nullptr;
-    return FillPool(abEndPool, CreateOne ? 1 : CountFor(abEndAestheticDuration + 3.0f), graphic,
-                    abilityEndSubGraphic.GameObject());
+// An effect linked to a global element stands for that element's effects, which the
+// element holds once global elements are loaded; until then it contributes none.
+EffectList QOR_Ability::PooledEffects() const {
+    EffectList own;
+    for (const EffectPtr& effect : effects)
+        if (effect && !effect->globalEffect) own.push_back(effect);
+    return own;
 }
 
-void QOR_Ability::CreateEffectObjects() {}
+// The first health effect with a graphic, else the first effect with one.
+const Effect* QOR_Ability::EndGraphicEffect() const {
+    const EffectList pooled = PooledEffects();
+    const auto hasGraphic = [](const EffectPtr& e) { return e->effectGraphic.GameObject() != nullptr; };
+    for (const EffectPtr& effect : pooled)
+        if (effect->KindName() == "AdjustHealth" && hasGraphic(effect)) return effect.get();
+    const auto any = std::find_if(pooled.begin(), pooled.end(), hasGraphic);
+    return any == pooled.end() ? nullptr : any->get();
+}
+
+engine::GameObject* QOR_Ability::CreateAbilityEndObjects(bool CreateOne) {
+    if (!abilityEnabled || !useAbilityEndAesthetics) return nullptr;
+    const Effect* source = abilityEndUseEffectGraphic ? EndGraphicEffect() : nullptr;
+    engine::GameObject* graphic = source ? source->effectGraphic.GameObject()
+                                  : abilityEndUseEffectGraphic ? nullptr
+                                                               : abilityEndGraphic.GameObject();
+    if (!graphic) return nullptr;
+    engine::GameObject* child = source ? source->effectChildGraphic.GameObject() : nullptr;
+    if (!child) child = abilityEndSubGraphic.GameObject();
+    return FillPool(abEndPool, CreateOne ? 1 : CountFor(abEndAestheticDuration + 3.0f), graphic, child);
+}
+
+void QOR_Ability::CreateEffectObjects() {
+    for (const EffectPtr& effect : PooledEffects()) effect->CreateEffectObjects(false);
+}
 
 engine::GameObject* QOR_Ability::CreateSpawnedObjects(bool CreateOne) {
     engine::GameObject* graphic = spawningObject.GameObject();
@@ -192,6 +217,7 @@ void QOR_Ability::ClearObjectPools() {
     for (ObjectList* pool : {&abilityPool, &initiatingPool, &initiatingAdditionalPool, &scrollActivatePool,
                              &reloadAbilityPool, &preparingPool, &projectileToStartPool, &abEndPool, &spawnPool})
         ClearPool(*pool);
+    for (const EffectPtr& effect : PooledEffects()) ClearPool(effect->effectPool);
     activeGraphics.clear();
 }
 
