@@ -390,6 +390,7 @@ X(bool, prepareTriggerHoldRequied, false) \
 X(float, abilityInitiatingBaseSpeedAdjustment, 100.0f) \
 X(bool, ignoreGlobalInitiatingSpeedAdjustments, false) \
 X(bool, modifyAbilityInitiatingBaseSpeedByStat, false) \
+X(Effect::PotencyStatModifications, abilityInitiatingBaseSpeedStatModification, {}) \
 X(bool, waitForKeyBeforeInitiating, false) \
 X(InputType, waitBeforeInitiatingInputType, InputType::Key) \
 X(std::string, waitBeforeInitiatingButton, {}) \
