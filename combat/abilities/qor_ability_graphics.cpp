@@ -1,5 +1,6 @@
-// Stage graphics taken from the pools, the target indicators, and ending an ability object.
-// They come with the graphics stage; until then nothing shows and ending an object parks it.
+// Stage graphics taken from the pools, and ending an ability object. Both come with the
+// graphics stage; until then no graphic shows and ending an object parks it. The target
+// indicators come with it too.
 #include "combat/abilities/qor_ability.h"
 #include "combat/core/qor_utilities.h"
 
