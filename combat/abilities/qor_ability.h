@@ -198,25 +198,71 @@ public:
 
     // ---------------------------------------------------------------- targets
     engine::Routine EstablishTargets(EntityPtr Originator, bool InterruptCastOnIncorrectTarget, bool ValidateTarget);
+    engine::Routine WaitForNewOriginatorTarget(EntityPtr Originator);
     bool CorrectElevation(EntityPtr Originator);
     bool TargetExists(EntityPtr Originator);
+    bool SetAbilityTargets(EntityPtr Originator);
+    bool OriginatorInRangeOfTarget(EntityPtr Originator);
+    bool OriginatorFacingTarget(EntityPtr Originator);
+    engine::GameObject* GetObjectWithNearestTag(engine::Vector3 Position, float Range, const Strings& Tags,
+                                                engine::GameObject* IgnoreObject, bool RandomiseSearch);
+    std::vector<engine::GameObject*> GetAllObjectsWithNearestTag(engine::Vector3 Position, float Range,
+                                                                 const Strings& Tags, engine::GameObject* IgnoreObject,
+                                                                 bool RandomiseSearch);
+    void RandomiseTagTargets();
+    engine::Vector3 GetMousePosition(EntityPtr Originator);
+    engine::Vector3 GetCrosshairRayCastPosition(EntityPtr Originator);
+    engine::Vector3 GetTargetPosition(EntityPtr Originator);
+    engine::Vector3 GetMissChancePositionOffset(EntityPtr Originator);
+    void RotateOriginatorToTarget(EntityPtr Originator);
     std::vector<engine::GameObject*> GetSurroundingTags(EntityPtr Originator);
     engine::GameObject* GetSurroundingTarget(EntityPtr Originator);
+    bool CanBeUsedAsSurroundingTarget(EntityPtr Originator, engine::GameObject* Target);
     std::vector<engine::GameObject*> GetSurroundingObjects(EntityPtr Originator);
-    engine::Vector3 GetCrosshairRayCastPosition(EntityPtr Originator);
+    engine::Routine ConvertToSurroundingObject(engine::Ref<engine::GameObject> ObjectToConvert,
+                                               engine::Ref<engine::GameObject> ProjectileParent, EntityPtr Originator);
 
     // ---------------------------------------------------------------- start position
+    engine::Vector3 GetStartingPosition(EntityPtr Originator, AbilityStartPositionType Type,
+                                        const AdditionalStartingPosition* AdditionalStartPosition);
+    engine::GameObject* GetStartingPositionObject(EntityPtr Originator, AbilityStartPositionType Type,
+                                                  const AdditionalStartingPosition* AdditionalStartPosition);
+    engine::GameObject* GetProjectileToStartObject(engine::Vector3 StartingPosition);
     void RemovePreActivatedProjectile(bool DeleteObj, engine::GameObject* ObjectToRemove);
 
     // ---------------------------------------------------------------- preparing
     float GetAbilityPrepareTime() const;
     engine::Routine StartPreparing(EntityPtr Originator);
+    engine::Routine ActivatePreparingGUI(EntityPtr Originator);
 
     // ---------------------------------------------------------------- initiation
     float GetAbilityInitiatingBaseSpeedAdjustment(EntityPtr Originator) const;
     float ModifyTimeByInitiatingAdjustments(EntityPtr Originator, float Value);
     engine::Routine StartInitiating(EntityPtr Originator);
+    engine::Routine WaitForInitiatingKey(EntityPtr Originator);
+    engine::Routine ActivateInitiatingAesthetics(EntityPtr Originator);
     engine::Routine InitiateAbility(EntityPtr Originator);
+
+    // ---------------------------------------------------------------- later stages the above call
+    // Thin until their stages are built: launch and ray cast, indicators, animations, ammo.
+    void InitiateRayCast(EntityPtr Originator);
+    engine::Routine InitiateProjectile(EntityPtr Originator);
+    engine::Routine SendProjectileToStartPosition(EntityPtr Originator,
+                                                  engine::Ref<engine::GameObject> StartPositionObject,
+                                                  engine::Vector3 StartingPositionOffset,
+                                                  float StartingPositionForwardOffset,
+                                                  float StartingPositionRightOffset, float Delay);
+    engine::Routine ToggleObjectColliders(engine::Ref<engine::GameObject> Obj, bool Enabled, float Delay,
+                                          bool SetAsTrigger);
+    void SendObjectToTarget(engine::GameObject* Target, engine::GameObject* Obj, engine::Vector3 TargetOffset,
+                            float Duration, bool CollidersOn);
+    void ToggleAbilityRangeIndicator(bool Enabled, EntityPtr Originator);
+    void ToggleAbilityWorldTargetIndicator(bool Enabled, EntityPtr Originator);
+    void ToggleAbilityMouseTargetIndicator(bool Enabled, EntityPtr Originator);
+    void StartAnimationRunner(AbilityAnimationState State, QOR_AnimationsRunner* AnimationRunner);
+    void StartAnimation(AbilityAnimationState State, engine::Animator* Animator);
+    void AdjustAmmo(int Value, EntityPtr Originator, bool AdjustAmmoOnly);
+    engine::Routine StartCooldown(EntityPtr Originator);
 
     // ---------------------------------------------------------------- hits
     void ActivateLinkedAbilities(EntityPtr Originator);
@@ -251,6 +297,42 @@ private:
     void PropagateTriggerLinks(EntityPtr Originator, bool AsButton);
     void ConvertMelee(QOR_GlobalPortal::GameType GameType);
     void ConvertRanged(QOR_GlobalPortal::GameType GameType);
+
+    // Target, start and stage helpers.
+    struct StageAnimations {
+        std::vector<engine::Ref<QOR_AnimationsRunner>> runners;
+        std::vector<engine::Ref<engine::Animator>> animators;
+    };
+    bool StartPlacesExist(const EntityPtr& Originator);
+    bool TargetNeedsMet(QOR_IEntity& Originator);
+    bool TargetsHold(EntityPtr Originator);
+    bool FacesTarget(QOR_IEntity& Originator);
+    bool ProjectileToStartAt(StartingPosition Position) const;
+    engine::Vector3 StartPoint(const EntityPtr& Originator);
+    engine::GameObject* NearestTagIgnoreObject(QOR_IEntity& Originator) const;
+    void FallBackToForward(NoTargetStillTravelPreviousType Previous);
+    void UndoForwardFallback();
+    void TurnToAim(EntityPtr Originator);
+    void TurnWithoutTarget(EntityPtr Originator);
+    void LinkToProjectile(QOR_IEntity& Entity, engine::GameObject& Obj, engine::GameObject& ProjectileParent);
+    engine::GameObject* StartAnchor(QOR_IEntity& Originator, StartingPosition Position,
+                                    const QOR_GameObjectReference& OnObject, const std::string& OnTag);
+    void SendProjectilesToStart(const EntityPtr& Originator, float SpeedAdjustment);
+    engine::GameObject* DestinationOf(QOR_IEntity& Originator) const;
+    bool MoveSelfTowardsTarget(const EntityPtr& Originator, engine::Vector3 Offset, float ForwardOffset,
+                               float RightOffset, float Delay, float Duration, float StopDistance, bool KeepHeight);
+    StageAnimations StartStageAnimations(const EntityPtr& Originator, AbilityAnimationState State, bool RunnerOnEntity,
+                                         bool RunnerOnScrollGraphic, bool RunnerOnWeapon, bool AnimateOnEntity,
+                                         bool AnimateOnScrollGraphic, bool AnimateOnWeapon);
+    void EndStageRunners(AbilityAnimationState State, const StageAnimations& Started);
+    void EndStageAnimators(AbilityAnimationState State, const StageAnimations& Started);
+    engine::GameObject* StartPreparingAesthetics(const EntityPtr& Originator, StageAnimations& Started);
+    void StartInitiatingMovement(const EntityPtr& Originator, float HoldTime);
+    ObjectList ShowInitiatingGraphics(const EntityPtr& Originator);
+    bool CarriesItsTarget() const;
+    bool InitiatingKeyEvent() const;
+    engine::Routine WaitForAnimationPercentage(EntityPtr Originator);
+    void PayCosts(const EntityPtr& Originator);
 
     // Pool helpers.
     engine::GameObject* FillPool(ObjectList& Pool, int Count, engine::GameObject* Template,

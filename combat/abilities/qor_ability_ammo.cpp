@@ -18,4 +18,9 @@ QOR_AnimationsRunner* QOR_Ability::GetCurrentScrollAbilityAnimationRunner(Entity
     return scrollAbilityAestheticAnimationRunner.get();
 }
 
+// Spending and the cooldown come with the ammo and cooldown stage.
+void QOR_Ability::AdjustAmmo(int, EntityPtr, bool) {}
+
+engine::Routine QOR_Ability::StartCooldown(EntityPtr) { co_return; }
+
 }  // namespace QORToolkit
