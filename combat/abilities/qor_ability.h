@@ -244,18 +244,8 @@ public:
     engine::Routine InitiateAbility(EntityPtr Originator);
 
     // ---------------------------------------------------------------- later stages the above call
-    // Thin until their stages are built: launch and ray cast, indicators, animations, ammo.
+    // Thin until their stages are built: ray cast, indicators, animations, ammo.
     void InitiateRayCast(EntityPtr Originator);
-    engine::Routine InitiateProjectile(EntityPtr Originator);
-    engine::Routine SendProjectileToStartPosition(EntityPtr Originator,
-                                                  engine::Ref<engine::GameObject> StartPositionObject,
-                                                  engine::Vector3 StartingPositionOffset,
-                                                  float StartingPositionForwardOffset,
-                                                  float StartingPositionRightOffset, float Delay);
-    engine::Routine ToggleObjectColliders(engine::Ref<engine::GameObject> Obj, bool Enabled, float Delay,
-                                          bool SetAsTrigger);
-    void SendObjectToTarget(engine::GameObject* Target, engine::GameObject* Obj, engine::Vector3 TargetOffset,
-                            float Duration, bool CollidersOn);
     void ToggleAbilityRangeIndicator(bool Enabled, EntityPtr Originator);
     void ToggleAbilityWorldTargetIndicator(bool Enabled, EntityPtr Originator);
     void ToggleAbilityMouseTargetIndicator(bool Enabled, EntityPtr Originator);
@@ -264,8 +254,50 @@ public:
     void AdjustAmmo(int Value, EntityPtr Originator, bool AdjustAmmoOnly);
     engine::Routine StartCooldown(EntityPtr Originator);
 
+    // ---------------------------------------------------------------- launch
+    engine::Routine InitiateProjectile(EntityPtr Originator);
+    engine::Vector3 CalculateProjectileStartPosition(EntityPtr Originator, const AdditionalStartingPosition* Record);
+    engine::Routine CreateProjectile(EntityPtr Originator, engine::Vector3 StartingPosition,
+                                     engine::Vector3 StartingPositionOffset, float StartingPositionForwardOffset,
+                                     float StartingPositionRightOffset,
+                                     engine::Ref<engine::GameObject> StartingPositionObject,
+                                     engine::Vector3 StartingRotation, bool ActivateWeaponTrail,
+                                     int WeaponTrailGraphicIteration);
+    engine::GameObject* GetAbilityObject(EntityPtr Originator, engine::Vector3 StartingPosition, bool CreateNew);
+    engine::Routine ActivateAbilityColliders(engine::Ref<engine::GameObject> AbilityObj);
+    engine::Routine ToggleObjectColliders(engine::Ref<engine::GameObject> Obj, bool Enabled, float Delay,
+                                          bool SetAsTrigger);
+    void ActivateTravelScript(engine::GameObject* AbilityObj, EntityPtr Originator,
+                              engine::GameObject* StartingPositionObject, engine::Vector3 StartingPositionOffset,
+                              float StartingPositionForwardOffset, float StartingPositionRightOffset);
+    void ActivateProjectileScript(engine::GameObject* AbilityObj, EntityPtr Originator);
+    void DisableTravelScripts(engine::GameObject* AbilityObj);
+    engine::Routine SendProjectileToStartPosition(EntityPtr Originator,
+                                                  engine::Ref<engine::GameObject> StartPositionObject,
+                                                  engine::Vector3 StartingPositionOffset,
+                                                  float StartingPositionForwardOffset,
+                                                  float StartingPositionRightOffset, float Delay);
+    void SendObjectToTarget(engine::GameObject* Target, engine::GameObject* Obj, engine::Vector3 TargetOffset,
+                            float Duration, bool CollidersOn);
+    int GetActiveCount(EntityPtr Originator) const;
+    engine::GameObject* GetLongestActive(EntityPtr Originator) const;
+    void DestroyLongestActive(EntityPtr Originator);
+
     // ---------------------------------------------------------------- hits
+    void ApplyAbilityEffectsToObject(engine::GameObject* Obj, EntityPtr Originator, engine::GameObject* Projectile,
+                                     engine::Vector3 HitPoint, bool AddedBySplash, bool IsEffectLink,
+                                     float SecondsPrepared);
+    EffectList& GetAllEffects() { return effects; }
+    engine::GameObject* ActivateGraphicAtPosition(AbilityPositionGraphicType GraphicType, engine::Vector3 Position,
+                                                  engine::Quaternion Rotation);
+    void DisableProjectile(engine::GameObject* AbilityObj, EntityPtr Originator, engine::GameObject* CollidedObject);
+    void RevertFromSurroundingObject(engine::GameObject* ObjectToRevert, engine::GameObject* ProjectileParent,
+                                     EntityPtr Originator);
+    engine::Routine ActivateHitStop(EntityPtr Originator, EntityPtr EntityHit);
+    bool MeleeAttackInterrupted(EntityPtr Originator) const;
     void ActivateLinkedAbilities(EntityPtr Originator);
+    // When the activation under way began: the launch stamps its objects with it.
+    float ActivationTime() const { return abilityActivationTime; }
 
     // ---------------------------------------------------------------- graphics
     engine::GameObject* ActivateGraphic(EntityPtr Originator, AbilityGraphicType GraphicType, bool IgnoreDelay,
@@ -384,6 +416,8 @@ private:
     engine::Vector3 rayCastTargetPosition{0.0f};
     // Set while this ability passes its trigger on, so a loop of links ends where it began.
     bool propagatingTriggerLinks = false;
+    // The activation whose completion was last raised when its objects ended.
+    float completionRaisedForActivation = -1.0f;
 };
 
 }  // namespace QORToolkit
