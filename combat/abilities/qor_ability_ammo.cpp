@@ -12,7 +12,9 @@ void QOR_Ability::scrollAbilityAesthetic(engine::GameObject* Value) {
     scrollAbilityAestheticAnimationRunner = Value ? Value->GetComponentInChildren<QOR_AnimationsRunner>(true) : nullptr;
 }
 
-engine::Animator* QOR_Ability::GetCurrentScrollAbilityAnimator(EntityPtr) { return scrollAbilityAestheticAnimator.get(); }
+engine::Animator* QOR_Ability::GetCurrentScrollAbilityAnimator(EntityPtr) {
+    return scrollAbilityAestheticAnimator.get();
+}
 
 QOR_AnimationsRunner* QOR_Ability::GetCurrentScrollAbilityAnimationRunner(EntityPtr) {
     return scrollAbilityAestheticAnimationRunner.get();

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "combat/abilities/qor_ability.h"
+#include "combat/abilities/qor_projectile.h"
+#include "combat/abilities/qor_projectile_travel.h"
 #include "combat/core/qor_hover.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_object_to_destination.h"
 #include "combat/core/qor_utilities.h"
-#include "combat/abilities/qor_ability.h"
-#include "combat/abilities/qor_projectile.h"
-#include "combat/abilities/qor_projectile_travel.h"
 #include "engine/core/asset.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/object_api.h"
@@ -141,11 +141,13 @@ engine::GameObject* QOR_Ability::CreateAbilityObjects(bool CreateOne) {
 engine::GameObject* QOR_Ability::MakeAbilityObject(engine::GameObject& Template, engine::GameObject* Child) {
     engine::GameObject* obj = engine::Instantiate(Template);
     obj->name = std::string(QOR_Utilities::kToolkitObjectMark) + name;
-    if (addAbilityCollider && applyColliderSettingsToParent) obj->AddComponent<engine::SphereCollider>()->enabled = false;
+    if (addAbilityCollider && applyColliderSettingsToParent)
+        obj->AddComponent<engine::SphereCollider>()->enabled = false;
     if (addAbilityCollider && applyColliderSettingsToChildren)
         for (engine::Transform* child : obj->transform()->children())
             child->gameObject()->AddComponent<engine::SphereCollider>();
-    if (Child) engine::Instantiate(*Child, obj->transform()->position(), obj->transform()->rotation(), obj->transform());
+    if (Child)
+        engine::Instantiate(*Child, obj->transform()->position(), obj->transform()->rotation(), obj->transform());
     QOR_Utilities::PoolObject(obj);
     AddAbilityObjectComponents(*obj);
     return obj;
@@ -162,7 +164,8 @@ void QOR_Ability::AddAbilityObjectComponents(engine::GameObject& Obj) {
             const std::string typeName = asset ? asset->name : scene ? scene->name : std::string();
             const engine::TypeInfo* type = engine::TypeRegistry::Find(typeName);
             if (type && type->isComponent)
-                if (auto* behaviour = dynamic_cast<engine::Behaviour*>(Obj.AddComponent(*type))) behaviour->enabled = false;
+                if (auto* behaviour = dynamic_cast<engine::Behaviour*>(Obj.AddComponent(*type)))
+                    behaviour->enabled = false;
         }
     }
     if (!Obj.GetComponent<engine::Rigidbody>()) Obj.AddComponent<engine::Rigidbody>();
@@ -190,7 +193,7 @@ const Effect* QOR_Ability::EndGraphicEffect() const {
 engine::GameObject* QOR_Ability::CreateAbilityEndObjects(bool CreateOne) {
     if (!abilityEnabled || !useAbilityEndAesthetics) return nullptr;
     const Effect* source = abilityEndUseEffectGraphic ? EndGraphicEffect() : nullptr;
-    engine::GameObject* graphic = source ? source->effectGraphic.GameObject()
+    engine::GameObject* graphic = source                       ? source->effectGraphic.GameObject()
                                   : abilityEndUseEffectGraphic ? nullptr
                                                                : abilityEndGraphic.GameObject();
     if (!graphic) return nullptr;
@@ -256,7 +259,8 @@ void QOR_Ability::Disable(EntityPtr Originator) {
         if (Originator && Originator->currentScrollAbility().get() == this && Originator->ScrollAbilityCount() > 1) {
             Originator->EquipNextScrollAbility(false);
         } else if (scrollAbilityAesthetic()) {
-            QOR_Utilities::mbSurrogate().StartCoroutine(DestroyObject(_scrollAbilityAesthetic, 0.0f, false, false, 0.0f));
+            QOR_Utilities::mbSurrogate().StartCoroutine(
+                DestroyObject(_scrollAbilityAesthetic, 0.0f, false, false, 0.0f));
         }
     }
     abilityEnabled = false;

@@ -199,8 +199,8 @@ TEST_F(AbilityArena, ActivationChecksInTheirOrder) {
              a.forceActivation = true;
          },
          true, true, ""},
-        {"hit restricted", [](QOR_Ability&, QOR_Controller& c) { c.hitRestrictsAbilityActivation = true; }, true,
-         false, ""},
+        {"hit restricted", [](QOR_Ability&, QOR_Controller& c) { c.hitRestrictsAbilityActivation = true; }, true, false,
+         ""},
         {"castable during hit prevention",
          [](QOR_Ability& a, QOR_Controller& c) {
              c.hitRestrictsAbilityActivation = true;
@@ -223,6 +223,15 @@ TEST_F(AbilityArena, ActivationChecksInTheirOrder) {
              a.ammoCount = 0;
          },
          true, false, "Not enough Ammo to use Blast"},
+        {"surrounding objects required",
+         [](QOR_Ability& a, QOR_Controller&) { a.includeSurroundingObject = a.surroundingObjectTagRequired = true; },
+         true, false, "Surrounding Object(s) required and none found to activate Blast"},
+        {"crosshair override required",
+         [](QOR_Ability& a, QOR_Controller& c) {
+             a.requireCrossHairOverride = true;
+             c.crosshairEnabled = c.showCrossHairOnKey = true;
+         },
+         true, false, ""},
         {"second key needed", [](QOR_Ability& a, QOR_Controller&) { a.requireAdditionalKeyInput = true; }, true, false,
          ""},
         {"triggers off for the AI",
@@ -235,6 +244,7 @@ TEST_F(AbilityArena, ActivationChecksInTheirOrder) {
         controller->Abilities.clear();
         controller->canActivateAbilities = true;
         controller->hitRestrictsAbilityActivation = controller->enableAI = false;
+        controller->crosshairEnabled = false;
         controller->manaQOR = 500.0f;
         auto blast = Add([&](QOR_Ability& a) {
             if (c.setUp) c.setUp(a, *controller);
