@@ -1,5 +1,9 @@
 #include "combat/abilities/qor_projectile.h"
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "combat/abilities/qor_ability.h"
@@ -9,6 +13,8 @@
 #include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/transform.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/schedule/time.h"
 #include "engine/testing/world.h"
@@ -84,6 +90,150 @@ TEST_F(ProjectileRange, BoltsFlyHitTakeTheirPotencyKillOnceAndReturnToThePool) {
     world.StepSeconds(1.0f);
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(dummy->currentHealth(), 0.0f) << "the dead ignore ability collisions";
+}
+
+
+// ---------------------------------------------------------------- contact validation
+
+// The hero holds a sword; an ally, a rival with its own projectile, and a wall stand around.
+constexpr const char* kYard = R"({"name": "Yard", "objects": [
+  {"name": "Hero", "components": [{"type": "QOR_Controller"}, {"type": "QOR_StateManager"}],
+   "children": [{"name": "Sword", "components": [{"type": "BoxCollider"}]}]},
+  {"name": "Rival", "components": [{"type": "QOR_Controller"}, {"type": "QOR_StateManager"}]},
+  {"name": "Ally", "tag": "Ally", "components": [{"type": "QOR_StateManager"}]},
+  {"name": "Ghost", "components": [{"type": "QOR_StateManager", "ignoreAbilityCollision": true}]},
+  {"name": "Wall", "components": [{"type": "BoxCollider"}]}
+]})";
+
+const char* Name(AbilityCollisionIgnores Value) {
+    return engine::EnumNames<AbilityCollisionIgnores>::names[static_cast<std::size_t>(Value)];
+}
+
+class ContactValidation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.LoadSceneJson(kYard));
+        hero = QOR_Utilities::GetStaticQOREntity(world.Find("Hero"));
+        rival = QOR_Utilities::GetStaticQOREntity(world.Find("Rival"));
+    }
+
+    // A launched object of a fresh ability of the caster, set up as the test says.
+    QOR_Projectile& Launch(const EntityPtr& Caster, const std::function<void(QOR_Ability&)>& SetUp = {}) {
+        auto ability = std::make_shared<QOR_Ability>();
+        ability->name = "Shot";
+        ability->duration = 0.0f;
+        if (SetUp) SetUp(*ability);
+        abilities.push_back(ability);
+        engine::GameObject* obj = ability->GetAbilityObject(Caster, engine::Vector3(0.0f, 50.0f, 0.0f), false);
+        ability->ActivateProjectileScript(obj, Caster);
+        obj->SetActive(true);
+        return *obj->GetComponent<QOR_Projectile>();
+    }
+
+    engine::testing::World world;
+    EntityPtr hero;
+    EntityPtr rival;
+    std::vector<AbilityPtr> abilities;
+};
+
+TEST_F(ContactValidation, SelfTagsTargetsAndEntitiesThatIgnoreAbilities) {
+    struct Case {
+        const char* what;
+        std::function<void(QOR_Ability&)> setUp;
+        const char* object;
+        CollisionType kind;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"the caster", {}, "Hero", CollisionType::OnEnter, false},
+        {"the caster's own sword", {}, "Hero/Sword", CollisionType::OnEnter, false},
+        {"the caster when it may be hit", [](QOR_Ability& a) { a.affectOriginObject = true; }, "Hero",
+         CollisionType::OnEnter, true},
+        {"a self-travelling ability reaches its caster", [](QOR_Ability& a) { a.travelType = TravelType::Self; },
+         "Hero", CollisionType::OnEnter, true},
+        {"an enemy", {}, "Rival", CollisionType::OnEnter, true},
+        {"a friend by an ignored tag", [](QOR_Ability& a) { a.abilityIgnoreTag = {"Ally"}; }, "Ally",
+         CollisionType::OnEnter, false},
+        {"a required tag it lacks", [](QOR_Ability& a) { a.abilityRequiredTag = {"Ally"}; }, "Rival",
+         CollisionType::OnEnter, false},
+        {"a required tag it has", [](QOR_Ability& a) { a.abilityRequiredTag = {"Ally"}; }, "Ally",
+         CollisionType::OnEnter, true},
+        {"not the only target",
+         [](QOR_Ability& a) { a.travelType = TravelType::SelectedTarget, a.affectOnlyTarget = true; }, "Rival",
+         CollisionType::OnEnter, false},
+        {"an entity that ignores abilities", {}, "Ghost", CollisionType::OnEnter, false},
+        {"an entity that ignores abilities, overridden",
+         [](QOR_Ability& a) { a.overrideIgnoreAbilityCollision = true; }, "Ghost", CollisionType::OnEnter, true},
+        {"scenery", {}, "Wall", CollisionType::OnEnter, true},
+        {"a kind the ability does not take", {}, "Wall", CollisionType::OnExit, false},
+        {"a stay when stays are on", [](QOR_Ability& a) { a.onStay = true; }, "Wall", CollisionType::OnStay, true},
+        {"the kind of a bounce end or a splash", {}, "Wall", CollisionType::None, true},
+        {"kind None with every kind off", [](QOR_Ability& a) { a.onEnter = false; }, "Wall", CollisionType::None,
+         false},
+        {"before the collision key", [](QOR_Ability& a) { a.enableCollisionAfterKeyPress = true; }, "Wall",
+         CollisionType::OnEnter, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QOR_Projectile& shot = Launch(hero, c.setUp);
+        EXPECT_EQ(shot.CorrectCollision(world.Find(c.object), c.kind), c.accepted);
+    }
+}
+
+TEST_F(ContactValidation, AbilityObjectsMeetingEachOther) {
+    using I = AbilityCollisionIgnores;
+    struct Case {
+        I mine;
+        I theirs;
+        bool sameCaster;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {I::IgnoreAll, I::IgnoreAll, false, false},
+        {I::IgnoreAll, I::AlwaysCollideAll, true, true},
+        {I::IgnoreAll, I::AlwaysCollideForeignAbilities, false, true},
+        {I::IgnoreAll, I::AlwaysCollideForeignAbilities, true, false},
+        {I::IgnoreSelfAbilities, I::AlwaysCollideSelfAbilities, true, true},
+        {I::IgnoreSelfAbilities, I::IgnoreAll, true, false},
+        {I::IgnoreSelfAbilities, I::IgnoreAll, false, true},
+        {I::IgnoreForeignAbilities, I::IgnoreAll, false, false},
+        {I::IgnoreForeignAbilities, I::IgnoreAll, true, true},
+        {I::AlwaysCollideSelfAbilities, I::IgnoreAll, false, false},
+        {I::AlwaysCollideForeignAbilities, I::IgnoreAll, true, false},
+        {I::AlwaysCollideAll, I::IgnoreAll, true, true},
+        {I::IgnoreNone, I::IgnoreAll, true, true},
+        {I::IgnoreNone, I::IgnoreAll, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << Name(c.mine) << " meets " << Name(c.theirs)
+                                          << (c.sameCaster ? " of the same caster" : " of another caster"));
+        QOR_Projectile& mine = Launch(hero, [&](QOR_Ability& a) { a.abilityCollisionIgnores = c.mine; });
+        QOR_Projectile& theirs =
+            Launch(c.sameCaster ? hero : rival, [&](QOR_Ability& a) { a.abilityCollisionIgnores = c.theirs; });
+        EXPECT_EQ(mine.CorrectCollision(theirs.gameObject(), CollisionType::OnEnter), c.accepted);
+    }
+}
+
+// Triggers count as contacts; a layer the matrix keeps apart from the target is never reached.
+TEST_F(ProjectileRange, TriggersAreHitAndSeparatedLayersAreNot) {
+    engine::GameObject* target = world.Find("Dummy");
+    target->GetComponent<engine::Collider>()->isTrigger = true;
+    Cast(1);
+    world.StepSeconds(1.0f);
+    EXPECT_EQ(dummy->currentHealth(), 25.0f) << "a trigger is hit";
+
+    const int player = engine::LayerMask::NameToLayer("Player");
+    target->layer = engine::LayerMask::NameToLayer("Pedestrian");
+    engine::Physics::IgnoreLayerCollision(player, target->layer);
+    const AbilityPtr bolt = controller->Abilities.front();
+    bolt->chooseLayer = true;
+    bolt->abLayer = "Player";
+    bolt->additionalStartingPositions.clear();
+    Cast(0);
+    world.StepSeconds(1.0f);
+    engine::Physics::IgnoreLayerCollision(player, target->layer, false);
+    EXPECT_EQ(dummy->currentHealth(), 25.0f) << "the bolt's layer passes through";
+    EXPECT_EQ(bolt->AbilityPool().front()->layer, player);
 }
 
 }  // namespace
