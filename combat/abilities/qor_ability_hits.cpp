@@ -80,12 +80,12 @@ void QOR_Ability::ApplyAbilityEffectsToObject(engine::GameObject* Obj, EntityPtr
     engine::AnimationClip* clip = activateSpecificHitAnimation && activateSpecificHitAnimationUseClip
                                       ? hitAnimationClipToActivate.AnimationClip()
                                       : nullptr;
-    entity->AddEffectsToEntity(name, applied, Originator, abilityType, IsEffectLink, Projectile, Obj, HitPoint,
-                               activateAnimationFromHit, activateAnimationFromHitDelay, clip,
-                               activateSpecificHitAnimation ? hitAnimationToActivate : std::string(),
-                               overrideWeaponBlocking, reduceWeaponBlockDurability, overrideWeaponParrying,
-                               pushEntityOnImpact ? pushEntityOnImpactAmount : 0.0f,
-                               pushEntityOnImpact ? pushEntityOnImpactLiftForce : 0.0f, pushEntityOnImpactDelay, Self());
+    entity->AddEffectsToEntity(
+        name, applied, Originator, abilityType, IsEffectLink, Projectile, Obj, HitPoint, activateAnimationFromHit,
+        activateAnimationFromHitDelay, clip, activateSpecificHitAnimation ? hitAnimationToActivate : std::string(),
+        overrideWeaponBlocking, reduceWeaponBlockDurability, overrideWeaponParrying,
+        pushEntityOnImpact ? pushEntityOnImpactAmount : 0.0f, pushEntityOnImpact ? pushEntityOnImpactLiftForce : 0.0f,
+        pushEntityOnImpactDelay, Self());
     if (Originator) Originator->AddObjectAsPriorityTargeter(Obj);
 }
 
@@ -96,7 +96,8 @@ engine::GameObject* QOR_Ability::ActivateGraphicAtPosition(AbilityPositionGraphi
         if (!useAbilityEndAesthetics) return nullptr;
         graphic = RandomParked(abEndPool);
         if (!graphic) graphic = CreateAbilityEndObjects(true);
-        if (graphic && scaleAbilityEndGraphic) graphic->transform()->localScale = engine::Vector3(abilityEndGraphicScale);
+        if (graphic && scaleAbilityEndGraphic)
+            graphic->transform()->localScale = engine::Vector3(abilityEndGraphicScale);
     } else if (GraphicType == AbilityPositionGraphicType::SpawnObject) {
         if (!spawnObject) return nullptr;
         graphic = RandomParked(spawnPool);
@@ -121,7 +122,8 @@ void QOR_Ability::DisableProjectile(engine::GameObject* AbilityObj, EntityPtr Or
     if (!(abilityEndActivateOnEnvironmentOnly && hitEntity))
         ActivateGraphicAtPosition(AbilityPositionGraphicType::End, AbilityObj->transform()->position(),
                                   AbilityObj->transform()->rotation());
-    if (startRecastAfterAbilityEnd && Originator) QOR_Utilities::mbSurrogate().StartCoroutine(StartCooldown(Originator));
+    if (startRecastAfterAbilityEnd && Originator)
+        QOR_Utilities::mbSurrogate().StartCoroutine(StartCooldown(Originator));
     if (engine::Rigidbody* body = AbilityObj->GetComponent<engine::Rigidbody>()) {
         body->SetVelocity(engine::Vector3(0.0f));
         body->SetAngularVelocity(engine::Vector3(0.0f));
@@ -134,7 +136,8 @@ void QOR_Ability::DisableProjectile(engine::GameObject* AbilityObj, EntityPtr Or
             collider->enabled = true;
             if (collider->transform()->parent() == AbilityObj->transform()) collider->enabled = false;
         }
-        if (Carried(*collider->gameObject())) RevertFromSurroundingObject(collider->gameObject(), AbilityObj, Originator);
+        if (Carried(*collider->gameObject()))
+            RevertFromSurroundingObject(collider->gameObject(), AbilityObj, Originator);
     }
     if (isToggled()) ToggleOff(Originator, true);
     QOR_Utilities::PoolObject(AbilityObj, 0.0f);

@@ -233,7 +233,8 @@ void QOR_Ability::ActivateTravelScript(engine::GameObject* AbilityObj, EntityPtr
     t.travelSpeed = travelSpeed;
     t.travelPhysics = travelPhysics == TravelPhysics::Velocity ? "Velocity" : "Force";
     t.applyTravelDuration = applyTravelDuration;
-    t.travelDurationOriginatorTagsRequired = QOR_Utilities::ConvertTags(*Originator, travelDurationOriginatorTagsRequired);
+    t.travelDurationOriginatorTagsRequired =
+        QOR_Utilities::ConvertTags(*Originator, travelDurationOriginatorTagsRequired);
     t.travelDurationTime = travelDurationTime;
     t.travelDurationStopSuddenly = travelDurationStopSuddenly;
     t.travelDelay = travelDelay;
@@ -322,9 +323,10 @@ engine::Routine QOR_Ability::SendProjectileToStartPosition(EntityPtr Originator,
                                                            float StartingPositionRightOffset, float Delay) {
     const AbilityPtr keep = Self();
     if (useOriginalProjectilePTS && abilityType == AbilityType::RayCast) {
-        Originator->AddToDiagnosticLog(name +
-                                       " is of type Raycast so original Projectile does not exist, Sending Projectile To "
-                                       "Start Position has been cancelled.");
+        Originator->AddToDiagnosticLog(
+            name +
+            " is of type Raycast so original Projectile does not exist, Sending Projectile To "
+            "Start Position has been cancelled.");
         co_return;
     }
     if (Delay > 0.0f) co_await engine::WaitForSeconds{Delay};
@@ -345,7 +347,8 @@ engine::Routine QOR_Ability::SendProjectileToStartPosition(EntityPtr Originator,
         if (!projToStartMoveWithTarget) shown.SetParent(nullptr, true);
     }
     const engine::Transform* axes = anchor ? anchor->transform() : &shown;
-    shown.SetPosition(shown.position() + projToStartPositionOffset + axes->forward() * projToStartPositionForwardOffset +
+    shown.SetPosition(shown.position() + projToStartPositionOffset +
+                      axes->forward() * projToStartPositionForwardOffset +
                       axes->right() * projToStartPositionRightOffset);
     shown.localRotation = shown.localRotation * EulerRotation(projToStartRotation);
     if (projToStartSetEulerRotation && anchor)
@@ -357,9 +360,10 @@ engine::Routine QOR_Ability::SendProjectileToStartPosition(EntityPtr Originator,
         if (!mover) mover = obj->AddComponent<QOR_ObjectToDestination>();
         mover->enabled = false;
         mover->destinationObj = StartPositionObject;
-        mover->positionOverride = startingPosition == StartingPosition::OnWorld
-                                      ? GetStartingPosition(Originator, AbilityStartPositionType::StartPosition, nullptr)
-                                      : engine::Vector3(0.0f);
+        mover->positionOverride =
+            startingPosition == StartingPosition::OnWorld
+                ? GetStartingPosition(Originator, AbilityStartPositionType::StartPosition, nullptr)
+                : engine::Vector3(0.0f);
         mover->positionOffset = StartingPositionOffset;
         mover->positionForwardOffset = StartingPositionForwardOffset;
         mover->positionRightOffset = StartingPositionRightOffset;
@@ -384,7 +388,8 @@ engine::Routine QOR_Ability::SendProjectileToStartPosition(EntityPtr Originator,
 void QOR_Ability::SendObjectToTarget(engine::GameObject* Target, engine::GameObject* Obj, engine::Vector3 TargetOffset,
                                      float Duration, bool CollidersOn) {
     if (!Obj) return;
-    for (engine::Collider* collider : Obj->GetComponentsInChildren<engine::Collider>(true)) collider->enabled = CollidersOn;
+    for (engine::Collider* collider : Obj->GetComponentsInChildren<engine::Collider>(true))
+        collider->enabled = CollidersOn;
     auto* mover = Obj->GetComponent<QOR_ObjectToDestination>();
     if (!mover) mover = Obj->AddComponent<QOR_ObjectToDestination>();
     mover->enabled = false;

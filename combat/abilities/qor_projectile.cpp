@@ -226,8 +226,8 @@ void QOR_Projectile::ActivateCollision(engine::GameObject* CollidedObj, Collisio
     const std::string& name = ability->name;
     originator->AddToDiagnosticLog(name + " Collided with: " + CollidedObj->name);
     if (!CorrectCollision(CollidedObj, Type)) return;
-    originator->AddToDiagnosticLog(CollidedObj->name + " collision validated. Object meets criteria for collision with " +
-                                   name);
+    originator->AddToDiagnosticLog(CollidedObj->name +
+                                   " collision validated. Object meets criteria for collision with " + name);
     const bool projectile = FindProjectileObject(CollidedObj) != nullptr;
     const bool stateManager = QOR_Utilities::GetStaticQOREntity(CollidedObj)->HasQORStateManager();
     bool destroy = true;
@@ -380,7 +380,8 @@ void QOR_Projectile::ImpactReactions(engine::GameObject* CollidedObj, bool GateH
     if (a.switchColorOnImpact && hit->HasQORStateManager())
         hit->SwitchEntitiesColor(a.switchColorOnImpactColor, a.switchColorOnImpactDuration, a.switchColorOnImpactDelay,
                                  a.switchColorOnImpactUseEmission);
-    if (originator->HasQORController()) originator->EnableOriginatorsAbilitiesAfterEvent(a.abilityID, AbilityEvent::Collision);
+    if (originator->HasQORController())
+        originator->EnableOriginatorsAbilitiesAfterEvent(a.abilityID, AbilityEvent::Collision);
     if (a.comboHitRequired) a.SetComboLock(CollidedObj);
 }
 
@@ -393,8 +394,8 @@ void QOR_Projectile::Attach(engine::GameObject* CollidedObj, engine::Vector3 Hit
     if (ability->applyGravity) DisableGravity();
     ToggleProjectileTravel(false);
     engine::Transform* me = transform();
-    engine::Transform* bone = QOR_Utilities::GetClosestBoneFromPosition(*QOR_Utilities::GetStaticQOREntity(CollidedObj),
-                                                                        HitPoint);
+    engine::Transform* bone =
+        QOR_Utilities::GetClosestBoneFromPosition(*QOR_Utilities::GetStaticQOREntity(CollidedObj), HitPoint);
     if (bone && ability->attachToObjectNearestBone) {
         const engine::Vector3 at = bone->position();
         me->SetPosition(at);
@@ -453,7 +454,8 @@ engine::Routine QOR_Projectile::BounceHandler(engine::Ref<engine::GameObject> Co
         co_return;
     }
     const engine::Ref<engine::GameObject> target = next;
-    UpdateMeTarget(next, true, true, a.bouncePositionOffset, a.bouncePositionForwardOffset, a.bouncePositionRightOffset);
+    UpdateMeTarget(next, true, true, a.bouncePositionOffset, a.bouncePositionForwardOffset,
+                   a.bouncePositionRightOffset);
     ++bounceCounter;
     co_await engine::WaitForSeconds{kBounceSettle};
     targetObj = target;
@@ -576,7 +578,8 @@ void QOR_Projectile::ReduceManaWhilstActive() {
     const bool controller = originator->HasQORController();
     const bool stats = a.statCost > 0.0f && originator->HasQORStateManager();
     if (controller) originator->AdjustMana(-a.manaCost);
-    if (stats) originator->AdjustStatValue(a.statCostName, -a.statCost, a.statCostIntegrationType, CKStatType::Attribute);
+    if (stats)
+        originator->AdjustStatValue(a.statCostName, -a.statCost, a.statCostIntegrationType, CKStatType::Attribute);
     const bool noMana = controller && originator->manaValue() <= 0.0f;
     const bool noStat =
         stats && originator->GetStatValue(a.statCostName, a.statCostIntegrationType, CKStatType::Attribute) <= 0.0f;

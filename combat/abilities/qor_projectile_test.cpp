@@ -92,7 +92,6 @@ TEST_F(ProjectileRange, BoltsFlyHitTakeTheirPotencyKillOnceAndReturnToThePool) {
     EXPECT_EQ(dummy->currentHealth(), 0.0f) << "the dead ignore ability collisions";
 }
 
-
 // ---------------------------------------------------------------- contact validation
 
 // The hero holds a sword; an ally, a rival with its own projectile, and a wall stand around.

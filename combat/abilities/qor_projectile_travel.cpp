@@ -124,7 +124,8 @@ bool QOR_ProjectileTravel::UpdateDestination() {
     engine::GameObject* target = targetObject.get();
     if (!target) return false;
     const engine::Transform& axes = *target->transform();
-    destination = axes.position() + targetOffset + axes.forward() * targetForwardOffset + axes.right() * targetRightOffset;
+    destination =
+        axes.position() + targetOffset + axes.forward() * targetForwardOffset + axes.right() * targetRightOffset;
     return true;
 }
 
