@@ -263,8 +263,19 @@ public:
     engine::Routine InitiateAbility(EntityPtr Originator);
 
     // ---------------------------------------------------------------- later stages the above call
-    // Thin until their stages are built: ray cast, indicators, animations, ammo.
+    // The launch's steps that other stages call; the ray cast, indicators, animations and ammo
+    // stay thin until their stages are built.
     void InitiateRayCast(EntityPtr Originator);
+    engine::Routine InitiateProjectile(EntityPtr Originator);
+    engine::Routine SendProjectileToStartPosition(EntityPtr Originator,
+                                                  engine::Ref<engine::GameObject> StartPositionObject,
+                                                  engine::Vector3 StartingPositionOffset,
+                                                  float StartingPositionForwardOffset,
+                                                  float StartingPositionRightOffset, float Delay);
+    engine::Routine ToggleObjectColliders(engine::Ref<engine::GameObject> Obj, bool Enabled, float Delay,
+                                          bool SetAsTrigger);
+    void SendObjectToTarget(engine::GameObject* Target, engine::GameObject* Obj, engine::Vector3 TargetOffset,
+                            float Duration, bool CollidersOn);
     void ToggleAbilityRangeIndicator(bool Enabled, EntityPtr Originator);
     void ToggleAbilityWorldTargetIndicator(bool Enabled, EntityPtr Originator);
     void ToggleAbilityMouseTargetIndicator(bool Enabled, EntityPtr Originator);
@@ -274,7 +285,6 @@ public:
     engine::Routine StartCooldown(EntityPtr Originator);
 
     // ---------------------------------------------------------------- launch
-    engine::Routine InitiateProjectile(EntityPtr Originator);
     engine::Vector3 CalculateProjectileStartPosition(EntityPtr Originator, const AdditionalStartingPosition* Record);
     engine::Routine CreateProjectile(EntityPtr Originator, engine::Vector3 StartingPosition,
                                      engine::Vector3 StartingPositionOffset, float StartingPositionForwardOffset,
@@ -284,20 +294,11 @@ public:
                                      int WeaponTrailGraphicIteration);
     engine::GameObject* GetAbilityObject(EntityPtr Originator, engine::Vector3 StartingPosition, bool CreateNew);
     engine::Routine ActivateAbilityColliders(engine::Ref<engine::GameObject> AbilityObj);
-    engine::Routine ToggleObjectColliders(engine::Ref<engine::GameObject> Obj, bool Enabled, float Delay,
-                                          bool SetAsTrigger);
     void ActivateTravelScript(engine::GameObject* AbilityObj, EntityPtr Originator,
                               engine::GameObject* StartingPositionObject, engine::Vector3 StartingPositionOffset,
                               float StartingPositionForwardOffset, float StartingPositionRightOffset);
     void ActivateProjectileScript(engine::GameObject* AbilityObj, EntityPtr Originator);
     void DisableTravelScripts(engine::GameObject* AbilityObj);
-    engine::Routine SendProjectileToStartPosition(EntityPtr Originator,
-                                                  engine::Ref<engine::GameObject> StartPositionObject,
-                                                  engine::Vector3 StartingPositionOffset,
-                                                  float StartingPositionForwardOffset,
-                                                  float StartingPositionRightOffset, float Delay);
-    void SendObjectToTarget(engine::GameObject* Target, engine::GameObject* Obj, engine::Vector3 TargetOffset,
-                            float Duration, bool CollidersOn);
     int GetActiveCount(EntityPtr Originator) const;
     engine::GameObject* GetLongestActive(EntityPtr Originator) const;
     void DestroyLongestActive(EntityPtr Originator);
@@ -315,8 +316,6 @@ public:
     engine::Routine ActivateHitStop(EntityPtr Originator, EntityPtr EntityHit);
     bool MeleeAttackInterrupted(EntityPtr Originator) const;
     void ActivateLinkedAbilities(EntityPtr Originator);
-    // When the activation under way began: the launch stamps its objects with it.
-    float ActivationTime() const { return abilityActivationTime; }
 
     // ---------------------------------------------------------------- graphics
     engine::GameObject* ActivateGraphic(EntityPtr Originator, AbilityGraphicType GraphicType, bool IgnoreDelay,
