@@ -45,7 +45,11 @@ public:
         ScrollAbilityDeactivation = 4,
         InitiatingAdditionalStartingPosition = 5
     };
-    enum class AbilityStartPositionType { StartPosition = 0, ProjectileToStartPosition = 1, AdditionalStartPosition = 2 };
+    enum class AbilityStartPositionType {
+        StartPosition = 0,
+        ProjectileToStartPosition = 1,
+        AdditionalStartPosition = 2
+    };
     enum class AbilityButtonPressState {
         AbilityTrigger = 0,
         AdditionalAbilityTrigger = 1,
@@ -55,14 +59,29 @@ public:
         CollisionEnabledAfterTrigger = 5
     };
     enum class AbillityButtonPressType { Press = 0, Hold = 1 };
-    enum class AbilityAnimationState { Preparation = 0, Initiate = 1, ScrollActivate = 2, ScrollDeactivate = 3, Reload = 4 };
+    enum class AbilityAnimationState {
+        Preparation = 0,
+        Initiate = 1,
+        ScrollActivate = 2,
+        ScrollDeactivate = 3,
+        Reload = 4
+    };
     enum class NoTargetStillTravelPreviousType { None = 0, SelectedTarget = 1, NearestTag = 2 };
     enum class ProjectileToStartType { Preparing = 0, Initiating = 1 };
     enum class AbilityInitiationDelayType { AfterDelay = 0, AtAnimationPercentage = 1 };
     enum class AbilityNoTargetRotateBehaviour { CurrentDirection = 0, CameraCenter = 1, MousePosition = 2 };
     enum class AbilityLandOrAir { LandOrAir = 0, Land = 1, Air = 2 };
     enum class AbilityToggle { Off = 0, OnOff = 1, Hold = 2 };
-    enum class Direction { Forward = 0, Behind = 1, Right = 2, Left = 3, Up = 4, Down = 5, ForwardUp = 6, BehindUp = 7 };
+    enum class Direction {
+        Forward = 0,
+        Behind = 1,
+        Right = 2,
+        Left = 3,
+        Up = 4,
+        Down = 5,
+        ForwardUp = 6,
+        BehindUp = 7
+    };
     enum class TravelPhysics { Velocity = 0, Force = 1 };
     enum class DurationType { Duration = 0, Persistant = 1 };
     enum class AbilityActivationCompleteEventType { AbilityInitiated = 0, AbilityDestroyed = 1 };
@@ -286,6 +305,12 @@ private:
     std::shared_ptr<QOR_Ability> Self() { return shared_from_this(); }
 
     // Gate helpers.
+    struct InputTriple {
+        InputType type;
+        Key key;
+        std::string button;
+    };
+    InputTriple TripleOf(AbilityButtonPressState State) const;
     bool PassesCostChecks(const EntityPtr& Entity);
     bool AmmoAvailable(QOR_IEntity& Originator) const;
     bool ReloadNeeded(QOR_IEntity& Originator);
@@ -335,11 +360,12 @@ private:
     void PayCosts(const EntityPtr& Originator);
 
     // Pool helpers.
-    engine::GameObject* FillPool(ObjectList& Pool, int Count, engine::GameObject* Template,
-                                 engine::GameObject* Child);
+    engine::GameObject* FillPool(ObjectList& Pool, int Count, engine::GameObject* Template, engine::GameObject* Child);
     engine::GameObject* MakeAbilityObject(engine::GameObject& Template, engine::GameObject* Child);
     void AddAbilityObjectComponents(engine::GameObject& Obj);
     void ClearPool(ObjectList& Pool);
+    EffectList PooledEffects() const;
+    const Effect* EndGraphicEffect() const;
 
     ObjectList abilityPool;
     ObjectList scrollActivatePool;

@@ -215,6 +215,7 @@ X(float, bouncePositionRightOffset, 0.0f) \
 X(bool, boomerangMode, false) \
 X(float, boomerangDelay, 0.0f) \
 /* Effects and contact timing */ \
+X(EffectList, effects, {}) \
 X(bool, onEnter, true) \
 X(bool, onStay, false) \
 X(float, onStayInterval, 0.3f) \
