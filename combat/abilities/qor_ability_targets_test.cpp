@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/abilities/qor_ability.h"
+#include "combat/abilities/qor_ability_test_scene.h"
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_state_manager.h"
@@ -36,21 +37,12 @@ constexpr const char* kArena = R"({"name": "Arena", "objects": [
    "components": [{"type": "QOR_StateManager", "QORTag": ["A", "B"]}]},
   {"name": "Pillar", "tag": "Respawn", "transform": {"position": [3, 0, 3]}}]})";
 
-class TargetsTest : public ::testing::Test {
+class TargetsTest : public testing::AbilityArena {
 protected:
     void SetUp() override {
         ASSERT_TRUE(world.LoadSceneJson(kArena));
         controller = world.Find("Hero")->GetComponent<QOR_Controller>();
         hero = QOR_Utilities::GetStaticQOREntity(world.Find("Hero"));
-    }
-
-    std::shared_ptr<QOR_Ability> Add(const std::function<void(QOR_Ability&)>& SetUp = {}) {
-        auto ability = std::make_shared<QOR_Ability>();
-        ability->name = "Blast";
-        ability->abilityID = static_cast<int>(controller->Abilities.size()) + 1;
-        if (SetUp) SetUp(*ability);
-        controller->Abilities.push_back(ability);
-        return ability;
     }
 
     bool Fire(QOR_Ability& Ability) { return Ability.Activate(hero, true, false, false, false); }
@@ -66,10 +58,6 @@ protected:
         controller->worldTargetObject = world.Find("Pillar");
         controller->worldTargetPosition = Point;
     }
-
-    engine::testing::World world;
-    QOR_Controller* controller = nullptr;
-    EntityPtr hero;
 };
 
 // ---------------------------------------------------------------- the gate's target table
