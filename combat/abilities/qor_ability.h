@@ -318,6 +318,10 @@ private:
     bool SharesTrigger(const QOR_Ability& Other) const;
     AbilityList ComboChain(QOR_IEntity& Originator) const;
 
+    // Toggle helpers.
+    bool ToggleOffRequested(EntityPtr Originator);
+    void ForgetEndedToggle(EntityPtr Originator);
+
     // Record helpers.
     void PropagateTriggerLinks(EntityPtr Originator, bool AsButton);
     void ConvertMelee(QOR_GlobalPortal::GameType GameType);

@@ -146,6 +146,14 @@ TEST_F(ToggleArena, AHoldToggleEndsWhenTheTriggerIsLetGo) {
     EXPECT_TRUE(blast->ToggleOff(hero, false));
 }
 
+TEST_F(ToggleArena, AScrollAbilitySwappedAwayTurnsOffAtTheNextGate) {
+    auto blast = Toggle(QOR_Ability::AbilityToggle::OnOff);
+    blast->scrollAbility = true;
+    EXPECT_FALSE(blast->Activate(hero, true, false, false, false)) << "it is not the equipped scroll ability";
+    EXPECT_FALSE(blast->isToggled());
+    EXPECT_FALSE(shot->activeSelf());
+}
+
 TEST_F(ToggleArena, ObjectsEndedElsewhereLiftTheRestriction) {
     auto blast = Toggle(QOR_Ability::AbilityToggle::OnOff);
     shot->SetActive(false);
@@ -237,6 +245,23 @@ TEST_F(AbilityArena, StageGraphicPoolsFollowTheirLifetimes) {
     EXPECT_EQ(PooledChildren() - before, 1 + 1 + 3 + 7) << "preparing, scroll, reloading, spawned";
     blast->preparingAestheticDuration = -3.0f;
     EXPECT_EQ(blast->CreatePreparingObjects(false), nullptr) << "a count of 0";
+}
+
+TEST_F(AbilityArena, TheEndGraphicComesFromTheHealthEffect) {
+    auto blast = Add([&](QOR_Ability& a) {
+        a.useAbilityEndAesthetics = a.abilityEndUseEffectGraphic = true;
+        a.abEndAestheticDuration = 0.0f;
+        for (const char* kind : {"AdjustMana", "AdjustHealth"}) {
+            auto effect = std::make_shared<Effect>();
+            effect->effectName = kind;
+            effect->playEffect = false;
+            effect->effectGraphic.Set(world.Find(kind == std::string("AdjustHealth") ? "Flash" : "Spark"));
+            a.effects.push_back(effect);
+        }
+    });
+    EXPECT_EQ(blast->CreateAbilityEndObjects(false)->name, "Flash");
+    blast->effects[1]->effectName = "Heal";
+    EXPECT_EQ(blast->CreateAbilityEndObjects(true)->name, "Spark") << "no health effect: the first with a graphic";
 }
 
 TEST_F(AbilityArena, ObjectsReturnToTheirPoolAndAreReused) {
