@@ -313,5 +313,20 @@ TEST_F(ProjectilePair, TheDelayedEndWaitsOutTheHitStop) {
     EXPECT_FALSE(shot->activeInHierarchy());
 }
 
+TEST_F(ProjectilePair, AnAttachingBoltSticksInWhatItHitsUntilItsTimeIsUp) {
+    bolt->attachToObjectOnImpact = true;
+    bolt->duration = 2.0f;
+    engine::GameObject* shot = Fire();
+    world.StepSeconds(0.7f);
+    EXPECT_EQ(Health("Near"), 75.0f);
+    ASSERT_TRUE(shot->activeInHierarchy());
+    EXPECT_EQ(shot->transform()->parent(), world.Find("Near")->transform());
+    const engine::Vector3 stuck = shot->transform()->position();
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(shot->transform()->position(), stuck) << "its travel is off";
+    world.StepSeconds(1.0f);
+    EXPECT_FALSE(shot->activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace QORToolkit
