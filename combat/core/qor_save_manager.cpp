@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "combat/abilities/qor_ability.h"
 #include "combat/controller/qor_controller.h"
 #include "combat/controller/qor_weapon_pick_up.h"
 #include "combat/core/qor_state_manager.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "combat/abilities/qor_ability.h"
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_state_manager.h"
 #include "engine/core/fields_json.h"
