@@ -1,10 +1,13 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
-}
+}  // namespace engine
 
 namespace gameplay {
 
@@ -15,11 +18,23 @@ public:
     bool isFemale = false;
 
     template <class F> void Fields(F& f) { f("isFemale", isFemale); }
-    template <class M> static void Methods(M& m) { m("PlayerDeathClip", &PlayRandomAudio::PlayerDeathClip); }
+    template <class M> static void Methods(M& m) {
+        m("PlayerDeathClip", &PlayRandomAudio::PlayerDeathClip);
+        m("PlayCrashedClip", &PlayRandomAudio::PlayCrashedClip);
+        m("PlayCardoorOpenClip", &PlayRandomAudio::PlayCardoorOpenClip);
+        m("PlayCardoorcloseClip", &PlayRandomAudio::PlayCardoorcloseClip);
+    }
 
     void Awake() override;
     // One of the hero's death cries.
     void PlayerDeathClip();
+    void PlayCrashedClip();
+    void PlayCardoorOpenClip();
+    void PlayCardoorcloseClip();
+
+private:
+    void PlayOneOf(const std::vector<engine::Ref<engine::AudioClip>>& clips);
+    void PlayClip(engine::AudioClip* clip);
 };
 
 }  // namespace gameplay
