@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
+#include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "engine/render/camera.h"
 #include "engine/schedule/time.h"
@@ -239,10 +240,8 @@ ENGINE_COMPONENT(GameplayScript_Handler);
 void GameplayScript_Handler::Awake() {
     Time::timeScale = 1.0f;
     // A second hub neither replaces the first nor removes itself.
-    if (!instance) {
-        instance = this;
+    if (engine::ClaimSingleton(instance, this, engine::SingletonClaim::FirstWins))
         shell::GameplayHubLink::Register(this);
-    }
     if (shell::NX_SoundCenter* sound = shell::NX_SoundCenter::instance.get()) sound->PlayRadioSong();
 }
 
