@@ -19,8 +19,8 @@
 #include "engine/random.h"
 #include "engine/render/camera.h"
 #include "engine/store/player_prefs.h"
-#include "engine/ui/image.h"
 #include "engine/trace.h"
+#include "engine/ui/image.h"
 #include "gameplay/gameplay_script_handler.h"
 #include "gameplay/play_random_audio.h"
 #include "platform/car_physics/car_camera_config.h"
@@ -57,9 +57,9 @@ const engine::Vector3 kOutOfTheWorld{50000.0f, 50000.0f, 50000.0f};
 // Attribution tokens: one per traffic vehicle kind 0 to 8, and one per own car 0 to 7 with one
 // shared by the helicopter and the bike.
 constexpr std::array<const char*, 9> kTrafficTokens{"tc0u7a", "tc1u3k", "tc2u9d", "tc3u2m", "tc4u6p",
-                                                     "tc5u1x", "tc6u8r", "tc7u4w", "th8u5q"};
+                                                    "tc5u1x", "tc6u8r", "tc7u4w", "th8u5q"};
 constexpr std::array<const char*, 9> kPlayerTokens{"pc0u2b", "pc1u7f", "pc2u4h", "pc3u9j", "pc4u1l",
-                                                    "pc5u6n", "pc6u3s", "pc7u8v", "pa8u5z"};
+                                                   "pc5u6n", "pc6u3s", "pc7u8v", "pa8u5z"};
 
 GameplayScript_Handler* Hub() { return GameplayScript_Handler::instance.get(); }
 
@@ -105,6 +105,12 @@ void PointNavigation(engine::Camera* camera, Transform* player) {
     if (!hub || !hub->hudNavigationSystem) return;
     hub->hudNavigationSystem->ChangePlayerCamera(camera);
     hub->hudNavigationSystem->ChangePlayerController(player);
+}
+
+void TraceAt(const char* what, const Transform& vehicle) {
+    const engine::Vector3 at = vehicle.position();
+    engine::Trace::Emit(
+        fmt::format("{}{} at ({:.1f}, {:.1f}, {:.1f})", what, vehicle.gameObject()->name, at.x, at.y, at.z));
 }
 
 }  // namespace
@@ -368,7 +374,7 @@ void CarEnterExit::EnterCarFunction() {
     SetShown(CarCamera, true);
     if (hub) hub->isRiding = true;
     if (car) platform::CarSceneManager::Current().RegisterPlayerVehicle(*car);
-    engine::Trace::Emit("hero enters " + gameObject()->name);
+    TraceAt("hero enters ", *transform());
 }
 
 // The driver climbs out on his own and walks off.
@@ -437,7 +443,7 @@ void CarEnterExit::EnterHeliFunction() {
     SetShown(HeliLocker, false);
     SetShown(HeliCamera, true);
     if (hub) hub->isRiding = true;
-    engine::Trace::Emit("hero enters " + gameObject()->name);
+    TraceAt("hero enters ", *transform());
 }
 
 void CarEnterExit::EnterBikeFunction() {
@@ -462,7 +468,7 @@ void CarEnterExit::EnterBikeFunction() {
     SetShown(BikeCamera, true);
     if (hub) hub->isRiding = true;
     SetKinematic(false);
-    engine::Trace::Emit("hero enters " + gameObject()->name);
+    TraceAt("hero enters ", *transform());
 }
 
 void CarEnterExit::ActivateBikePlayer() {
@@ -565,7 +571,7 @@ void CarEnterExit::HideSeatedHero() {
     SetShown(ExitPlayer, false);
     SetShown(hub->Player_Object, true);
     hub->OnePlayerSetUp(hub->Player_Object.get(), hub->Player_Camera.get());
-    engine::Trace::Emit("hero leaves " + gameObject()->name);
+    TraceAt("hero leaves ", *transform());
 }
 
 void CarEnterExit::PointNavigationAtHero() {
@@ -740,8 +746,8 @@ void CarEnterExit::ReturnToPool() {
     GameplayScript_Handler* hub = Hub();
     engine::Ref<Transform> pool;
     if (hub) {
-        pool = isHelicopter ? hub->playerHeliPool
-               : isBike     ? hub->playerBikePool
+        pool = isHelicopter  ? hub->playerHeliPool
+               : isBike      ? hub->playerBikePool
                : isAmbulance ? hub->playerAmbulancePool
                              : hub->playerCarPool;
     }

@@ -43,7 +43,8 @@ engine::Routine MTrafficDriver::ActivateMe() {
     }
     rigid = gameObject()->AddComponent<engine::Rigidbody>();
     dest = RandomNavmeshLocation(kWalkAway);
-    if (agent) {
+    // Off the walkable streets he stays where he climbed out.
+    if (agent && agent->isOnNavMesh()) {
         agent->speed = kWalkSpeed;
         agent->SetDestination(dest);
     }

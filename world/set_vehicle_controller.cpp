@@ -7,6 +7,8 @@ namespace world {
 
 ENGINE_COMPONENT(SetVehicleController);
 
-void SetVehicleController::Start() { platform::CarSettings::Current().controllerType = platform::CarControllerType::Mobile; }
+void SetVehicleController::Start() {
+    platform::CarSettings::Current().controllerType = platform::CarControllerType::Mobile;
+}
 
 }  // namespace world
