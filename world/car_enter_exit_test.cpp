@@ -4,14 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/math/quat.h"
 #include "engine/math/vec.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/store/player_prefs.h"
 #include "engine/testing/trace_capture.h"
 #include "engine/testing/world.h"
 #include "gameplay/gameplay_script_handler.h"
 #include "platform/car_physics/car_controller.h"
+#include "platform/hud_navigation/hud_navigation_player_controller.h"
+#include "platform/hud_navigation/hud_navigation_system.h"
 #include "platform/touch_input/touch_input.h"
 #include "platform/traffic/traffic_ai.h"
 #include "services/my_ads_script.h"
@@ -33,6 +38,7 @@ class VehicleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(world.LoadSceneJson(kBoot, "scenes/Boot.json"));
+        ASSERT_NE(services::MyAdsScript::Instance(), nullptr);
         ASSERT_TRUE(world.LoadScene("GameHero")) << world.log().Dump();
         world.StepSeconds(1.0f);
     }
@@ -84,6 +90,254 @@ TEST_F(VehicleTest, TheHeroTakesATrafficCarDrivesItAndLeavesIt) {
     world.StepSeconds(3.0f);
     platform::TouchInput::ReleaseButton("Gas");
     EXPECT_GT(engine::Vec::Distance(car->transform()->position(), start), 3.0f) << "the hero drives it away";
+}
+
+// What each kind takes to bring the walking hero back after the exit button.
+struct Ride {
+    const char* vehicle;
+    void (GameplayScript_Handler::*enter)();
+    void (GameplayScript_Handler::*exit)();
+    float heroBackAfter;
+    const char* counter;
+};
+
+class VehicleRideTest : public VehicleTest, public ::testing::WithParamInterface<Ride> {};
+
+TEST_P(VehicleRideTest, EachKindSeatsTheHeroAndBringsHimBackOnTime) {
+    const Ride& ride = GetParam();
+    engine::GameObject* vehicle = world.Find(ride.vehicle);
+    ASSERT_NE(vehicle, nullptr);
+    CarEnterExit& seat = *vehicle->GetComponent<CarEnterExit>();
+    hub().UsedAICar = vehicle;
+    (hub().*ride.enter)();
+    EXPECT_TRUE(hub().isRiding);
+    EXPECT_EQ(hub().PlayerObject.get(), vehicle);
+    EXPECT_FALSE(hub().Player_Object->activeSelf());
+    EXPECT_TRUE(seat.EnterPlayer->activeSelf());
+    EXPECT_EQ(vehicle->tag, "Player");
+    EXPECT_EQ(vehicle->layer, 8);
+    EXPECT_EQ(PlayerPrefs::GetInt(ride.counter, 0), 1);
+    world.StepSeconds(3.0f);
+
+    (hub().*ride.exit)();
+    EXPECT_FALSE(hub().isRiding) << "cleared as the exit starts";
+    EXPECT_EQ(hub().UsedAICar.get(), nullptr);
+    EXPECT_TRUE(seat.ExitPlayer->activeSelf());
+    EXPECT_TRUE(seat.exiting());
+    world.StepSeconds(ride.heroBackAfter - 0.05f);
+    EXPECT_FALSE(hub().Player_Object->activeSelf());
+    world.StepSeconds(0.1f);
+    EXPECT_TRUE(hub().Player_Object->activeSelf());
+    EXPECT_FALSE(seat.ExitPlayer->activeSelf());
+    EXPECT_EQ(hub().PlayerObject.get(), hub().Player_Object.get());
+    EXPECT_LT(engine::Vec::Distance(hub().Player_Object->transform()->position(), seat.ExitPlayerPosition1->position()),
+              0.5f);
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(seat.exiting());
+    EXPECT_TRUE(hub().PlayerGamePanel->activeSelf());
+    EXPECT_EQ(hub().hudNavigationSystem->PlayerController.get(), hub().Player_Object->transform());
+
+    hub().UsedAICar = vehicle;
+    (hub().*ride.enter)();
+    EXPECT_EQ(PlayerPrefs::GetInt(ride.counter, 0), 2) << "one more per entry";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, VehicleRideTest,
+    ::testing::Values(Ride{"PlayerCar", &GameplayScript_Handler::CarEnteringFunction,
+                           &GameplayScript_Handler::CarExitingFunction, 2.0f, "cars_player_0_used_"},
+                      Ride{"TrafficCars/TrafficCar2", &GameplayScript_Handler::CarEnteringFunction,
+                           &GameplayScript_Handler::CarExitingFunction, 2.0f, "cars_traffic_1_used_"},
+                      Ride{"HeliSpawn/Helicopter", &GameplayScript_Handler::CarEnteringHeliFunction,
+                           &GameplayScript_Handler::CarExitingHeliFunction, 1.5f, "cars_player_8_used_"},
+                      Ride{"Bike", &GameplayScript_Handler::CarEnteringBikeFunction,
+                           &GameplayScript_Handler::CarExitingBikeFunction, 1.5f, "bikes_player_9_used_"}));
+
+TEST_F(VehicleTest, ACarOpensAndClosesItsDoorAndUnfreezesTwoSecondsAfterEntry) {
+    engine::GameObject* car = world.Find("PlayerCar");
+    CarEnterExit& seat = *car->GetComponent<CarEnterExit>();
+    hub().UsedAICar = car;
+    hub().CarEnteringFunction();
+    EXPECT_TRUE(seat.m_Animator->enabled);
+    EXPECT_TRUE(seat.m_Animator->GetBool("IsDoorOpen"));
+    EXPECT_TRUE(car->GetComponent<platform::CarController>()->engineRunning);
+    EXPECT_EQ(hub().PlayerCamera.get(), world.Find("DriveCam"));
+    auto* radar = car->GetComponent<platform::HUDNavigationPlayerController>();
+    world.StepSeconds(1.15f);
+    EXPECT_TRUE(seat.m_Animator->GetBool("IsDoorOpen"));
+    world.StepSeconds(0.1f);
+    EXPECT_FALSE(seat.m_Animator->GetBool("IsDoorOpen"));
+    EXPECT_FALSE(radar->enabled);
+    world.StepSeconds(0.8f);
+    EXPECT_TRUE(radar->enabled) << "unfrozen at 2 s";
+    EXPECT_LT(engine::Vec::Distance(seat.EnterPlayer->transform()->position(), seat.playerSeatPos->position()), 0.01f);
+    world.StepSeconds(0.4f);
+    EXPECT_FALSE(seat.m_Animator->enabled) << "the door animator rests after 2.4 s";
+
+    hub().CarExitingFunction();
+    EXPECT_FALSE(car->GetComponent<platform::CarController>()->engineRunning);
+    EXPECT_TRUE(car->GetComponent<engine::Rigidbody>()->isKinematic);
+    EXPECT_TRUE(seat.m_Animator->GetBool("IsDoorOpen"));
+    world.StepSeconds(2.05f);
+    EXPECT_FALSE(radar->enabled) << "frozen 2 s after the exit";
+}
+
+TEST_F(VehicleTest, CountersAndEventsFollowTheKindTables) {
+    engine::GameObject* car = world.Find("TrafficCars/TrafficCar2");
+    CarEnterExit& seat = *car->GetComponent<CarEnterExit>();
+    seat.TrafficCloudEvent(8);
+    EXPECT_EQ(PlayerPrefs::GetInt("cars_traffic_8_used_", 0), 1);
+    EXPECT_TRUE(world.log().Contains("cars_traffic_8_used_1"));
+    EXPECT_TRUE(trace.Has("analytics Open_world_helicopter_used_1"));
+    EXPECT_FALSE(world.log().Contains("Traffic_car_8"));
+    EXPECT_TRUE(trace.Has("analytics Total_Traffic_Cars_Used_1"));
+    seat.TrafficCloudEvent(12);
+    EXPECT_EQ(PlayerPrefs::GetInt("total_car_traffic_played", 0), 2) << "an unknown kind counts only the total";
+    EXPECT_EQ(hub().total_car_traffic_played, 2);
+    EXPECT_FALSE(trace.Has("analytics Total_Traffic_Cars_Used_2"));
+
+    seat.PlayerCloudEvent(9);
+    EXPECT_EQ(PlayerPrefs::GetInt("bikes_player_9_used_", 0), 1);
+    EXPECT_TRUE(trace.Has("analytics Open_world_Bike_used_1"));
+    seat.PlayerCloudEvent(3);
+    EXPECT_TRUE(trace.Has("analytics Player_car_3_Used_1"));
+    EXPECT_TRUE(trace.Has("analytics Total_Player_Cars_Used_2"));
+    EXPECT_EQ(hub().total_car_player_played, 2);
+    world.StepFrames(1);
+    world.Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("cars_player_3_used_", 0), 1) << "stored";
+}
+
+TEST_F(VehicleTest, AParkedVehicleFartherThanFortyMetresGoesBackToItsPool) {
+    engine::GameObject* car = world.Find("PlayerCar");
+    hub().UsedAICar = car;
+    hub().CarEnteringFunction();
+    world.StepSeconds(1.0f);
+    hub().CarExitingFunction();
+    world.StepSeconds(2.6f);
+    engine::Transform* hero = hub().Player_Object->transform();
+    auto body = hub().Player_Object->GetComponent<engine::Rigidbody>();
+    body->isKinematic = true;
+    const engine::Vector3 parked = car->transform()->position();
+    hero->SetPosition(parked + engine::Vector3(40.0f, 0.0f, 0.0f));
+    world.StepSeconds(3.0f);
+    EXPECT_TRUE(car->activeSelf()) << "exactly 40 away stays";
+    hero->SetPosition(parked + engine::Vector3(40.5f, 0.0f, 0.0f));
+    world.StepSeconds(1.05f);
+    EXPECT_FALSE(car->activeSelf());
+    EXPECT_EQ(car->transform()->parent(), hub().playerCarPool.get());
+}
+
+TEST_F(VehicleTest, ALeftTrafficCarGoesBackToTheTrafficContainer) {
+    engine::GameObject* car = world.Find("TrafficCars/TrafficCar2");
+    hub().UsedAICar = car;
+    hub().CarEnteringFunction();
+    EXPECT_EQ(car->transform()->parent(), nullptr);
+    car->GetComponent<CarEnterExit>()->callingMethodForMission();
+    EXPECT_FALSE(car->activeSelf());
+    EXPECT_EQ(car->transform()->parent(), hub().trafficCarsContainer->transform());
+    EXPECT_EQ(hub().UsedAICar.get(), nullptr);
+    EXPECT_TRUE(world.log().Contains("Done Added Traffic m_object"));
+}
+
+TEST_F(VehicleTest, AVehicleInTheWaterPutsTheHeroOutAndRevivesHimOnce) {
+    engine::GameObject* car = world.Find("PlayerCar");
+    hub().UsedAICar = car;
+    hub().CarEnteringFunction();
+    world.StepSeconds(1.0f);
+    hub().PlayerInWater();
+    EXPECT_FALSE(hub().isRiding);
+    EXPECT_FALSE(hub().DriveGamePanel->activeSelf());
+    world.StepSeconds(1.05f);
+    EXPECT_FALSE(car->activeSelf()) << "the car goes back to its pool a second later";
+    EXPECT_EQ(hub().UsedAICar.get(), nullptr);
+    world.StepSeconds(1.9f);
+    EXPECT_EQ(trace.Count("hero revived"), 0);
+    world.StepSeconds(0.1f);
+    EXPECT_EQ(trace.Count("hero revived"), 1) << "3 s after the water";
+    EXPECT_TRUE(hub().Player_Object->activeSelf());
+    EXPECT_EQ(hub().PlayerObject.get(), hub().Player_Object.get());
+    world.StepSeconds(5.0f);
+    EXPECT_EQ(trace.Count("hero revived"), 1);
+    EXPECT_EQ(world.log().Count("open_world_death_by_water"), 1);
+}
+
+TEST_F(VehicleTest, EnteringWhileAnExitRunsIsRefused) {
+    engine::GameObject* car = world.Find("PlayerCar");
+    hub().UsedAICar = car;
+    hub().CarEnteringFunction();
+    hub().CarExitingFunction();
+    hub().UsedAICar = car;
+    hub().CarEnteringFunction();
+    EXPECT_FALSE(hub().isRiding);
+    EXPECT_EQ(PlayerPrefs::GetInt("cars_player_0_used_", 0), 1);
+    world.StepSeconds(2.6f);
+    EXPECT_TRUE(hub().Player_Object->activeSelf());
+}
+
+TEST_F(VehicleTest, LeavingABikeHidesTheExitButtonAndLeavesItUprightOnItsHeading) {
+    engine::GameObject* bike = world.Find("Bike");
+    hub().UsedAICar = bike;
+    hub().CarEnteringBikeFunction();
+    EXPECT_TRUE(hub().ExitBikeButton->activeSelf());
+    world.StepSeconds(1.05f);
+    EXPECT_TRUE(bike->GetComponent<CarEnterExit>()->Biker_Man->activeSelf());
+    bike->transform()->SetRotation(engine::Quat::Euler(20.0f, 130.0f, -15.0f));
+    hub().CarExitingBikeFunction();
+    EXPECT_FALSE(hub().ExitBikeButton->activeSelf());
+    const engine::Vector3 angles = engine::Quat::EulerAngles(bike->transform()->rotation());
+    EXPECT_NEAR(angles.x, 0.0f, 0.01f);
+    EXPECT_NEAR(angles.z, 0.0f, 0.01f);
+    EXPECT_NEAR(angles.y, 130.0f, 0.01f);
+}
+
+TEST_F(VehicleTest, ASpawnPointIsFreedTenSecondsAfterItsVehicleWentAway) {
+    engine::GameObject* point = world.engine().CreateGameObject("SpawnPoint");
+    auto* sphere = point->AddComponent<engine::SphereCollider>();
+    engine::GameObject* car = world.Find("PlayerCar");
+    CarEnterExit& seat = *car->GetComponent<CarEnterExit>();
+    seat.ReservePoint(point->transform());
+    EXPECT_FALSE(sphere->enabled);
+    car->SetActive(false);
+    world.StepSeconds(9.9f);
+    EXPECT_FALSE(sphere->enabled);
+    world.StepSeconds(0.2f);
+    EXPECT_TRUE(sphere->enabled) << "freed while the car stays inactive";
+    EXPECT_EQ(seat.reservedPos.get(), nullptr);
+
+    car->SetActive(true);
+    car->SetActive(false);
+    EXPECT_FALSE(seat.IsInvoking("DeReservedPos")) << "nothing held, nothing scheduled";
+}
+
+// A car taken again from its pool before the release must not lose the point it holds now.
+TEST_F(VehicleTest, AReusedVehicleKeepsItsNewSpawnPoint) {
+    engine::GameObject* first = world.engine().CreateGameObject("First");
+    auto* firstSphere = first->AddComponent<engine::SphereCollider>();
+    engine::GameObject* second = world.engine().CreateGameObject("Second");
+    auto* secondSphere = second->AddComponent<engine::SphereCollider>();
+    engine::GameObject* car = world.Find("PlayerCar");
+    CarEnterExit& seat = *car->GetComponent<CarEnterExit>();
+    seat.ReservePoint(first->transform());
+    car->SetActive(false);
+    world.StepSeconds(3.0f);
+    car->SetActive(true);
+    EXPECT_TRUE(firstSphere->enabled) << "the old point is free once the car stands elsewhere";
+    seat.ReservePoint(second->transform());
+    world.StepSeconds(8.0f);
+    EXPECT_FALSE(secondSphere->enabled);
+    EXPECT_EQ(seat.reservedPos.get(), second->transform());
+}
+
+TEST_F(VehicleTest, AButtonWithNoVehicleAtHandDoesNothing) {
+    world.log().Clear();
+    hub().UsedAICar = nullptr;
+    hub().CarEnteringFunction();
+    hub().CarEnteringHeliFunction();
+    hub().CarEnteringBikeFunction();
+    EXPECT_FALSE(hub().isRiding);
+    EXPECT_FALSE(world.log().Contains("Traffic"));
+    EXPECT_FALSE(world.log().Contains("Bike"));
 }
 
 }  // namespace
