@@ -11,15 +11,13 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/store/player_prefs.h"
-#include "engine/testing/trace_capture.h"
-#include "engine/testing/world.h"
 #include "gameplay/gameplay_script_handler.h"
 #include "platform/car_physics/car_controller.h"
 #include "platform/hud_navigation/hud_navigation_player_controller.h"
 #include "platform/hud_navigation/hud_navigation_system.h"
 #include "platform/touch_input/touch_input.h"
 #include "platform/traffic/traffic_ai.h"
-#include "services/my_ads_script.h"
+#include "world/game_hero_test_world.h"
 #include "world/m_traffic_driver.h"
 #include "world/m_ts_simple_car.h"
 
@@ -29,35 +27,9 @@ namespace {
 using engine::PlayerPrefs;
 using gameplay::GameplayScript_Handler;
 
-constexpr const char* kBoot = R"({"objects": [
-    {"name": "Ads", "components": [{"type": "MyAdsScript", "debugMode": "Enable"}]}]})";
+using VehicleTest = testing::GameHeroTest;
 
-// The bundled city with its parked car, bike, helicopter and two traffic cars queued at a red
-// light, entered as the game enters it.
-class VehicleTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(world.LoadSceneJson(kBoot, "scenes/Boot.json"));
-        ASSERT_NE(services::MyAdsScript::Instance(), nullptr);
-        ASSERT_TRUE(world.LoadScene("GameHero")) << world.log().Dump();
-        world.StepSeconds(1.0f);
-    }
-    GameplayScript_Handler& hub() { return *GameplayScript_Handler::instance; }
-    engine::GameObject* hero() { return world.Find("Hero"); }
-    CarEnterExit& seat(const std::string& path) { return *world.Find(path)->GetComponent<CarEnterExit>(); }
-    bool Shown(const std::string& path) {
-        engine::GameObject* object = world.Find(path);
-        return object && object->activeInHierarchy();
-    }
-    // The hero steps up to the vehicle, as its entry sensor would record it.
-    void StandBy(const std::string& path) { hub().UsedAICar = world.Find(path); }
-    engine::Vector3 At(const std::string& path) { return world.Find(path)->transform()->position(); }
-
-    engine::testing::World world;
-    engine::testing::TraceCapture trace;
-};
-
-TEST_F(VehicleTest, TheHeroTakesATrafficCarDrivesItAndLeavesIt) {
+TEST_F(VehicleTest, TheHeroTakesATrafficCarFromItsDriverWhoGoesBackToThePool) {
     engine::GameObject* car = world.Find("TrafficCars/TrafficCar2");
     ASSERT_NE(car, nullptr);
     CarEnterExit& seat = *car->GetComponent<CarEnterExit>();
@@ -90,6 +62,16 @@ TEST_F(VehicleTest, TheHeroTakesATrafficCarDrivesItAndLeavesIt) {
     world.StepSeconds(3.0f);
     platform::TouchInput::ReleaseButton("Gas");
     EXPECT_GT(engine::Vec::Distance(car->transform()->position(), start), 3.0f) << "the hero drives it away";
+
+    world.StepSeconds(6.1f);
+    EXPECT_FALSE(driver->activeSelf());
+    EXPECT_EQ(driver->transform()->parent(), hub().trafficDriverPool.get()) << "9 s after climbing out";
+    seat.callingMethodForMission();
+    car->SetActive(true);
+    EXPECT_EQ(seat.tDriver.get(), driver) << "the pooled driver takes the next seat";
+    EXPECT_TRUE(driver->activeSelf());
+    EXPECT_EQ(car->tag, "TrafficCar");
+    EXPECT_TRUE(car->GetComponent<platform::TrafficAI>()->enabled);
 }
 
 // What each kind takes to bring the walking hero back after the exit button.
