@@ -21,6 +21,13 @@ void ExplosionCar::OnEnable() {
     carParts.clear();
     for (engine::Rigidbody* part : GetComponentsInChildren<engine::Rigidbody>(true)) carParts.emplace_back(part);
     SetPartColliders(false);
+    StartCoroutine(ExplodeWhenPartsAreLive());
+}
+
+// The parts join the physics world after this object is enabled; a blast before that would
+// move nothing.
+engine::Routine ExplosionCar::ExplodeWhenPartsAreLive() {
+    co_await engine::WaitForFixedUpdate{};
     Explode();
 }
 

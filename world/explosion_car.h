@@ -3,6 +3,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/schedule/routine.h"
 
 namespace engine {
 class Rigidbody;
@@ -10,7 +11,7 @@ class Rigidbody;
 
 namespace world {
 
-// A wreck: when it appears its parts fly apart from its centre; with `alive_bool` set the
+// A wreck: when it appears its parts fly apart from its centre at the next physics step; with `alive_bool` set the
 // fire goes out 2 s later.
 class ExplosionCar : public engine::Behaviour {
 public:
@@ -43,6 +44,7 @@ public:
     void CarReshape();
 
 private:
+    engine::Routine ExplodeWhenPartsAreLive();
     void SetPartColliders(bool on);
 };
 
