@@ -18,12 +18,7 @@ public:
     bool isFemale = false;
 
     template <class F> void Fields(F& f) { f("isFemale", isFemale); }
-    template <class M> static void Methods(M& m) {
-        m("PlayerDeathClip", &PlayRandomAudio::PlayerDeathClip);
-        m("PlayCrashedClip", &PlayRandomAudio::PlayCrashedClip);
-        m("PlayCardoorOpenClip", &PlayRandomAudio::PlayCardoorOpenClip);
-        m("PlayCardoorcloseClip", &PlayRandomAudio::PlayCardoorcloseClip);
-    }
+    template <class M> static void Methods(M& m) { m("PlayerDeathClip", &PlayRandomAudio::PlayerDeathClip); }
 
     void Awake() override;
     // One of the hero's death cries.

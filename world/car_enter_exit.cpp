@@ -164,24 +164,9 @@ template <class F> void CarEnterExit::Fields(F& f) {
     f("playercars", playercars);
 }
 
-template <class M> void CarEnterExit::Methods(M& m) {
-    using C = CarEnterExit;
-    m("EnterCarFunction", &C::EnterCarFunction);
-    m("EnterHeliFunction", &C::EnterHeliFunction);
-    m("EnterBikeFunction", &C::EnterBikeFunction);
-    m("ExitCarFunction", &C::ExitCarFunction);
-    m("ExitHeliFunction", &C::ExitHeliFunction);
-    m("ExitBikeFunction", &C::ExitBikeFunction);
-    m("ExitFromWater", &C::ExitFromWater);
-    m("callingMethodForMission", &C::callingMethodForMission);
-    m("CarDeath", &C::CarDeath);
-    m("DestroyByheli", &C::DestroyByheli);
-    m("AddToTrafficSpawner", &C::AddToTrafficSpawner);
-    m("DeReservedPos", &C::DeReservedPos);
-    m("FreezeCar", &C::FreezeCar);
-    m("UnFreezeCar", &C::UnFreezeCar);
-    m("StopCarInstantly", &C::StopCarInstantly);
-}
+// Only the wreck without counting is bound in scenes; the rest is called by the hub,
+// missions and spawners.
+template <class M> void CarEnterExit::Methods(M& m) { m("DestroyByheli", &CarEnterExit::DestroyByheli); }
 
 ENGINE_COMPONENT(CarEnterExit);
 

@@ -24,7 +24,6 @@ public:
         f("On_TriggerExit", On_TriggerExit);
         f("isStunt", isStunt);
     }
-    template <class M> static void Methods(M& m) { m("CameraBack", &ChangeCamStunt::CameraBack); }
 
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;

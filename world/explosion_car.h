@@ -32,10 +32,6 @@ public:
         f("explosionEffect", explosionEffect);
         f("alive_bool", alive_bool);
     }
-    template <class M> static void Methods(M& m) {
-        m("Explode", &ExplosionCar::Explode);
-        m("CarReshape", &ExplosionCar::CarReshape);
-    }
 
     void OnEnable() override;
     void Update() override;

@@ -19,7 +19,6 @@ public:
         f("state", state);
         f("Died", Died);
     }
-    template <class M> static void Methods(M& m) { m("Death", &ITSCarDeath::Death); }
 
     void OnEnable() override;
     void Update() override;

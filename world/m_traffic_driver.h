@@ -30,7 +30,6 @@ public:
         f("colliders", colliders);
         f("isMaleGender", isMaleGender);
     }
-    template <class M> static void Methods(M& m) { m("DisableMe", &MTrafficDriver::DisableMe); }
 
     void OnEnable() override;
 

@@ -7,7 +7,6 @@ namespace world {
 class OnPoleDetection : public engine::Behaviour {
 public:
     template <class F> void Fields(F&) {}
-    template <class M> static void Methods(M& m) { m("PlayCarCrashSound", &OnPoleDetection::PlayCarCrashSound); }
 
     void OnCollisionEnter(const engine::Collision& collision) override;
 
