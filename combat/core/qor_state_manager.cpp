@@ -4,15 +4,20 @@
 #include <charconv>
 #include <string_view>
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
-#include <type_traits>
+#include <ctime>
 
 #include "combat/abilities/qor_animations_runner.h"
 #include "combat/controller/qor_controller.h"
+#include "combat/core/qor_effect.h"
 #include "combat/core/qor_ientity.h"
+#include "engine/core/fields_json.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
 #include "engine/random.h"
 #include "engine/render/camera.h"
 #include "engine/schedule/time.h"
@@ -53,19 +58,23 @@ float TextScale(const engine::GameObject& Shown, const std::string& Text) {
     return static_cast<float>(std::min(3, n / 33));
 }
 
-template <class T> T Nothing() {
-    if constexpr (!std::is_void_v<T>) return T{};
+// The contact kinds as the projectile numbers them.
+constexpr int kOnExit = 1;
+constexpr int kOnEnter = 2;
+
+std::string LocalDateTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return fmt::format("{:%m/%d/%Y %H:%M:%S}", local);
+}
+
+std::string NameOf(const EntityPtr& Entity) {
+    engine::GameObject* object = Entity ? Entity->gameObject() : nullptr;
+    return object ? object->name : std::string();
 }
 
 }  // namespace
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#define QOR_DEFINE_PENDING(R, name, params) \
-    R QOR_StateManager::name params { return Nothing<R>(); }
-QOR_STATE_MANAGER_PENDING_MEMBERS(QOR_DEFINE_PENDING)
-#undef QOR_DEFINE_PENDING
-#pragma GCC diagnostic pop
 
 std::shared_ptr<QOR_IEntity> QOR_StateManager::meEntity() {
     if (!_meEntity) _meEntity = QOR_Utilities::GetStaticQOREntity(gameObject());
@@ -195,7 +204,10 @@ void QOR_StateManager::Reload() {
     InitialiseComponent(true);
 }
 
-void QOR_StateManager::OnDisable() { ReleaseTargetIndicators(); }
+void QOR_StateManager::OnDisable() {
+    RemoveAllActiveEffects();
+    ReleaseTargetIndicators();
+}
 
 void QOR_StateManager::OnDestroy() { QOR_Utilities::SweepDestroyedEntities(); }
 
@@ -215,6 +227,7 @@ void QOR_StateManager::Update() {
     if (engine::Time::timeScale == 0.0f) return;
     HealthManager();
     UpdateEntityStatsGUI();
+    ActiveEffectsWatcher();
 }
 
 // One death run per death: once the entity is dead, later frames at 0 health start nothing.
@@ -605,6 +618,229 @@ engine::Routine QOR_StateManager::MyHealthManagerCaller(float v) {
 engine::Routine QOR_StateManager::MyUpdateEntityStatsGUICaller(float v) {
     co_await engine::WaitForSeconds{v};
     UpdateEntityStatsGUI();
+}
+
+// ---------------------------------------------------------------- effect intake
+
+engine::Routine QOR_StateManager::AddEffects(
+    std::string AbilityName, EffectList Effects, EntityPtr AfflictingOriginator, AbilityType Type, bool IsEffectLink,
+    engine::GameObject* Projectile, engine::GameObject* ObjectHit, engine::Vector3 AbilityHitPoint,
+    bool ActivateAnimationFromHit, float ActivateAnimationFromHitDelay,
+    engine::AnimationClip* ActivateAnimationFromHitClip, std::string SpecificAnimationToActivate,
+    bool OverrideWeaponBlocking, bool ReduceWeaponBlockDurability, bool OverrideWeaponParrying, float PushAmount,
+    float LiftAmount, float PushDelay, [[maybe_unused]] AbilityPtr Ability) {
+    // The ability's gravity defiance and air reactions are read here once its record carries them.
+    // Held across the waits below: any of these objects may be gone by then.
+    const engine::Ref<engine::GameObject> projectile(Projectile);
+    const engine::Ref<engine::GameObject> objectHit(ObjectHit);
+    const engine::Ref<engine::AnimationClip> clip(ActivateAnimationFromHitClip);
+    const EntityPtr me = meEntity();
+    me->AINavigationAlert(AfflictingOriginator);
+    if (effectProtection) co_return;
+    if (me->ActivateCurrentEquippedWeaponParryHandler(AfflictingOriginator, Type, AbilityHitPoint,
+                                                      OverrideWeaponParrying))
+        co_return;
+    const bool blocked = me->ActivateCurrentEquippedWeaponBlockHandler(AfflictingOriginator, Type, AbilityHitPoint,
+                                                                       OverrideWeaponBlocking,
+                                                                       !IsEffectLink && ReduceWeaponBlockDurability);
+    if (Type == AbilityType::Melee ? preventMeleeEffects : preventProjectileAndRayCastEffects) co_return;
+    if (PushAmount > 0.0f || LiftAmount > 0.0f) {
+        const bool fromOriginator =
+            Type == AbilityType::Melee && AfflictingOriginator && AfflictingOriginator->transform();
+        const engine::Vector3 source = fromOriginator ? AfflictingOriginator->transform()->position() : AbilityHitPoint;
+        me->Push(PushAmount, source, 0.3f, LiftAmount, PushDelay);
+    }
+    if (objectHit && objectHit->activeInHierarchy())
+        StartCoroutine(
+            ActivateEffects(AbilityName, Effects, AfflictingOriginator, Type, projectile, objectHit, AbilityHitPoint));
+    co_await engine::WaitForSeconds{0.01f};
+    if (!activateHitAnimationsFromAbilityHit || !ActivateAnimationFromHit || blocked) co_return;
+    co_await PlayHitReaction(ActivateAnimationFromHitDelay, clip, SpecificAnimationToActivate);
+}
+
+engine::Routine QOR_StateManager::PlayHitReaction(float Delay, engine::Ref<engine::AnimationClip> Clip,
+                                                  std::string Specific) {
+    if (Delay > 0.0f) co_await engine::WaitForSeconds{Delay};
+    if (Clip) {
+        StartCoroutine(QOR_Utilities::RunAnimationClip(meEntity(), Clip, true));
+        co_return;
+    }
+    if (Specific.empty())
+        ActivateHitAnimation(false);
+    else
+        ActivateHitAnimation(Specific, true, false);
+}
+
+engine::Routine QOR_StateManager::ActivateEffects(std::string AbilityName, EffectList Effects,
+                                                  EntityPtr AfflictingOriginator, AbilityType Type,
+                                                  engine::Ref<engine::GameObject> Projectile,
+                                                  engine::Ref<engine::GameObject> ObjectHit,
+                                                  engine::Vector3 AbilityHitPoint) {
+    if (!enabled) co_return;
+    const EntityPtr me = meEntity();
+    for (const EffectPtr& record : Effects) {
+        if (!record) continue;
+        auto copy = std::make_shared<Effect>(engine::Json::Copy(*record));
+        co_await copy->WaitForActivationDelay();
+        if (!EffectCanBeAdded(AbilityName, *copy, AfflictingOriginator, ObjectHit.get()) ||
+            !copy->TargetInRange(AbilityName, me, Projectile.get())) {
+            copy->LogEffectText(me, AbilityName, Effect::EffectAction::NoEffect, nullptr);
+            continue;
+        }
+        auto active = std::make_shared<ActiveEffect>(copy, AbilityHitPoint, AbilityName);
+        OriginatorEffects* list = FindOriginator(AfflictingOriginator);
+        if (!list) list = &ActiveEffects.emplace_back(OriginatorEffects{AfflictingOriginator, {}});
+        list->effects.push_back(active);
+        if (editorRecordActiveEffectHistory)
+            editorActiveEffectHistory.push_back(LocalDateTime() + ": " + copy->effectName + " from " + AbilityName +
+                                                " was activated on " + gameObject()->name + " by " +
+                                                NameOf(AfflictingOriginator));
+        active->ActivateCoroutine =
+            StartCoroutine(copy->Activate(AbilityName, me, AfflictingOriginator, Type, active->hitPoint, Projectile));
+        if (AfflictingOriginator)
+            AfflictingOriginator->AddToDiagnosticLog(AbilityName + " " + copy->effectName +
+                                                     " effect is now active on " + gameObject()->name);
+    }
+}
+
+bool QOR_StateManager::EffectCanBeAdded(const std::string& AbilityName, Effect& Effect, const EntityPtr& Originator,
+                                        engine::GameObject* ObjectHit) {
+    if (!Effect.CanActivate(Originator, meEntity(), ObjectHit)) return false;
+    if (Effect.allowDuplicateEffectActivation && !blockDuplicateEffectActivation)
+        return !Effect.limitNoOfDuplicateEffectActivations ||
+               CountDuplicateActiveEffect(Effect, Originator) < Effect.maxNoDuplicateEffectActivations;
+    return !IsEffectActive(AbilityName, Effect, Originator);
+}
+
+QOR_StateManager::OriginatorEffects* QOR_StateManager::FindOriginator(const EntityPtr& Originator) {
+    for (OriginatorEffects& entry : ActiveEffects)
+        if (entry.originator == Originator) return &entry;
+    return nullptr;
+}
+
+const QOR_StateManager::OriginatorEffects* QOR_StateManager::FindOriginator(const EntityPtr& Originator) const {
+    return const_cast<QOR_StateManager*>(this)->FindOriginator(Originator);
+}
+
+int QOR_StateManager::CountDuplicateActiveEffect(const Effect& Effect, const EntityPtr& Originator) const {
+    const OriginatorEffects* list = FindOriginator(Originator);
+    if (!list) return 0;
+    return static_cast<int>(std::count_if(list->effects.begin(), list->effects.end(), [&](const ActiveEffectPtr& a) {
+        return a->effect->effectID == Effect.effectID && a->effect->effectAbilityID == Effect.effectAbilityID;
+    }));
+}
+
+bool QOR_StateManager::IsEffectActive(const std::string& AbilityName, const Effect& Effect,
+                                      const EntityPtr& CastingOriginator) const {
+    const OriginatorEffects* list = FindOriginator(CastingOriginator);
+    if (!list) return false;
+    return std::any_of(list->effects.begin(), list->effects.end(), [&](const ActiveEffectPtr& a) {
+        return a->effect->effectID == Effect.effectID && a->effect->effectAbilityID == Effect.effectAbilityID &&
+               a->abilityName == AbilityName;
+    });
+}
+
+bool QOR_StateManager::IsEffectActive(const std::vector<std::string>& EffectList) const {
+    for (const OriginatorEffects& entry : ActiveEffects)
+        for (const ActiveEffectPtr& active : entry.effects)
+            if (std::find(EffectList.begin(), EffectList.end(), active->abilityName) != EffectList.end()) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- active effects
+
+void QOR_StateManager::RemoveAbilitiesEffects(int AbilityID, bool BypassDispelRestriction) {
+    for (const OriginatorEffects& entry : ActiveEffects)
+        for (const ActiveEffectPtr& active : entry.effects)
+            if (active->effect->effectAbilityID == AbilityID) active->effect->Dispel(BypassDispelRestriction);
+}
+
+void QOR_StateManager::RemoveAbilitiesEffects(const std::string& AbilityName, bool BypassDispelRestriction) {
+    for (const OriginatorEffects& entry : ActiveEffects)
+        for (const ActiveEffectPtr& active : entry.effects)
+            if (active->abilityName == AbilityName) active->effect->Dispel(BypassDispelRestriction);
+}
+
+void QOR_StateManager::RemoveAllActiveEffects() {
+    for (const OriginatorEffects& entry : ActiveEffects)
+        for (const ActiveEffectPtr& active : entry.effects) active->effect->Dispel(true);
+}
+
+void QOR_StateManager::RemoveActiveEffect(const ActiveEffectPtr& activeEffect, const EntityPtr& castingOriginator) {
+    StopCoroutine(activeEffect->ActivateCoroutine);
+    if (OriginatorEffects* list = FindOriginator(castingOriginator)) std::erase(list->effects, activeEffect);
+    activeEffect->effect->Deactivate(activeEffect->abilityName, meEntity(), castingOriginator);
+    if (castingOriginator)
+        castingOriginator->AddToDiagnosticLog(activeEffect->effect->effectName + " Has been removed from " +
+                                              gameObject()->name);
+}
+
+// Most frames nothing is over: the snapshots below are taken only when something is.
+bool QOR_StateManager::AnyEffectOver() const {
+    for (const OriginatorEffects& entry : ActiveEffects) {
+        if (entry.effects.empty()) return true;
+        for (const ActiveEffectPtr& active : entry.effects)
+            if (active->effect->DurationReached(active->activationTime)) return true;
+    }
+    return false;
+}
+
+void QOR_StateManager::ActiveEffectsWatcher() {
+    if (!AnyEffectOver()) return;
+    std::vector<EntityPtr> originators;
+    for (const OriginatorEffects& entry : ActiveEffects) originators.push_back(entry.originator);
+    for (const EntityPtr& originator : originators) {
+        const OriginatorEffects* list = FindOriginator(originator);
+        if (!list) continue;
+        if (list->effects.empty()) {
+            std::erase_if(ActiveEffects, [&](const OriginatorEffects& e) { return e.originator == originator; });
+            continue;
+        }
+        const std::vector<ActiveEffectPtr> snapshot = list->effects;
+        for (const ActiveEffectPtr& active : snapshot)
+            if (active->effect->DurationReached(active->activationTime)) RemoveActiveEffect(active, originator);
+    }
+}
+
+void QOR_StateManager::RaiseEffectActivationEvent(EffectPtr Effect, EntityPtr Target, EntityPtr Originator) {
+    if (Effect && !onEffectActivation.empty()) onEffectActivation.Invoke(Effect, Target, Originator);
+}
+
+void QOR_StateManager::RaiseEffectDeactivationEvent(EffectPtr Effect, EntityPtr Target, EntityPtr Originator) {
+    if (Effect && !onEffectDeActivation.empty()) onEffectDeActivation.Invoke(Effect, Target, Originator);
+}
+
+engine::Routine QOR_StateManager::MyActiveEffectsWatcherCaller(float v) {
+    co_await engine::WaitForSeconds{v};
+    ActiveEffectsWatcher();
+}
+
+// ---------------------------------------------------------------- surrounding-object contacts
+
+void QOR_StateManager::OnCollisionEnter(const engine::Collision& Contact) {
+    RelayCollision(Contact.gameObject, kOnEnter,
+                   Contact.contacts.empty() ? transform()->position() : Contact.contacts.front().point);
+}
+
+// An exit has no contact point left: the entity's own position stands in.
+void QOR_StateManager::OnCollisionExit(const engine::Collision& Contact) {
+    RelayCollision(Contact.gameObject, kOnExit,
+                   Contact.contacts.empty() ? transform()->position() : Contact.contacts.front().point);
+}
+
+void QOR_StateManager::OnTriggerEnter(engine::Collider& Other) {
+    RelayCollision(Other.gameObject(), kOnEnter, transform()->position());
+}
+
+void QOR_StateManager::OnTriggerExit(engine::Collider& Other) {
+    RelayCollision(Other.gameObject(), kOnExit, transform()->position());
+}
+
+void QOR_StateManager::RelayCollision(engine::GameObject* CollidedObject, int Type, engine::Vector3 HitPoint) {
+    if (!enabled || gameObject()->name.find(_stringCheckCol) == std::string::npos) return;
+    engine::GameObject* projectile = surroundingObjectLinkedProjectile.get();
+    if (!projectile || !ActivateProjectileCollision) return;
+    ActivateProjectileCollision(*projectile, CollidedObject, static_cast<CollisionType>(Type), HitPoint);
 }
 
 ENGINE_COMPONENT(QOR_StateManager);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/core/qor_active_effect.h"
 #include "combat/core/qor_animator_parameter.h"
 #include "combat/core/qor_entity_stat.h"
 #include "combat/core/qor_health_gui.h"
@@ -30,20 +31,8 @@ namespace QORToolkit {
 
 class QOR_AnimationsRunner;
 class QOR_IEntity;
-
-// Members that effect intake fills in. Until then each gives its empty result: false, 0,
-// none or a routine that ends at once.
-// clang-format off
-#define QOR_STATE_MANAGER_PENDING_MEMBERS(X) \
-X(void, RaiseEffectActivationEvent, (EffectPtr Effect, EntityPtr Target, EntityPtr Originator)) \
-X(void, RaiseEffectDeactivationEvent, (EffectPtr Effect, EntityPtr Target, EntityPtr Originator)) \
-X(bool, IsEffectActive, (const std::vector<std::string>& EffectList)) \
-X(engine::Routine, AddEffects, (const std::string& AbilityName, const EffectList& Effects, EntityPtr CastingOriginator, AbilityType Type, bool IsEffectLink, engine::GameObject* Projectile, engine::GameObject* ObjectHit, engine::Vector3 EffectHitPoint, bool ActivateAnimationFromHit, float ActivateAnimationFromHitDelay, engine::AnimationClip* ActivateAnimationFromHitClip, const std::string& SpecificAnimationToActivate, bool OverrideWeaponBlocking, bool ReduceWeaponBlockDurability, bool OverrideWeaponParrying, float PushAmount, float LiftAmount, float PushDelay, AbilityPtr Ability)) \
-X(void, RemoveAbilitiesEffects, (int AbilityID, bool BypassDispelRestriction)) \
-X(void, RemoveAbilitiesEffects, (const std::string& AbilityName, bool BypassDispelRestriction)) \
-X(void, AdjustProjectileAndRayCastDamageMitigationPercentage, (float Potency)) \
-X(void, AdjustMeleeDamageMitigationPercentage, (float Potency))
-// clang-format on
+// Defined with the abilities; the contact relay passes it on by value.
+enum class CollisionType;
 
 // Makes an object a combat entity that can be hit: its health and regeneration, toolkit
 // tags and the notifications other parts listen to. Game code reads and writes only
@@ -51,12 +40,24 @@ X(void, AdjustMeleeDamageMitigationPercentage, (float Potency))
 class QOR_StateManager : public engine::Behaviour {
 public:
     using MEvent = engine::Event<>;
+    using OnEffectActivation = engine::Event<EffectPtr, EntityPtr, EntityPtr>;
+    // The projectile's contact entry, installed by the projectile component when it registers:
+    // a surrounding object forwards its contacts to the projectile that carries it.
+    using ProjectileCollision = void (*)(engine::GameObject& Projectile, engine::GameObject* CollidedObject,
+                                         CollisionType Type, engine::Vector3 HitPoint);
+    // The effects one originator applied, in activation order; the none originator has its own.
+    struct OriginatorEffects {
+        EntityPtr originator;
+        std::vector<ActiveEffectPtr> effects;
+    };
     using EntityStat = QORToolkit::EntityStat;
     using TargeterLimitation = QORToolkit::TargeterLimitation;
     using HealthGUI = QORToolkit::HealthGUI;
     using HitAnimation = QORToolkit::HitAnimation;
     enum class StateManagerAnimationState { ZeroHealth = 1 };
 
+    OnEffectActivation onEffectActivation;
+    OnEffectActivation onEffectDeActivation;
     engine::Event<> onDisableMovement;
     engine::Event<> onEnableMovement;
     engine::Event<> onDisableGravity;
@@ -129,6 +130,7 @@ public:
     std::string zeroHealthAnimationAnimatorOffValue;
     float zeroHealthAnimationAnimatorDuration = 3.0f;
     std::vector<EntityStat> EntityStatList;
+    bool blockDuplicateEffectActivation = false;
     bool canDamage = true;
     bool enablePooling = true;
     QOR_GameObjectReference effectGraphicTextGUI;
@@ -141,8 +143,13 @@ public:
     bool effectLogUseDuration = false;
     float effectLogDuration = 4.0f;
     bool foldOutIntegration = false;
+    std::vector<OriginatorEffects> ActiveEffects;
+    bool editorRecordActiveEffectHistory = false;
+    std::vector<std::string> editorActiveEffectHistory;
     bool isITSCar = false;
     std::vector<engine::Ref<engine::GameObject>> EffectTextOnScreenPool;
+    std::string _stringCheckCol = "*_QORSurroundingObject";
+    static inline ProjectileCollision ActivateProjectileCollision = nullptr;
 
     template <class F> void Fields(F& f) {
         f("OnTakeDamageUEvents", OnTakeDamageUEvents);
@@ -200,6 +207,7 @@ public:
         f("zeroHealthAnimationAnimatorOffValue", zeroHealthAnimationAnimatorOffValue);
         f("zeroHealthAnimationAnimatorDuration", zeroHealthAnimationAnimatorDuration);
         f("EntityStatList", EntityStatList);
+        f("blockDuplicateEffectActivation", blockDuplicateEffectActivation);
         f("canDamage", canDamage);
         f("enablePooling", enablePooling);
         f("effectGraphicTextGUI", effectGraphicTextGUI);
@@ -212,6 +220,8 @@ public:
         f("effectLogUseDuration", effectLogUseDuration);
         f("effectLogDuration", effectLogDuration);
         f("foldOutIntegration", foldOutIntegration);
+        f("editorRecordActiveEffectHistory", editorRecordActiveEffectHistory);
+        f("editorActiveEffectHistory", editorActiveEffectHistory);
         f("isITSCar", isITSCar);
     }
     template <class M> static void Methods(M& m) {
@@ -228,10 +238,6 @@ public:
         m("AddQORTag", &QOR_StateManager::AddQORTag);
         m("RemoveQORTag", &QOR_StateManager::RemoveQORTag);
     }
-
-#define QOR_DECLARE_PENDING(R, name, params) R name params;
-    QOR_STATE_MANAGER_PENDING_MEMBERS(QOR_DECLARE_PENDING)
-#undef QOR_DECLARE_PENDING
 
     // The entity's shared facade from the entity cache.
     std::shared_ptr<QOR_IEntity> meEntity();
@@ -292,6 +298,47 @@ public:
                                        EntityPtr CastingOriginator);
     engine::Routine AddToEffectLog(const std::string& Text);
 
+    // Effect intake: whether a hit lands, then each effect copied, delayed, tested and kept.
+    engine::Routine AddEffects(std::string AbilityName, EffectList Effects, EntityPtr AfflictingOriginator,
+                               AbilityType Type, bool IsEffectLink, engine::GameObject* Projectile,
+                               engine::GameObject* ObjectHit, engine::Vector3 AbilityHitPoint,
+                               bool ActivateAnimationFromHit, float ActivateAnimationFromHitDelay,
+                               engine::AnimationClip* ActivateAnimationFromHitClip,
+                               std::string SpecificAnimationToActivate, bool OverrideWeaponBlocking,
+                               bool ReduceWeaponBlockDurability, bool OverrideWeaponParrying, float PushAmount,
+                               float LiftAmount, float PushDelay, AbilityPtr Ability);
+    engine::Routine ActivateEffects(std::string AbilityName, EffectList Effects, EntityPtr AfflictingOriginator,
+                                    AbilityType Type, engine::Ref<engine::GameObject> Projectile,
+                                    engine::Ref<engine::GameObject> ObjectHit, engine::Vector3 AbilityHitPoint);
+    bool EffectCanBeAdded(const std::string& AbilityName, Effect& Effect, const EntityPtr& Originator,
+                          engine::GameObject* ObjectHit);
+    int CountDuplicateActiveEffect(const Effect& Effect, const EntityPtr& Originator) const;
+    bool IsEffectActive(const std::string& AbilityName, const Effect& Effect, const EntityPtr& CastingOriginator) const;
+    // Whether any effect applied by one of the named abilities is active, whoever cast it.
+    bool IsEffectActive(const std::vector<std::string>& EffectList) const;
+    void RemoveAbilitiesEffects(int AbilityID, bool BypassDispelRestriction);
+    void RemoveAbilitiesEffects(const std::string& AbilityName, bool BypassDispelRestriction);
+    void RemoveAllActiveEffects();
+    void RemoveActiveEffect(const ActiveEffectPtr& activeEffect, const EntityPtr& castingOriginator);
+    // Removes the effects whose time is up or that were dispelled.
+    void ActiveEffectsWatcher();
+    void ClearActiveEffectHistory() { editorActiveEffectHistory.clear(); }
+    void RaiseEffectActivationEvent(EffectPtr Effect, EntityPtr Target, EntityPtr Originator);
+    void RaiseEffectDeactivationEvent(EffectPtr Effect, EntityPtr Target, EntityPtr Originator);
+    void ToggleEffectProtection(bool Enabled) { effectProtection = Enabled; }
+    void TogglePreventMeleeEffects(bool Enabled) { preventMeleeEffects = Enabled; }
+    bool IsPreventingMeleeEffects() const { return preventMeleeEffects; }
+    void TogglePreventProjectileAndRayCastEffects(bool Enabled) { preventProjectileAndRayCastEffects = Enabled; }
+    bool IsPreventingProjectileAndRayCastEffects() const { return preventProjectileAndRayCastEffects; }
+    float GetMeleeDamageMitigationPercentage() const { return mitigateMeleeDamagePercentage; }
+    void AdjustMeleeDamageMitigationPercentage(float Amount) { mitigateMeleeDamagePercentage += Amount; }
+    float GetProjectileAndRayCastDamageMitigationPercentage() const {
+        return mitigateProjectileAndRaycastDamagePercentage;
+    }
+    void AdjustProjectileAndRayCastDamageMitigationPercentage(float Amount) {
+        mitigateProjectileAndRaycastDamagePercentage += Amount;
+    }
+
     // Death: one run per death; revival when health rises above 0.
     engine::Routine ZeroHealthManager();
     void StartAnimation(StateManagerAnimationState State, engine::Animator* Animator);
@@ -302,6 +349,7 @@ public:
 
     engine::Routine MyHealthManagerCaller(float v);
     engine::Routine MyUpdateEntityStatsGUICaller(float v);
+    engine::Routine MyActiveEffectsWatcherCaller(float v);
 
     void RaiseDisableMovementEvent() { onDisableMovement.Invoke(); }
     void RaiseEnableMovementEvent() { onEnableMovement.Invoke(); }
@@ -313,8 +361,17 @@ public:
     void OnDisable() override;
     void Update() override;
     void OnDestroy() override;
+    void OnCollisionEnter(const engine::Collision& Contact) override;
+    void OnCollisionExit(const engine::Collision& Contact) override;
+    void OnTriggerEnter(engine::Collider& Other) override;
+    void OnTriggerExit(engine::Collider& Other) override;
 
 private:
+    void RelayCollision(engine::GameObject* CollidedObject, int Type, engine::Vector3 HitPoint);
+    OriginatorEffects* FindOriginator(const EntityPtr& Originator);
+    const OriginatorEffects* FindOriginator(const EntityPtr& Originator) const;
+    bool AnyEffectOver() const;
+    engine::Routine PlayHitReaction(float Delay, engine::Ref<engine::AnimationClip> Clip, std::string Specific);
     void CreationSetup();
     void Revive();
     void ReleaseTargetIndicators();

@@ -213,7 +213,7 @@ template <Record R> struct FieldCodec<R> {
 };
 
 template <class V> void FieldReader::operator()(const char* name, V& value) {
-    seen_.insert(name);
+    if (strict_) seen_.insert(name);
     const auto it = object_.find(name);
     if (it == object_.end()) return;
     ReadValue(*it, value, *this, name);
