@@ -173,7 +173,8 @@ ENGINE_COMPONENT(CarEnterExit);
 // ---------------------------------------------------------------- set-up
 
 // A vehicle back from its pool must not be touched by timers left from its last life; the
-// point it held then is free again, since it stands elsewhere now.
+// point it held then is free again, since it stands elsewhere now. The water revive's steps
+// belong to the hero and run on.
 void CarEnterExit::OnEnable() {
     for (const char* timer : {"FreezeCar", "UnFreezeCar", "ActivateBikePlayer", "HeliRigid"}) CancelInvoke(timer);
     if (IsInvoking("DeReservedPos")) {

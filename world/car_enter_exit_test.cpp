@@ -11,6 +11,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/store/player_prefs.h"
+#include "engine/render/camera.h"
+#include "gameplay/camera_distance_system.h"
 #include "gameplay/gameplay_script_handler.h"
 #include "platform/car_physics/car_controller.h"
 #include "platform/hud_navigation/hud_navigation_player_controller.h"
@@ -81,6 +83,7 @@ struct Ride {
     void (GameplayScript_Handler::*exit)();
     float heroBackAfter;
     const char* counter;
+    const char* camera;  // the one the draw distances follow while riding
 };
 
 class VehicleRideTest : public VehicleTest, public ::testing::WithParamInterface<Ride> {};
@@ -99,6 +102,7 @@ TEST_P(VehicleRideTest, EachKindSeatsTheHeroAndBringsHimBackOnTime) {
     EXPECT_EQ(vehicle->tag, "Player");
     EXPECT_EQ(vehicle->layer, 8);
     EXPECT_EQ(PlayerPrefs::GetInt(ride.counter, 0), 1);
+    EXPECT_EQ(hub().cds_system->mainCamera.get(), world.Find(ride.camera)->GetComponent<engine::Camera>());
     world.StepSeconds(3.0f);
 
     (hub().*ride.exit)();
@@ -127,13 +131,16 @@ TEST_P(VehicleRideTest, EachKindSeatsTheHeroAndBringsHimBackOnTime) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, VehicleRideTest,
     ::testing::Values(Ride{"PlayerCar", &GameplayScript_Handler::CarEnteringFunction,
-                           &GameplayScript_Handler::CarExitingFunction, 2.0f, "cars_player_0_used_"},
+                           &GameplayScript_Handler::CarExitingFunction, 2.0f, "cars_player_0_used_",
+                           "DriveCam/Pivot/CarCamera"},
                       Ride{"TrafficCars/TrafficCar2", &GameplayScript_Handler::CarEnteringFunction,
-                           &GameplayScript_Handler::CarExitingFunction, 2.0f, "cars_traffic_1_used_"},
+                           &GameplayScript_Handler::CarExitingFunction, 2.0f, "cars_traffic_1_used_",
+                           "DriveCam/Pivot/CarCamera"},
                       Ride{"HeliSpawn/Helicopter", &GameplayScript_Handler::CarEnteringHeliFunction,
-                           &GameplayScript_Handler::CarExitingHeliFunction, 1.5f, "cars_player_8_used_"},
+                           &GameplayScript_Handler::CarExitingHeliFunction, 1.5f, "cars_player_8_used_",
+                           "HeliCameraRig/HeliCamera"},
                       Ride{"Bike", &GameplayScript_Handler::CarEnteringBikeFunction,
-                           &GameplayScript_Handler::CarExitingBikeFunction, 1.5f, "bikes_player_9_used_"}));
+                           &GameplayScript_Handler::CarExitingBikeFunction, 1.5f, "bikes_player_9_used_", "BikeCamera"}));
 
 TEST_F(VehicleTest, ACarOpensAndClosesItsDoorAndUnfreezesTwoSecondsAfterEntry) {
     engine::GameObject* car = world.Find("PlayerCar");
