@@ -10,8 +10,8 @@
 #include "engine/math/vec.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
-#include "engine/store/player_prefs.h"
 #include "engine/render/camera.h"
+#include "engine/store/player_prefs.h"
 #include "gameplay/camera_distance_system.h"
 #include "gameplay/gameplay_script_handler.h"
 #include "platform/car_physics/car_controller.h"
@@ -130,17 +130,15 @@ TEST_P(VehicleRideTest, EachKindSeatsTheHeroAndBringsHimBackOnTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, VehicleRideTest,
-    ::testing::Values(Ride{"PlayerCar", &GameplayScript_Handler::CarEnteringFunction,
-                           &GameplayScript_Handler::CarExitingFunction, 2.0f, "cars_player_0_used_",
-                           "DriveCam/Pivot/CarCamera"},
-                      Ride{"TrafficCars/TrafficCar2", &GameplayScript_Handler::CarEnteringFunction,
-                           &GameplayScript_Handler::CarExitingFunction, 2.0f, "cars_traffic_1_used_",
-                           "DriveCam/Pivot/CarCamera"},
-                      Ride{"HeliSpawn/Helicopter", &GameplayScript_Handler::CarEnteringHeliFunction,
-                           &GameplayScript_Handler::CarExitingHeliFunction, 1.5f, "cars_player_8_used_",
-                           "HeliCameraRig/HeliCamera"},
-                      Ride{"Bike", &GameplayScript_Handler::CarEnteringBikeFunction,
-                           &GameplayScript_Handler::CarExitingBikeFunction, 1.5f, "bikes_player_9_used_", "BikeCamera"}));
+    ::testing::Values(
+        Ride{"PlayerCar", &GameplayScript_Handler::CarEnteringFunction, &GameplayScript_Handler::CarExitingFunction,
+             2.0f, "cars_player_0_used_", "DriveCam/Pivot/CarCamera"},
+        Ride{"TrafficCars/TrafficCar2", &GameplayScript_Handler::CarEnteringFunction,
+             &GameplayScript_Handler::CarExitingFunction, 2.0f, "cars_traffic_1_used_", "DriveCam/Pivot/CarCamera"},
+        Ride{"HeliSpawn/Helicopter", &GameplayScript_Handler::CarEnteringHeliFunction,
+             &GameplayScript_Handler::CarExitingHeliFunction, 1.5f, "cars_player_8_used_", "HeliCameraRig/HeliCamera"},
+        Ride{"Bike", &GameplayScript_Handler::CarEnteringBikeFunction, &GameplayScript_Handler::CarExitingBikeFunction,
+             1.5f, "bikes_player_9_used_", "BikeCamera"}));
 
 TEST_F(VehicleTest, ACarOpensAndClosesItsDoorAndUnfreezesTwoSecondsAfterEntry) {
     engine::GameObject* car = world.Find("PlayerCar");
