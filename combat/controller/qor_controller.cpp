@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "combat/abilities/qor_ability.h"
 #include "combat/core/qor_ientity.h"
 #include "engine/core/register_type.h"
 #include "engine/debug.h"
@@ -265,6 +266,43 @@ engine::Routine QOR_Controller::PreventWeaponBlockingForDuration(float Duration)
     weaponBlockingDisabled = true;
     co_await engine::WaitForSeconds{Duration};
     weaponBlockingDisabled = false;
+}
+
+// ---------------------------------------------------------------- abilities and their activation
+
+AbilityPtr QOR_Controller::FindAbility(int AbilityID) {
+    for (const AbilityPtr& ability : CurrentAbilities())
+        if (ability && ability->abilityID == AbilityID) return ability;
+    return nullptr;
+}
+
+void QOR_Controller::SetAbilityKey(int AbilityID, platform::KeyCode Key, EntityPtr Originator) {
+    if (const AbilityPtr ability = FindAbility(AbilityID)) ability->SetKey(Key, std::move(Originator));
+}
+
+void QOR_Controller::SetAbilityKey(int AbilityID, const std::string& KeyButton, EntityPtr Originator) {
+    if (const AbilityPtr ability = FindAbility(AbilityID)) ability->SetKey(KeyButton, std::move(Originator));
+}
+
+bool QOR_Controller::AbilityActivationPermitted() {
+    return !IsActivatingAbility() && canActivateAbilities && !toggledAbilityRestrictsAbilityActivation;
+}
+
+bool QOR_Controller::IsActivatingAbility(AbilityPtr Ability) {
+    return std::find(activatingAbilities.begin(), activatingAbilities.end(), Ability) != activatingAbilities.end();
+}
+
+void QOR_Controller::AddToActivatingAbilities(AbilityPtr Ability) {
+    if (!IsActivatingAbility(Ability)) activatingAbilities.push_back(std::move(Ability));
+}
+
+void QOR_Controller::RemoveFromActivatingAbilities(AbilityPtr Ability) { std::erase(activatingAbilities, Ability); }
+
+// A copy of the list: an interrupted run may leave it while the loop walks it.
+void QOR_Controller::InterruptAbilityActivation(bool HitInterrupted) {
+    recordedKeyInputHistory.clear();
+    const AbilityList activating = activatingAbilities;
+    for (const AbilityPtr& ability : activating) ability->InterruptAbilityActivation(meEntity, HitInterrupted);
 }
 
 // ---------------------------------------------------------------- events

@@ -78,13 +78,7 @@ X(void, ToggleWeaponEnableState, (const std::string& WeaponName)) \
 X(void, ToggleWeaponEnableState, (int WeaponID)) \
 X(void, ActivateWeaponTrailOnCurrentEquippedWeapon, (float Duration, float Delay, int GraphicIteration, AbilityPtr ActivatedAbility)) \
 X(void, InterruptWeaponTrailOnCurrentEquippedWeapon, ()) \
-X(AbilityList, CurrentAbilities, ()) \
 X(AbilityPtr, CurrentScrollAbility, ()) \
-X(bool, IsActivatingAbility, ()) \
-X(bool, IsActivatingAbility, (AbilityPtr Ability)) \
-X(bool, AbilityActivationPermitted, ()) \
-X(void, SetAbilityKey, (int AbilityID, platform::KeyCode Key, EntityPtr Originator)) \
-X(void, SetAbilityKey, (int AbilityID, const std::string& KeyButton, EntityPtr Originator)) \
 X(void, TriggerAbility, (int AbilityID)) \
 X(void, TriggerAbility, (const std::string& AbilityName)) \
 X(void, ForceAbilityActivation, (int AbilityID)) \
@@ -100,7 +94,6 @@ X(std::vector<std::string>, GetAllAbilityNames, (bool EnabledOnly)) \
 X(std::string, GetScrollAbilityActivationKey, ()) \
 X(std::string, GetAbilityKey, (int AbilityID)) \
 X(std::string, GetAbilityKey, (const std::string& AbilityName)) \
-X(AbilityPtr, FindAbility, (int AbilityID)) \
 X(AbilityPtr, FindAbility, (const std::string& AbilityName)) \
 X(DetailMap, GetAbilityDetails, (int AbilityID)) \
 X(DetailMap, GetAbilityDetails, (const std::string& AbilityName)) \
@@ -113,11 +106,8 @@ X(float, GetAbilityRemainingCooldown, (const std::string& AbilityName, bool Retu
 X(float, GetAbilityRemainingCooldown, (int AbilityID, bool ReturnPercentage)) \
 X(bool, CancelTriggered, ()) \
 X(void, EnableAbilitiesAfterEvent, (int AbilityID, AbilityEvent Event)) \
-X(void, AddToActivatingAbilities, (AbilityPtr Ability)) \
-X(void, RemoveFromActivatingAbilities, (AbilityPtr Ability)) \
 X(void, AddToActiveMeleeAbilities, (AbilityPtr Ability, engine::GameObject* AbilityObject)) \
 X(void, RemoveFromActiveMeleeAbilities, (AbilityPtr Ability, int AbilityObjDisabledCountToRemove)) \
-X(void, InterruptAbilityActivation, (bool HitInterrupted)) \
 X(bool, AbilityActivationCurrentlyInterrupted, ()) \
 X(engine::Routine, SetupWeaponsAndScrollAbilities, (int EquipWeaponID, bool QuickToggle)) \
 X(bool, CurrentScrollAbilityButtonPressed, (bool OnPress)) \
@@ -249,8 +239,12 @@ public:
     QOR_RawImageReference scrollAbilityImageGUI;
     QOR_RawImageReference weaponImageGUI;
 
+    // The authored abilities; until global elements expand them they are also the run-time list.
+    AbilityList Abilities;
+
     // Run-time state.
     std::vector<AbilityGroupPtr> AbilityGroups;
+    AbilityList activatingAbilities;
     engine::Ref<engine::GameObject> worldTargetObject;
     engine::Vector3 worldTargetPosition{0.0f};
     std::vector<platform::KeyCode> recordedKeyInputHistory;
@@ -278,6 +272,7 @@ public:
     engine::Event<int, std::string, bool> onScrollAbilitySetAndUnset;
 
     template <class F> void Fields(F& f) {
+        f("Abilities", Abilities);
         f("isChildInHierarchy", isChildInHierarchy);
         f("enableTagConversions", enableTagConversions);
         f("tagConversions", tagConversions);
@@ -385,6 +380,19 @@ public:
     void DisableHitRestrictsAbilityActivation() { hitRestrictsAbilityActivation = false; }
     engine::Routine PreventWeaponParryForDuration(float Duration);
     engine::Routine PreventWeaponBlockingForDuration(float Duration);
+
+    // Abilities and their activation.
+    AbilityList CurrentAbilities() { return Abilities; }
+    AbilityPtr FindAbility(int AbilityID);
+    void SetAbilityKey(int AbilityID, platform::KeyCode Key, EntityPtr Originator);
+    void SetAbilityKey(int AbilityID, const std::string& KeyButton, EntityPtr Originator);
+    // No ability activating, activation switched on and no toggle holding it off.
+    bool AbilityActivationPermitted();
+    bool IsActivatingAbility() { return !activatingAbilities.empty(); }
+    bool IsActivatingAbility(AbilityPtr Ability);
+    void AddToActivatingAbilities(AbilityPtr Ability);
+    void RemoveFromActivatingAbilities(AbilityPtr Ability);
+    void InterruptAbilityActivation(bool HitInterrupted);
 
     // Events, raised to their subscribers with these arguments.
     void RaiseAbilityActivationEvent(const std::string& AbilityName, int AbilityID);

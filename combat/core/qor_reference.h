@@ -16,6 +16,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
+#include "engine/render/texture.h"
+#include "engine/render/texture_2d.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -165,9 +167,11 @@ QOR_REFERENCE_CLASS(QOR_ObjectReference, Object, engine::Object, Any);
 QOR_REFERENCE_CLASS(QOR_CameraReference, Camera, engine::Camera, SceneOnly);
 QOR_REFERENCE_CLASS(QOR_SliderReference, Slider, engine::Slider, SceneFirst);
 QOR_REFERENCE_CLASS(QOR_TextReference, Text, engine::Text, SceneFirst);
+QOR_REFERENCE_CLASS(QOR_TextureReference, Texture, engine::Texture, Any);
 QOR_REFERENCE_CLASS(QOR_MaterialReference, Material, engine::Material, Any);
 QOR_REFERENCE_CLASS(QOR_RawImageReference, RawImage, engine::RawImage, SceneFirst);
 QOR_REFERENCE_CLASS(QOR_ImageReference, Image, engine::Image, SceneFirst);
+QOR_REFERENCE_CLASS(QOR_Texture2DReference, Texture2D, engine::Texture2D, Any);
 QOR_REFERENCE_CLASS(QOR_ShaderReference, Shader, engine::Shader, Any);
 QOR_REFERENCE_CLASS(QOR_AnimationClipReference, AnimationClip, engine::AnimationClip, AnyNamed);
 QOR_REFERENCE_CLASS(QOR_AvatarMaskReference, AvatarMask, engine::AvatarMask, AnyNamed);

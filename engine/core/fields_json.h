@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -209,6 +210,24 @@ template <Record R> struct FieldCodec<R> {
         FieldWriter writer(out);
         const_cast<R&>(record).Fields(writer);
         return out;
+    }
+};
+
+// A shared record: null for none, else the record's own fields. Reading makes a fresh record,
+// so a copy never shares its items with the original.
+template <Record R> struct FieldCodec<std::shared_ptr<R>> {
+    static void Read(const json& v, std::shared_ptr<R>& out, FieldReader& r, std::string_view f) {
+        if (v.is_null()) {
+            out = nullptr;
+            return;
+        }
+        auto record = std::make_shared<R>();
+        ReadRecord(v, *record, r, f);
+        out = std::move(record);
+    }
+    static json Write(const std::shared_ptr<R>& record) {
+        if (!record) return nullptr;
+        return FieldCodec<R>::Write(*record);
     }
 };
 
