@@ -2,6 +2,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/singleton_claim.h"
 #include "platform/traffic/traffic_spawner.h"
 #include "shell/gameplay_hub_link.h"
 
@@ -30,7 +31,7 @@ public:
     }
 
     void Awake() override {
-        instance = this;
+        engine::ClaimSingleton(instance, this, engine::SingletonClaim::LastWins);
         shell::GameplayHubLink::Register(this);
     }
 

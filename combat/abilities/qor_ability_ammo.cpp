@@ -20,9 +20,13 @@ QOR_AnimationsRunner* QOR_Ability::GetCurrentScrollAbilityAnimationRunner(Entity
     return scrollAbilityAestheticAnimationRunner.get();
 }
 
-// Spending and the cooldown come with the ammo and cooldown stage.
+// Spending and the cooldown come with the ammo and cooldown stage; until then a cooldown
+// ends as it starts.
 void QOR_Ability::AdjustAmmo(int, EntityPtr, bool) {}
 
-engine::Routine QOR_Ability::StartCooldown(EntityPtr) { co_return; }
+engine::Routine QOR_Ability::StartCooldown(EntityPtr) {
+    abilityOnCooldown = false;
+    co_return;
+}
 
 }  // namespace QORToolkit

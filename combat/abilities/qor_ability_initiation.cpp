@@ -291,6 +291,7 @@ engine::Routine QOR_Ability::WaitForAnimationPercentage(EntityPtr Originator) {
                            ModifyTimeByInitiatingAdjustments(
                                Originator, initiatingAnimationRunnerClipDelay + initiatingAnimationRunnerClipDuration);
     bool seenRunning = false;
+    const engine::AnimatorStateInfo first = animator->GetCurrentAnimatorStateInfo(0);
     while (!abilityActivationInterrupted && animator) {
         if (clip) {
             if (!runner) co_return;
@@ -301,8 +302,11 @@ engine::Routine QOR_Ability::WaitForAnimationPercentage(EntityPtr Originator) {
             if ((seenRunning && !running) || engine::Time::time >= deadline) co_return;
         } else {
             const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
-            if (animator->layerCount() == 0 || state.length <= 0.0f || state.normalizedTime >= 1.0f) co_return;
-            if (std::fmod(state.normalizedTime, 1.0f) * kFullProgress >= mark) co_return;
+            const bool stopped = animator->layerCount() == 0 || state.length <= 0.0f ||
+                                 state.fullPathHash != first.fullPathHash ||
+                                 (!state.loop && state.normalizedTime >= 1.0f);
+            const bool playedThrough = state.normalizedTime - first.normalizedTime >= 1.0f;
+            if (stopped || playedThrough || std::fmod(state.normalizedTime, 1.0f) * kFullProgress >= mark) co_return;
         }
         co_await engine::WaitForEndOfFrame{};
     }

@@ -180,13 +180,19 @@ engine::Routine QOR_Ability::ActivatePreparingGUI(EntityPtr Originator) {
     }
     const bool holdRequired = prepareTriggerHoldRequied && !IgnoreHoldPreparation;
     float elapsed = 0.0f;
+    const auto held = [this] {
+        return ButtonPressed(AbilityButtonPressState::AbilityTrigger, AbillityButtonPressType::Hold);
+    };
     while (bar && bar->value() < kBarFull) {
         elapsed += engine::Time::fixedDeltaTime;
-        bar->SetValue(prepareTime > 0.0f ? std::clamp(elapsed / prepareTime, 0.0f, 1.0f) * kBarFull : kBarFull);
+        float value = prepareTime > 0.0f ? std::clamp(elapsed / prepareTime, 0.0f, 1.0f) * kBarFull : kBarFull;
+        // Held past its time the bar stays just short of full, between steps too.
+        if (holdRequired && value >= kBarNearlyFull && held()) value = kBarHeld;
+        bar->SetValue(value);
         co_await engine::WaitForFixedUpdate{};
         if (!bar) break;
         if (holdRequired) {
-            if (!ButtonPressed(AbilityButtonPressState::AbilityTrigger, AbillityButtonPressType::Hold)) break;
+            if (!held()) break;
             if (bar->value() >= kBarNearlyFull) bar->SetValue(kBarHeld);
         }
         if (abilityActivationInterrupted) {

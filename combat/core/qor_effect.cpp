@@ -12,7 +12,6 @@
 #include "combat/core/qor_utilities.h"
 #include "engine/core/object_api.h"
 #include "engine/core/transform.h"
-#include "engine/engine.h"
 #include "engine/random.h"
 #include "engine/render/renderer.h"
 #include "engine/schedule/time.h"

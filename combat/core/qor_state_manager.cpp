@@ -66,7 +66,7 @@ std::string LocalDateTime() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return fmt::format("{:%d/%m/%Y %H:%M:%S}", local);
+    return fmt::format("{:%m/%d/%Y %H:%M:%S}", local);
 }
 
 std::string NameOf(const EntityPtr& Entity) {
