@@ -437,8 +437,7 @@ private:
     GraphicPlacement PlacementOf(const EntityPtr& Originator, AbilityGraphicType GraphicType, int Iteration);
     engine::GameObject* PickGraphic(AbilityGraphicType GraphicType);
     static engine::GameObject* PickParked(const ObjectList& Pool);
-    engine::Ray RayCastAimRay(const EntityPtr& Originator, engine::Vector3 Point, bool Viewport,
-                              engine::Vector3 Start);
+    engine::Ray RayCastAimRay(const EntityPtr& Originator, engine::Vector3 Point, bool Viewport, engine::Vector3 Start);
     std::vector<engine::RaycastHit> GatherRayCastHits(const engine::Ray& Ray);
     bool RayCastPassesOver(QOR_IEntity& Originator, const engine::RaycastHit& Hit) const;
     bool RayCastRefuses(QOR_IEntity& Originator, QOR_IEntity& Entity, engine::GameObject* Obj) const;
