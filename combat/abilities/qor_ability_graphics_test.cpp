@@ -238,10 +238,12 @@ TEST_F(AbilityArena, StageAnimationsStartAndEndTheirClipAndParameter) {
     blast->EndAnimation(QOR_Ability::AbilityAnimationState::Initiate, animator);
     EXPECT_TRUE(animator->GetBool("IsStrafing")) << "an off value that is no boolean word sets nothing";
     blast->initiatingAnimatorOffValue = "False";
-    world.Find("Hero")->SetActive(false);
+    engine::GameObject* body = world.Find("Hero");
+    body->SetActive(false);
     blast->EndAnimation(QOR_Ability::AbilityAnimationState::Initiate, animator);
-    world.Find("Hero")->SetActive(true);
     EXPECT_TRUE(animator->GetBool("IsStrafing")) << "a put-away animator keeps its state";
+    body->SetActive(true);
+    animator->SetBool("IsStrafing", true);
     blast->EndAnimation(QOR_Ability::AbilityAnimationState::Initiate, animator);
     EXPECT_FALSE(animator->GetBool("IsStrafing"));
 }
