@@ -267,8 +267,18 @@ public:
     engine::Routine InitiateAbility(EntityPtr Originator);
 
     // ---------------------------------------------------------------- later stages the above call
-    // Ray cast, indicators, animations and ammo.
+    // The launch's steps that other stages call, the ray cast, indicators, animations and ammo.
     void InitiateRayCast(EntityPtr Originator);
+    engine::Routine InitiateProjectile(EntityPtr Originator);
+    engine::Routine SendProjectileToStartPosition(EntityPtr Originator,
+                                                  engine::Ref<engine::GameObject> StartPositionObject,
+                                                  engine::Vector3 StartingPositionOffset,
+                                                  float StartingPositionForwardOffset,
+                                                  float StartingPositionRightOffset, float Delay);
+    engine::Routine ToggleObjectColliders(engine::Ref<engine::GameObject> Obj, bool Enabled, float Delay,
+                                          bool SetAsTrigger);
+    void SendObjectToTarget(engine::GameObject* Target, engine::GameObject* Obj, engine::Vector3 TargetOffset,
+                            float Duration, bool CollidersOn);
     void ToggleAbilityRangeIndicator(bool Enabled, EntityPtr Originator);
     void ToggleAbilityWorldTargetIndicator(bool Enabled, EntityPtr Originator);
     void ToggleAbilityMouseTargetIndicator(bool Enabled, EntityPtr Originator);
@@ -278,7 +288,6 @@ public:
     engine::Routine StartCooldown(EntityPtr Originator);
 
     // ---------------------------------------------------------------- launch
-    engine::Routine InitiateProjectile(EntityPtr Originator);
     engine::Vector3 CalculateProjectileStartPosition(EntityPtr Originator, const AdditionalStartingPosition* Record);
     engine::Routine CreateProjectile(EntityPtr Originator, engine::Vector3 StartingPosition,
                                      engine::Vector3 StartingPositionOffset, float StartingPositionForwardOffset,
@@ -288,20 +297,11 @@ public:
                                      int WeaponTrailGraphicIteration);
     engine::GameObject* GetAbilityObject(EntityPtr Originator, engine::Vector3 StartingPosition, bool CreateNew);
     engine::Routine ActivateAbilityColliders(engine::Ref<engine::GameObject> AbilityObj);
-    engine::Routine ToggleObjectColliders(engine::Ref<engine::GameObject> Obj, bool Enabled, float Delay,
-                                          bool SetAsTrigger);
     void ActivateTravelScript(engine::GameObject* AbilityObj, EntityPtr Originator,
                               engine::GameObject* StartingPositionObject, engine::Vector3 StartingPositionOffset,
                               float StartingPositionForwardOffset, float StartingPositionRightOffset);
     void ActivateProjectileScript(engine::GameObject* AbilityObj, EntityPtr Originator);
     void DisableTravelScripts(engine::GameObject* AbilityObj);
-    engine::Routine SendProjectileToStartPosition(EntityPtr Originator,
-                                                  engine::Ref<engine::GameObject> StartPositionObject,
-                                                  engine::Vector3 StartingPositionOffset,
-                                                  float StartingPositionForwardOffset,
-                                                  float StartingPositionRightOffset, float Delay);
-    void SendObjectToTarget(engine::GameObject* Target, engine::GameObject* Obj, engine::Vector3 TargetOffset,
-                            float Duration, bool CollidersOn);
     int GetActiveCount(EntityPtr Originator) const;
     engine::GameObject* GetLongestActive(EntityPtr Originator) const;
     void DestroyLongestActive(EntityPtr Originator);
@@ -319,8 +319,6 @@ public:
     engine::Routine ActivateHitStop(EntityPtr Originator, EntityPtr EntityHit);
     bool MeleeAttackInterrupted(EntityPtr Originator) const;
     void ActivateLinkedAbilities(EntityPtr Originator);
-    // When the activation under way began: the launch stamps its objects with it.
-    float ActivationTime() const { return abilityActivationTime; }
 
     // ---------------------------------------------------------------- graphics
     engine::GameObject* ActivateGraphic(EntityPtr Originator, AbilityGraphicType GraphicType, bool IgnoreDelay,
@@ -370,6 +368,10 @@ private:
     void ReportRefusal(QOR_IEntity& Originator, const std::string& Text, LoggingType Category);
     bool SharesTrigger(const QOR_Ability& Other) const;
     AbilityList ComboChain(QOR_IEntity& Originator) const;
+
+    // Toggle helpers.
+    bool ToggleOffRequested(EntityPtr Originator);
+    void ForgetEndedToggle(EntityPtr Originator);
 
     // Record helpers.
     void PropagateTriggerLinks(EntityPtr Originator, bool AsButton);

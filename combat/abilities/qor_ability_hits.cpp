@@ -149,10 +149,11 @@ void QOR_Ability::DisableProjectile(engine::GameObject* AbilityObj, EntityPtr Or
     }
     if (abilityCombo && comboLocked && comboHitRequired && !comboLockHit && Originator)
         ResetAllComboLocks(Originator, false);
-    // Once per activation, however many objects it launched.
+    // Once per activation, however many objects it launched; an interruption has told it already.
     const bool raise = abilityActivationCompleteRaiseEvent &&
                        abilityActivationCompleteEventType == AbilityActivationCompleteEventType::AbilityDestroyed;
-    if (raise && Originator && projectile->activationTime > completionRaisedForActivation) {
+    const bool interruptRaised = abilityActivationInterrupted && projectile->activationTime == abilityActivationTime;
+    if (raise && Originator && !interruptRaised && projectile->activationTime > completionRaisedForActivation) {
         completionRaisedForActivation = projectile->activationTime;
         Originator->RaiseAbilityActivationCompleteEvent(name, abilityID);
     }

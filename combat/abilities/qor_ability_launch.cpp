@@ -1,6 +1,7 @@
 // Launching ability objects: taking one from the pool, placing, turning and parenting it,
 // switching its colliders on by rule, configuring its travel and projectile, the limit on
-// objects active at once, and the object sent ahead to the start point.
+// objects active at once, and the object sent ahead to the start point. The ray cast comes
+// with its own stage; until then it fires nothing.
 #include <algorithm>
 #include <cmath>
 #include <limits>

@@ -146,6 +146,14 @@ TEST_F(ToggleArena, AHoldToggleEndsWhenTheTriggerIsLetGo) {
     EXPECT_TRUE(blast->ToggleOff(hero, false));
 }
 
+TEST_F(ToggleArena, AScrollAbilitySwappedAwayTurnsOffAtTheNextGate) {
+    auto blast = Toggle(QOR_Ability::AbilityToggle::OnOff);
+    blast->scrollAbility = true;
+    EXPECT_FALSE(blast->Activate(hero, true, false, false, false)) << "it is not the equipped scroll ability";
+    EXPECT_FALSE(blast->isToggled());
+    EXPECT_FALSE(shot->activeSelf());
+}
+
 TEST_F(ToggleArena, ObjectsEndedElsewhereLiftTheRestriction) {
     auto blast = Toggle(QOR_Ability::AbilityToggle::OnOff);
     shot->SetActive(false);

@@ -45,15 +45,24 @@ bool QOR_Ability::ToggleOffTriggered(EntityPtr Originator) {
     return false;
 }
 
+// Asked by the input, or a scroll ability swapped away while it holds other activations off.
+bool QOR_Ability::ToggleOffRequested(EntityPtr Originator) {
+    if (!isToggled()) return false;
+    if (ToggleOffTriggered(Originator)) return true;
+    return scrollAbility && !canCastWhenToggled && Originator->currentScrollAbility().get() != this;
+}
+
+// Objects that went inactive elsewhere leave the toggle off, so it stops restricting.
+void QOR_Ability::ForgetEndedToggle(EntityPtr Originator) {
+    if (!toggled || isToggled()) return;
+    toggled = false;
+    toggledAbilityObj.clear();
+    if (!canCastWhenToggled) Originator->ToggledAbilityRestrictsAbilityActivation(false);
+}
+
 bool QOR_Ability::ToggleOff(EntityPtr Originator, bool ForceToggleOff) {
-    const bool swappedAway = scrollAbility && Originator->currentScrollAbility().get() != this && !canCastWhenToggled;
-    if (!ForceToggleOff && !(isToggled() && (ToggleOffTriggered(Originator) || swappedAway))) {
-        // Objects that went inactive elsewhere leave the toggle off, so it stops restricting.
-        if (toggled && !isToggled()) {
-            toggled = false;
-            toggledAbilityObj.clear();
-            if (!canCastWhenToggled) Originator->ToggledAbilityRestrictsAbilityActivation(false);
-        }
+    if (!ForceToggleOff && !ToggleOffRequested(Originator)) {
+        ForgetEndedToggle(Originator);
         return false;
     }
     toggled = false;
