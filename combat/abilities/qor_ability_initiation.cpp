@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "combat/abilities/qor_ability.h"
+#include "combat/abilities/qor_ability_stage_steps.h"
 #include "combat/abilities/qor_animations_runner.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_mb_surrogate.h"
@@ -16,6 +17,9 @@
 
 namespace QORToolkit {
 
+using AbilityStages::AbilityLog;
+using AbilityStages::Host;
+
 namespace {
 
 constexpr float kCountdownStep = 0.2f;
@@ -26,14 +30,6 @@ constexpr float kKeyWaitStart = 0.1f;
 constexpr float kAnimatorSpeedReturn = 0.1f;
 constexpr float kIKReturn = 0.3f;
 constexpr float kFullProgress = 100.0f;
-
-engine::Coroutine Host(engine::Routine routine) {
-    return QOR_Utilities::mbSurrogate().StartCoroutine(std::move(routine));
-}
-
-void AbilityLog(QOR_IEntity& Originator, const std::string& Text, LoggingType Category) {
-    if (Originator.LogInformationAbout(Category)) Originator.AddToAbilityLog(Text);
-}
 
 }  // namespace
 

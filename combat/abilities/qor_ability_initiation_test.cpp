@@ -7,6 +7,7 @@
 #include "combat/abilities/qor_ability.h"
 #include "combat/abilities/qor_ability_test_scene.h"
 #include "combat/controller/qor_controller.h"
+#include "combat/core/qor_disable_movement_components.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"
@@ -207,6 +208,44 @@ TEST_F(AnimatedInitiationTest, TheAnimatorPlaysAtTheInitiationSpeedForTheAdjuste
     EXPECT_EQ(animator->speed, 2.0f);
     world->StepSeconds(0.1f);
     EXPECT_EQ(animator->speed, 1.0f);
+}
+
+TEST_F(AnimatedInitiationTest, AHitStopHoldsTheCountdown) {
+    auto ability = Add([](QOR_Ability& a) {
+        a.useInitiatingAesthetics = true;
+        a.initiatingAnimatorParameter = "Attack";
+        a.initiatingAnimatorDuration = 0.5f;
+        a.abilityInitiatingBaseSpeedAdjustment = 200.0f;
+    });
+    ASSERT_TRUE(ability->Activate(hero, true, false, false, false));
+    world->StepSeconds(0.1f);
+    ability->hitStopCurrentlyActive = true;
+    world->StepSeconds(0.45f);
+    ability->hitStopCurrentlyActive = false;
+    EXPECT_EQ(animator->speed, 2.0f) << "without the hit stop it would be back to 1 by now";
+    world->StepSeconds(0.7f);
+    EXPECT_EQ(animator->speed, 1.0f);
+}
+
+// Without a hold time of its own the hero is held for the animations and 0.07 s more.
+TEST_F(AnimatedInitiationTest, HoldsTheHeroForTheAnimationsWithoutAHoldTime) {
+    auto ability = Add([](QOR_Ability& a) {
+        a.useInitiatingAesthetics = true;
+        a.initiatingAnimatorParameter = "Attack";
+        a.initiatingAnimatorDuration = 0.5f;
+        a.stopMovementOnInitiate = true;
+        a.stopMovementOnInitiateDuration = 0.0f;
+    });
+    ASSERT_TRUE(ability->Activate(hero, true, false, false, false));
+    auto held = [&] {
+        auto* stop = world->Find("Hero")->GetComponent<QOR_DisableMovementComponents>();
+        return stop && stop->enabled;
+    };
+    EXPECT_TRUE(held());
+    world->StepSeconds(0.5f);
+    EXPECT_TRUE(held());
+    world->StepSeconds(0.15f);
+    EXPECT_FALSE(held());
 }
 
 // A looping state's progress wraps below 100 %: a mark of 100 fires once it has played

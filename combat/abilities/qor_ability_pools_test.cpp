@@ -247,6 +247,23 @@ TEST_F(AbilityArena, StageGraphicPoolsFollowTheirLifetimes) {
     EXPECT_EQ(blast->CreatePreparingObjects(false), nullptr) << "a count of 0";
 }
 
+TEST_F(AbilityArena, TheEndGraphicComesFromTheHealthEffect) {
+    auto blast = Add([&](QOR_Ability& a) {
+        a.useAbilityEndAesthetics = a.abilityEndUseEffectGraphic = true;
+        a.abEndAestheticDuration = 0.0f;
+        for (const char* kind : {"AdjustMana", "AdjustHealth"}) {
+            auto effect = std::make_shared<Effect>();
+            effect->effectName = kind;
+            effect->playEffect = false;
+            effect->effectGraphic.Set(world.Find(kind == std::string("AdjustHealth") ? "Flash" : "Spark"));
+            a.effects.push_back(effect);
+        }
+    });
+    EXPECT_EQ(blast->CreateAbilityEndObjects(false)->name, "Flash");
+    blast->effects[1]->effectName = "Heal";
+    EXPECT_EQ(blast->CreateAbilityEndObjects(true)->name, "Spark") << "no health effect: the first with a graphic";
+}
+
 TEST_F(AbilityArena, ObjectsReturnToTheirPoolAndAreReused) {
     auto blast = Add();
     blast->CreateObjectPools();

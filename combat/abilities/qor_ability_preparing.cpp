@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "combat/abilities/qor_ability.h"
+#include "combat/abilities/qor_ability_stage_steps.h"
 #include "combat/abilities/qor_animations_runner.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_mb_surrogate.h"
@@ -24,6 +25,9 @@
 
 namespace QORToolkit {
 
+using AbilityStages::AbilityLog;
+using AbilityStages::Host;
+
 namespace {
 
 constexpr float kPrepareStep = 0.2f;
@@ -33,14 +37,6 @@ constexpr float kBarHeld = 99.99f;
 constexpr float kBarNearlyFull = 99.0f;
 constexpr float kBarLinger = 0.5f;
 constexpr float kStopDistanceMargin = 0.5f;
-
-engine::Coroutine Host(engine::Routine routine) {
-    return QOR_Utilities::mbSurrogate().StartCoroutine(std::move(routine));
-}
-
-void AbilityLog(QOR_IEntity& Originator, const std::string& Text, LoggingType Category) {
-    if (Originator.LogInformationAbout(Category)) Originator.AddToAbilityLog(Text);
-}
 
 // A turn that fails leaves the originator as it stands; the stage goes on.
 void TurnOriginator(QOR_Ability& Ability, const EntityPtr& Originator) {

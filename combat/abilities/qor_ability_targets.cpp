@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "combat/abilities/qor_ability.h"
+#include "combat/abilities/qor_ability_stage_steps.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_input_manager.h"
 #include "combat/core/qor_mb_surrogate.h"
@@ -24,6 +25,10 @@
 
 namespace QORToolkit {
 
+using AbilityStages::AbilityLog;
+using AbilityStages::Host;
+using AbilityStages::Report;
+
 namespace {
 
 constexpr const char* kSurroundingSuffix = "*_QORSurroundingObject";
@@ -36,21 +41,8 @@ constexpr float kSendSettle = 0.1f;
 
 using Objects = std::vector<engine::GameObject*>;
 
-engine::Coroutine Host(engine::Routine routine) {
-    return QOR_Utilities::mbSurrogate().StartCoroutine(std::move(routine));
-}
-
 bool IsSurroundingObject(const engine::GameObject& Obj) {
     return Obj.name.find(kSurroundingSuffix) != std::string::npos;
-}
-
-void AbilityLog(QOR_IEntity& Originator, const std::string& Text, LoggingType Category) {
-    if (Originator.LogInformationAbout(Category)) Originator.AddToAbilityLog(Text);
-}
-
-void Report(QOR_IEntity& Originator, const std::string& Diagnostic, const std::string& Text, LoggingType Category) {
-    Originator.AddToDiagnosticLog(Diagnostic);
-    AbilityLog(Originator, Text, Category);
 }
 
 engine::Vector3 PositionOf(const engine::GameObject* Obj) { return Obj->transform()->position(); }

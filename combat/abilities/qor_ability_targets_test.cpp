@@ -325,6 +325,27 @@ TEST_F(TargetsTest, ARetryWaitsAFrame) {
     EXPECT_EQ(Diagnostics("No tagged targets are in range to activate Blast"), tries) << "found: the retries ended";
 }
 
+// A world point picked after the trigger is polled each frame until it comes or the
+// activation is called off; the before-target event brackets the wait.
+TEST_F(TargetsTest, APickAfterTheTriggerWaitsFrameByFrame) {
+    std::vector<bool> events;
+    controller->onAbilityBeforeTarget.Subscribe([&](int, bool Enabled) { events.push_back(Enabled); });
+    auto ability = Add([](QOR_Ability& a) {
+        a.travelType = TravelType::ToWorld;
+        a.abilityBeforeTarget = true;
+        a.manaCost = 10.0f;
+    });
+    ASSERT_TRUE(Fire(*ability));
+    world.StepSeconds(1.0f);
+    EXPECT_EQ(events, std::vector<bool>{true});
+    EXPECT_EQ(hero->manaValue(), 500.0f) << "still waiting for the pick";
+    hero->InterruptAbilityActivation();
+    world.StepFrames(2);
+    EXPECT_EQ(events, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(controller->activatingAbilities.empty());
+    EXPECT_EQ(hero->manaValue(), 500.0f);
+}
+
 // ---------------------------------------------------------------- surrounding objects
 
 TEST_F(TargetsTest, TheOriginatorIsNeverItsOwnCargo) {

@@ -1,6 +1,6 @@
 #pragma once
 // The small arena the ability tests share: a hero with a controller and a state manager, and
-// a graphic to use as a template.
+// two graphics to use as templates.
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,7 +22,7 @@ protected:
           {"name": "Hero", "components": [
             {"type": "QOR_Controller", "enableDiagnosticLogging": true, "logNoMana": true},
             {"type": "QOR_StateManager"}]},
-          {"name": "Spark"}]})"));
+          {"name": "Spark"}, {"name": "Flash"}]})"));
         controller = world.Find("Hero")->GetComponent<QOR_Controller>();
         hero = QOR_Utilities::GetStaticQOREntity(world.Find("Hero"));
     }

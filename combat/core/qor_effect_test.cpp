@@ -9,6 +9,7 @@
 #include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/fields_json.h"
+#include "engine/core/object_api.h"
 #include "engine/core/transform.h"
 #include "engine/schedule/time.h"
 #include "engine/testing/world.h"
@@ -151,6 +152,14 @@ TEST_F(EffectTest, ReversalUndoesWithMinusTheAppliedPotencyAndNegatedSwitches) {
     Activate(damage);
     damage->Deactivate("Fireball", villain, hero);
     EXPECT_EQ(villainSM->healthQOR, 470) << "health lost stays lost";
+
+    const EffectPtr regen = EffectFrom(R"({"effectName": "AdjustHealthRegen", "potency": 2,
+        "modifyPotencyUsingStats": true, "potencyStatModifications": [{"percentageValue": 10, "statName": "Strength"}]})");
+    Activate(regen);
+    EXPECT_EQ(villainSM->healthRegenPerSecond, 5.0f) << "2 plus a tenth of the villain's strength of 30";
+    villainSM->EntityStatList[0].statValue = 90.0f;
+    regen->Deactivate("Fireball", villain, hero);
+    EXPECT_EQ(villainSM->healthRegenPerSecond, 0.0f) << "undone by the potency applied, not one computed anew";
 
     const EffectPtr kept = EffectFrom(R"({"effectName": "AddQORTag", "miscellaneousProperty": "Marked",
         "enableRemoveEffect": false})");
@@ -330,6 +339,23 @@ TEST_F(EffectTest, AMeleePushGoesAwayFromTheOriginatorWhateverTheHitPoint) {
         ASSERT_NE(mover, nullptr);
         EXPECT_LT(glm::length(mover->positionOffset - c.offset), 1e-4f) << static_cast<int>(c.type);
     }
+}
+
+TEST_F(EffectTest, AnOriginatorOrTargetWhoseObjectHasGoneCountsAsNone) {
+    engine::Destroy(world.Find("Hero"));
+    world.StepFrames(1);
+    const EffectPtr push = EffectFrom(R"({"effectName": "Push", "potency": 2, "miscellaneousProperty": "0.5"})");
+    QOR_Utilities::mbSurrogate().StartCoroutine(
+        push->Activate("Kick", villain, hero, AbilityType::Melee, engine::Vector3(5, 0, 5), nullptr));
+    const auto* mover = world.Find("Villain")->GetComponent<QOR_ObjectToDestination>();
+    ASSERT_NE(mover, nullptr);
+    EXPECT_LT(glm::length(mover->positionOffset - engine::Vector3(-2, 0, 0)), 1e-4f) << "pushed from the hit point";
+
+    const EffectPtr shown = EffectFrom(R"({"effectGraphic": {"refName": "Spark"}, "effectGraphicDelay": 0.5})");
+    QOR_Utilities::mbSurrogate().StartCoroutine(shown->ActivateGraphic(villain, engine::Vector3(0.0f)));
+    engine::Destroy(world.Find("Villain"));
+    world.StepSeconds(1.0f);
+    EXPECT_TRUE(shown->effectPool.empty()) << "no graphic for a target that has gone";
 }
 
 TEST_F(EffectTest, JsonCopyKeepsEveryFieldApartFromTheSharedAsset) {
