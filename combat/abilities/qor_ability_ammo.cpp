@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "combat/abilities/qor_ability.h"
+#include "combat/abilities/qor_ability_stage_steps.h"
 #include "combat/abilities/qor_animations_runner.h"
 #include "combat/abilities/qor_optional_reference.h"
 #include "combat/core/qor_ientity.h"
-#include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
@@ -19,19 +19,14 @@
 
 namespace QORToolkit {
 
+using AbilityStages::AbilityLog;
+using AbilityStages::Host;
+
 namespace {
 
 constexpr float kReloadCheck = 0.5f;
 constexpr float kPhaseStep = 1.0f;
 constexpr float kIconAlpha = 0.7f;
-
-engine::Coroutine Host(engine::Routine routine) {
-    return QOR_Utilities::mbSurrogate().StartCoroutine(std::move(routine));
-}
-
-void AbilityLog(QOR_IEntity& Originator, const std::string& Text, LoggingType Category) {
-    if (Originator.LogInformationAbout(Category)) Originator.AddToAbilityLog(Text);
-}
 
 engine::Text* AmmoText(QOR_IEntity& Originator) {
     return Optional([&] { return Originator.abilityAmmoGUI(); });

@@ -8,10 +8,10 @@
 #include <glm/geometric.hpp>
 
 #include "combat/abilities/qor_ability.h"
+#include "combat/abilities/qor_ability_stage_steps.h"
 #include "combat/abilities/qor_projectile.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_input_manager.h"
-#include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -24,6 +24,8 @@
 
 namespace QORToolkit {
 
+using AbilityStages::Host;
+
 namespace {
 
 constexpr float kDefaultLifetime = 2.0f;
@@ -32,10 +34,6 @@ constexpr float kMeleeGraphicMargin = 0.05f;
 constexpr float kIndicatorLift = 0.1f;
 constexpr float kOutOfRangeAlpha = 0.3f;
 constexpr float kSelfAimDistance = 30.0f;
-
-engine::Coroutine Host(engine::Routine routine) {
-    return QOR_Utilities::mbSurrogate().StartCoroutine(std::move(routine));
-}
 
 bool KnownPosition(StartingPosition Position) {
     const int value = static_cast<int>(Position);
