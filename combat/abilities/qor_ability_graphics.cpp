@@ -134,7 +134,9 @@ QOR_Ability::GraphicPlacement QOR_Ability::PlacementOf(const EntityPtr& Originat
             break;
     }
     const bool additional = GraphicType == AbilityGraphicType::InitiatingAdditionalStartingPosition;
-    if (additional && additionalStartingPositions.empty()) return p;
+    // A launch point the ability does not have shows at the caster, as with no points at all.
+    if (additional && (Iteration < 0 || static_cast<std::size_t>(Iteration) >= additionalStartingPositions.size()))
+        return p;
     p = {initiatingStartPosition,
          &initiatingPositionOnObject,
          initiatingPositionOnTag,
@@ -147,9 +149,7 @@ QOR_Ability::GraphicPlacement QOR_Ability::PlacementOf(const EntityPtr& Originat
     p.detach = initiatingAestheticDetachFromParentAfterDelay;
     p.detachDelay = adjusted(initiatingAestheticDetachDelay);
     if (additional) {
-        const auto index = static_cast<std::size_t>(std::max(0, Iteration));
-        const AdditionalStartingPosition& record =
-            additionalStartingPositions[std::min(index, additionalStartingPositions.size() - 1)];
+        const AdditionalStartingPosition& record = additionalStartingPositions[static_cast<std::size_t>(Iteration)];
         p.position = record.startingPosition;
         p.onObject = &record.startingPositionOnObject;
         p.onTag = record.startingPositionOnTag;
