@@ -247,6 +247,9 @@ TEST_F(Holster, TheCooldownBlocksTheAbilityForItsAdjustedRecast) {
     world.StepSeconds(0.3f);
     EXPECT_EQ(zap->GetRemainingCooldown(hero, false), 0.0f);
     EXPECT_TRUE(zap->Activate(hero, true, false, false, false));
+    world.StepFrames(3);
+    zap->abilityRecast = 0.0f;
+    EXPECT_EQ(zap->GetRemainingCooldown(hero, true), 0.0f) << "no share of a recast of 0";
     EXPECT_NE(controller->diagnosticLog.end(),
               std::find_if(controller->diagnosticLog.begin(), controller->diagnosticLog.end(),
                            [](const std::string& line) { return line.ends_with("Zap is ready to cast again"); }));
