@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "combat/abilities/qor_ability.h"
+#include "combat/abilities/qor_ability_stage_steps.h"
 #include "combat/abilities/qor_projectile.h"
 #include "combat/core/qor_hover.h"
 #include "combat/core/qor_ientity.h"
-#include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_object_to_destination.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/animation/animator.h"
@@ -108,7 +108,7 @@ engine::GameObject* QOR_Ability::ActivateGraphicAtPosition(AbilityPositionGraphi
     graphic->transform()->SetPosition(Position);
     graphic->SetActive(true);
     if (GraphicType == AbilityPositionGraphicType::End)
-        QOR_Utilities::mbSurrogate().StartCoroutine(DestroyObject(graphic, abEndAestheticDuration, false, false, 0.0f));
+        AbilityStages::Host(DestroyObject(graphic, abEndAestheticDuration, false, false, 0.0f));
     return graphic;
 }
 
@@ -122,8 +122,7 @@ void QOR_Ability::DisableProjectile(engine::GameObject* AbilityObj, EntityPtr Or
     if (!(abilityEndActivateOnEnvironmentOnly && hitEntity))
         ActivateGraphicAtPosition(AbilityPositionGraphicType::End, AbilityObj->transform()->position(),
                                   AbilityObj->transform()->rotation());
-    if (startRecastAfterAbilityEnd && Originator)
-        QOR_Utilities::mbSurrogate().StartCoroutine(StartCooldown(Originator));
+    if (startRecastAfterAbilityEnd && Originator) AbilityStages::Host(StartCooldown(Originator));
     if (engine::Rigidbody* body = AbilityObj->GetComponent<engine::Rigidbody>()) {
         body->SetVelocity(engine::Vector3(0.0f));
         body->SetAngularVelocity(engine::Vector3(0.0f));
@@ -196,7 +195,7 @@ engine::Routine QOR_Ability::ActivateHitStop(EntityPtr Originator, EntityPtr Ent
     if (!enableHitStopOnImpact || !Originator) co_return;
     const AbilityPtr keep = Self();
     const float requestTime = engine::Time::time;
-    co_await QOR_Utilities::mbSurrogate().StartCoroutine(CountDown(hitStopOnImpactDelay, abilityActivationInterrupted));
+    co_await AbilityStages::Host(CountDown(hitStopOnImpactDelay, abilityActivationInterrupted));
     if (hitStopCurrentlyActive || abilityActivationInterrupted) co_return;
     hitStopCurrentlyActive = true;
     const engine::Animator* own = Originator->animator();
@@ -220,7 +219,7 @@ engine::Routine QOR_Ability::ActivateHitStop(EntityPtr Originator, EntityPtr Ent
         EntityHit->ModifyAnimatorSpeed(requestTime, 0.0f);
         EntityHit->HitRestrictAbilityActivation(frozen);
     }
-    co_await QOR_Utilities::mbSurrogate().StartCoroutine(CountDown(frozen, abilityActivationInterrupted));
+    co_await AbilityStages::Host(CountDown(frozen, abilityActivationInterrupted));
     Originator->ModifyAnimatorSpeed(requestTime, originatorSpeed);
     if (victimManaged) EntityHit->ModifyAnimatorSpeed(requestTime, victimSpeed);
     co_await engine::WaitForSeconds{kHitStopRelease};

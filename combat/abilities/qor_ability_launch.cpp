@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 #include "combat/abilities/qor_ability.h"
+#include "combat/abilities/qor_ability_stage_steps.h"
 #include "combat/abilities/qor_animations_runner.h"
 #include "combat/abilities/qor_projectile.h"
 #include "combat/abilities/qor_projectile_travel.h"
@@ -30,15 +30,13 @@ namespace QORToolkit {
 
 namespace {
 
+using AbilityStages::Host;
+
 constexpr float kCountdownStep = 0.2f;
 constexpr float kColliderKeyWait = 0.3f;
 constexpr float kColliderKeyDelay = 0.1f;
 constexpr float kTrailExtra = 0.4f;
 constexpr float kFullProgress = 100.0f;
-
-engine::Coroutine Host(engine::Routine routine) {
-    return QOR_Utilities::mbSurrogate().StartCoroutine(std::move(routine));
-}
 
 bool PlacedAtDestination(TravelType Type) {
     return Type != TravelType::Forward && Type != TravelType::NoTravel && Type != TravelType::MouseForward &&

@@ -235,5 +235,98 @@ TEST_F(ProjectileRange, TriggersAreHitAndSeparatedLayersAreNot) {
     EXPECT_EQ(bolt->AbilityPool().front()->layer, player);
 }
 
+// ---------------------------------------------------------------- bounce, splash and the delayed end
+
+// Two dummies side by side 6 units ahead; the bolt flies at 10 units a second.
+constexpr const char* kPair = R"({"name": "Pair", "objects": [
+  {"name": "Hero", "components": [{"type": "QOR_StateManager"}, {"type": "QOR_Controller", "Abilities": [
+    {"name": "Bolt", "travelPhysics": "Velocity", "travelSpeed": 10, "duration": 5, "effects": [
+      {"effectName": "AdjustHealth", "potency": -25, "allowDuplicateEffectActivation": true},
+      {"effectName": "AdjustHealth", "potency": -10, "allowDuplicateEffectActivation": true,
+       "requireSplashToActivate": true}]}]}]},
+  {"name": "Near", "transform": {"position": [0, 0, 6]}, "components": [
+    {"type": "BoxCollider"}, {"type": "QOR_StateManager", "maxHealth": 100, "healthQOR": 100}]},
+  {"name": "Side", "transform": {"position": [2.5, 0, 6]}, "components": [
+    {"type": "BoxCollider"}, {"type": "QOR_StateManager", "maxHealth": 100, "healthQOR": 100}]}
+]})";
+
+class ProjectilePair : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.LoadSceneJson(kPair));
+        hero = QOR_Utilities::GetStaticQOREntity(world.Find("Hero"));
+        bolt = world.Find("Hero")->GetComponent<QOR_Controller>()->Abilities.front();
+    }
+
+    float Health(const char* Name) { return world.Find(Name)->GetComponent<QOR_StateManager>()->currentHealth(); }
+
+    engine::GameObject* Fire() {
+        EXPECT_TRUE(bolt->Activate(hero, true, false, false, false));
+        world.StepFrames(1);
+        return bolt->AbilityPool().empty() ? nullptr : bolt->AbilityPool().front().get();
+    }
+
+    engine::testing::World world;
+    EntityPtr hero;
+    AbilityPtr bolt;
+};
+
+TEST_F(ProjectilePair, ABounceCarriesTheBoltOnToTheNextEntity) {
+    bolt->bounceMode = true;
+    bolt->bounceAmount = 1;
+    bolt->enableRandomBounce = false;
+    engine::GameObject* shot = Fire();
+    world.StepSeconds(0.7f);
+    EXPECT_EQ(Health("Near"), 75.0f);
+    EXPECT_TRUE(shot->activeInHierarchy()) << "bounced on, not ended";
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(Health("Side"), 75.0f);
+    EXPECT_FALSE(shot->activeInHierarchy()) << "no bounce left: it ends on the second hit";
+    EXPECT_EQ(Health("Near"), 75.0f);
+}
+
+TEST_F(ProjectilePair, TheSplashReachesTheNeighbourNotTheEntityHit) {
+    bolt->useDestroySplashEffect = true;
+    bolt->destroySplashRadius = 5.0f;
+    Fire();
+    world.StepSeconds(1.0f);
+    EXPECT_EQ(Health("Near"), 75.0f) << "the direct hit only";
+    EXPECT_EQ(Health("Side"), 65.0f) << "both effects by splash";
+}
+
+// The end's countdown holds still while the hit stop runs; meanwhile the bolt crawls.
+TEST_F(ProjectilePair, TheDelayedEndWaitsOutTheHitStop) {
+    bolt->destroyDelay = 0.4f;
+    bolt->enableHitStopOnImpact = true;
+    bolt->hitStopOnImpactDuration = 1.0f;
+    bolt->hitStopOnImpactEntityHitDelay = 0.2f;
+    engine::GameObject* shot = Fire();
+    world.StepSeconds(0.6f);
+    ASSERT_TRUE(bolt->hitStopCurrentlyActive);
+    world.StepSeconds(0.9f);
+    EXPECT_TRUE(shot->activeInHierarchy());
+    EXPECT_NEAR(glm::length(shot->GetComponent<engine::Rigidbody>()->velocity()), 0.3f, 0.01f);
+    world.StepSeconds(0.3f);
+    EXPECT_FALSE(bolt->hitStopCurrentlyActive);
+    EXPECT_TRUE(shot->activeInHierarchy()) << "the 0.4 s count only starts now";
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(shot->activeInHierarchy());
+}
+
+TEST_F(ProjectilePair, AnAttachingBoltSticksInWhatItHitsUntilItsTimeIsUp) {
+    bolt->attachToObjectOnImpact = true;
+    bolt->duration = 2.0f;
+    engine::GameObject* shot = Fire();
+    world.StepSeconds(0.7f);
+    EXPECT_EQ(Health("Near"), 75.0f);
+    ASSERT_TRUE(shot->activeInHierarchy());
+    EXPECT_EQ(shot->transform()->parent(), world.Find("Near")->transform());
+    const engine::Vector3 stuck = shot->transform()->position();
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(shot->transform()->position(), stuck) << "its travel is off";
+    world.StepSeconds(1.0f);
+    EXPECT_FALSE(shot->activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace QORToolkit
