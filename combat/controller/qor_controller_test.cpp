@@ -7,6 +7,8 @@
 #include "combat/core/qor_utilities.h"
 #include "engine/core/object_api.h"
 #include "engine/testing/world.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/schedule/time.h"
 #include "engine/ui/text.h"
 #include "platform/touch_input/touch_input.h"
@@ -316,6 +318,27 @@ TEST_F(ControllerTest, NavigationSpeedAdjustmentsAdd) {
     EXPECT_EQ(controller->navSpeedAdjustment, 0.0f);
     hero->AdjustMovementSpeed(1.5f);
     EXPECT_EQ(controller->navSpeedAdjustment, 1.5f);
+}
+
+TEST(ControllerScene, ThePowerButtonCastsTheHerosPunchThroughItsController) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadScene("CombatTestLevel"));
+    world.StepFrames(1);
+    auto* controller = world.Find("Hero")->GetComponent<QOR_Controller>();
+    std::string cast;
+    controller->onAbilityActivation.Subscribe([&](std::string name, int) { cast += name; });
+    const auto button = engine::RectTransform::ScreenRectOf(*world.Find("Canvas/PowerButton"));
+    ASSERT_TRUE(button);
+    engine::EventSystem::Current().PointerDown(button->center());
+    world.StepFrames(1);
+    engine::EventSystem::Current().PointerUp(button->center());
+    EXPECT_EQ(cast, "PowerPunch");
+    EXPECT_TRUE(controller->IsActivatingAbility());
+    ASSERT_FALSE(controller->diagnosticLog.empty());
+    EXPECT_NE(controller->diagnosticLog.back().find(": Preparing to activate PowerPunch"), std::string::npos);
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(controller->IsActivatingAbility());
+    EXPECT_EQ(world.Find("Canvas/ManaText")->GetComponent<engine::Text>()->text, "500/500");
 }
 
 }  // namespace
