@@ -356,9 +356,8 @@ void QOR_Controller::CreateTargetIndicators() {
 void QOR_Controller::CreateAbilityIndicators() {
     const std::string& own = gameObject()->name;
     const auto create = [&](const char* Resource, const char* Suffix) {
-        engine::GameObject* indicator =
-            PooledInstance(engine::Resources::Load<engine::GameObject>(std::string("QOR-TargetIndicator/") + Resource),
-                           own + Suffix);
+        engine::GameObject* indicator = PooledInstance(
+            engine::Resources::Load<engine::GameObject>(std::string("QOR-TargetIndicator/") + Resource), own + Suffix);
         Park(indicator);
         return indicator;
     };

@@ -87,9 +87,8 @@ bool QOR_Controller::AbilityActivationPermitted() {
 }
 
 bool QOR_Controller::AbilitiesBlockedByActivationInterval() {
-    if (timeOfLastAbilityActivation != 0.0f &&
-        engine::Time::time - timeOfLastAbilityActivation <
-            abilityActivationInterval + tempAbilityActivationIntervalAdjustment)
+    if (timeOfLastAbilityActivation != 0.0f && engine::Time::time - timeOfLastAbilityActivation <
+                                                   abilityActivationInterval + tempAbilityActivationIntervalAdjustment)
         return true;
     tempAbilityActivationIntervalAdjustment = 0.0f;
     return false;
@@ -156,7 +155,9 @@ void QOR_Controller::TemporarilyDisableAbilityActivation(float Duration) {
 }
 
 bool QOR_Controller::AbilityActivationCurrentlyInterrupted() {
-    const auto interrupted = [](const AbilityPtr& ability) { return ability && ability->AbilityActivationInterrupted(); };
+    const auto interrupted = [](const AbilityPtr& ability) {
+        return ability && ability->AbilityActivationInterrupted();
+    };
     if (!activeMeleeAbilities.empty())
         return std::any_of(activeMeleeAbilities.begin(), activeMeleeAbilities.end(),
                            [&](const MeleeEntry& entry) { return interrupted(entry.ability); });

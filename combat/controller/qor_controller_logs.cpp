@@ -44,8 +44,9 @@ void QOR_Controller::AddToDiagnosticLog(const std::string& TextLog) {
     if (logDiagnosticToConsole) engine::Debug::Log(TextLog);
     if (!enableDiagnosticLogging) return;
     if (diagnosticLog.size() >= kDiagnosticLogLines)
-        diagnosticLog.erase(diagnosticLog.begin(),
-                            diagnosticLog.begin() + static_cast<std::ptrdiff_t>(diagnosticLog.size() - kDiagnosticLogLines + 1));
+        diagnosticLog.erase(
+            diagnosticLog.begin(),
+            diagnosticLog.begin() + static_cast<std::ptrdiff_t>(diagnosticLog.size() - kDiagnosticLogLines + 1));
     diagnosticLog.push_back(LocalDateAndTime() + ": " + TextLog);
 }
 

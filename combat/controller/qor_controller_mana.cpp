@@ -42,7 +42,9 @@ void QOR_Controller::currentMaxMana(float Value) {
 
 float QOR_Controller::currentMana() { return KitOrOwn(*meEntity, manaIntergrationType, gcManaID, manaQOR, false); }
 
-void QOR_Controller::currentMana(float Value) { SetKitOrOwn(*meEntity, manaIntergrationType, gcManaID, Value, manaQOR); }
+void QOR_Controller::currentMana(float Value) {
+    SetKitOrOwn(*meEntity, manaIntergrationType, gcManaID, Value, manaQOR);
+}
 
 float QOR_Controller::currentMaxBlockDurability() {
     return KitOrOwn(*meEntity, blockDurabilityIntergrationType, gcBlockDurabilityID, maxBlockDurability, true);

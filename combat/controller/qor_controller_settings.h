@@ -3,20 +3,20 @@
 #pragma once
 
 // An input action: the kind of input, a button of the input layer and a key.
-#define QOR_CONTROLLER_INPUT(X, name, defaultKey)        \
-    X(InputType, name##InputType, InputType::Key)        \
-    X(std::string, name##Button, {})                     \
+#define QOR_CONTROLLER_INPUT(X, name, defaultKey) \
+    X(InputType, name##InputType, InputType::Key) \
+    X(std::string, name##Button, {})              \
     X(platform::KeyCode, name##Key, platform::KeyCode::defaultKey)
 
 // The animation runner clip and animator parameter of one controller animation state.
-#define QOR_CONTROLLER_ANIMATION_STATE(X, name)                                              \
-    X(QOR_AnimationClipReference, name##AnimationRunnerClip, {})                             \
-    X(QOR_AvatarMaskReference, name##AnimationRunnerMask, {})                                \
-    X(float, name##AnimationRunnerClipSpeed, 1.0f)                                           \
-    X(float, name##AnimationRunnerClipDelay, 0.0f)                                           \
-    X(std::string, name##AnimatorParameter, {})                                              \
-    X(AnimatorParameterType, name##AnimatorParameterType, AnimatorParameterType::Float)      \
-    X(std::string, name##AnimatorOnValue, {})                                                \
+#define QOR_CONTROLLER_ANIMATION_STATE(X, name)                                         \
+    X(QOR_AnimationClipReference, name##AnimationRunnerClip, {})                        \
+    X(QOR_AvatarMaskReference, name##AnimationRunnerMask, {})                           \
+    X(float, name##AnimationRunnerClipSpeed, 1.0f)                                      \
+    X(float, name##AnimationRunnerClipDelay, 0.0f)                                      \
+    X(std::string, name##AnimatorParameter, {})                                         \
+    X(AnimatorParameterType, name##AnimatorParameterType, AnimatorParameterType::Float) \
+    X(std::string, name##AnimatorOnValue, {})                                           \
     X(std::string, name##AnimatorOffValue, {})
 
 #define QOR_CONTROLLER_NAVIGATION_ANIMATION(X, name) \

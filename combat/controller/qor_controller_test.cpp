@@ -6,10 +6,10 @@
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/object_api.h"
+#include "engine/schedule/time.h"
 #include "engine/testing/world.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/schedule/time.h"
 #include "engine/ui/text.h"
 #include "platform/touch_input/touch_input.h"
 
