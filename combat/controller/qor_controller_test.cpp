@@ -105,6 +105,8 @@ TEST_F(ControllerTest, APeriodOf0RunsOnceAFrameAndStillStopsAtTimeScale0) {
     world.StepSeconds(1.1f);
     EXPECT_TRUE(controller->IsInvoking("RandomlySwapAbilityPositions"));
     EXPECT_FALSE(world.log().Contains("repeat period"));
+    world.StepFrames(5);
+    EXPECT_EQ(HeroTimers(), 9u) << "re-armed, never stacked";
     engine::Time::timeScale = 0.0f;
     world.StepFrames(3);
     EXPECT_TRUE(controller->IsInvoking("RandomlySwapAbilityPositions"));
@@ -131,6 +133,7 @@ TEST_F(ControllerTest, PoolsMakeNamedParkedIndicatorsAndReloadLeavesNoneBehind) 
     EXPECT_EQ(indicator->transform()->parent(), QOR_Utilities::qorPool()->transform());
     EXPECT_EQ(controller->targetIndicatorSoft.get(), nullptr) << "no template, no indicator";
     EXPECT_EQ(controller->abilityRangeIndicatorObj.get(), nullptr) << "no resource, no indicator";
+    EXPECT_EQ(world.log().CountOf(engine::LogType::Error), 0) << "and no message";
     controller->Reload();
     controller->Reload();
     world.StepFrames(1);
