@@ -36,23 +36,40 @@ TEST(GameProgram, TwoRunsWithTheSameDataAndSeedTraceTheSame) {
     EXPECT_EQ(trace, Play(second.path(), 7));
 }
 
-TEST(GameProgram, TheDemoScriptWalksFromTheSplashToTheLevelScreen) {
+TEST(GameProgram, TheDemoScriptPlaysFromTheSplashIntoTheCityWhereTheHeroDiesInTheWaterAndRevives) {
     engine::testing::TempDir save;
     RunOptions options;
     options.assets = engine::testing::World::BundledAssets();
     options.saveDir = save.path();
     options.script = options.assets / "demo_script.json";
-    options.seconds = 30.0f;
+    options.seconds = 48.0f;
     options.trace = true;
     std::ostringstream out;
     std::string error;
     ASSERT_EQ(RunGame(options, out, error), 0) << error;
     const std::string trace = out.str();
+    const char* const steps[] = {"scene Splash loaded",
+                                 "loading bar 100%",
+                                 "scene MainMenu loaded",
+                                 "tap Canvas/MainMenuPanel/RewardedCoinsButton",
+                                 "analytics play_btn_clk",
+                                 "attribution p7k2qa",
+                                 "scene CharacterSelection loaded",
+                                 "scene ModeSelection loaded",
+                                 "scene LevelSelection loaded",
+                                 "hero placed at SpawnPoint0",
+                                 "screen fades to black",
+                                 "scene GameHero loaded",
+                                 "Hero walks",
+                                 "tap Canvas/PlayerGamePanel/ActionButtons/JumpButton",
+                                 "Hero jumps",
+                                 "screen clears",
+                                 "death screen shown",
+                                 "analytics open_world_death_by_water",
+                                 "hero placed at SpawnPoint1",
+                                 "hero revived"};
     std::size_t at = 0;
-    for (const char* step :
-         {"scene Splash loaded", "loading bar 100%", "scene MainMenu loaded",
-          "tap Canvas/MainMenuPanel/RewardedCoinsButton", "analytics play_btn_clk", "attribution p7k2qa",
-          "scene CharacterSelection loaded", "scene ModeSelection loaded", "scene LevelSelection loaded"}) {
+    for (const char* step : steps) {
         at = trace.find(step, at);
         ASSERT_NE(at, std::string::npos) << "missing, in order: " << step;
     }

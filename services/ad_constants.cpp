@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/store/player_prefs.h"
 #include "services/ad_controller.h"
+#include "services/my_ads_script.h"
 
 namespace services {
 
@@ -12,7 +13,6 @@ using engine::PlayerPrefs;
 namespace {
 
 constexpr const char* kAdsKey = "ADS_KEY";
-constexpr const char* kNoAdsPurchase = "KZNoAds_inapp";
 constexpr const char* kRateKey = "RATE_KEY";
 constexpr const char* kGameSessionKey = "GameSession";
 
@@ -25,7 +25,7 @@ void HideBanner() {
 AdConstants& AdConstants::Current() { return engine::Engine::Current().Module<AdConstants>(); }
 
 bool AdConstants::shouldDisplayAds() {
-    return PlayerPrefs::GetInt(kAdsKey, 1) == 1 && PlayerPrefs::GetInt(kNoAdsPurchase, 0) == 0;
+    return PlayerPrefs::GetInt(kAdsKey, 1) == 1 && PlayerPrefs::GetInt(MyAdsScript::noAdsString, 0) == 0;
 }
 
 void AdConstants::disableAds() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
+#include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
@@ -64,12 +65,8 @@ engine::Event<bool>& AdController::updateGameSoundMethod() { return Events().upd
 void AdController::Awake() {
     Constants();
     Events();
-    if (instance && instance.get() != this) {
-        engine::Destroy(gameObject());
-    } else {
-        instance = this;
-        if (dontDestroyOnLoad) engine::DontDestroyOnLoad(gameObject());
-    }
+    if (engine::ClaimSingleton(instance, this, engine::SingletonClaim::FirstWinsDestroyCopy) && dontDestroyOnLoad)
+        engine::DontDestroyOnLoad(gameObject());
     const ConsentSettings& consent = ConsentSettings::Current();
     Service().SetHasUserConsent(consent.hasUserConsent);
     Service().SetDoNotSell(consent.doNotSell);

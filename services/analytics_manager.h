@@ -1,14 +1,12 @@
 #pragma once
 #include <string>
 
-#include "engine/core/behaviour.h"
-#include "engine/core/ref.h"
+#include "engine/core/generic_singleton_class.h"
 
 namespace services {
 
-// Analytics hooks kept for the screens that call them; none sends anything. One instance
-// lives for the whole run: the first survives scene loads, a later copy removes its object.
-class AnalyticsManager : public engine::Behaviour {
+// Analytics hooks kept for the screens that call them; none sends anything.
+class AnalyticsManager : public engine::GenericSingletonClass<AnalyticsManager> {
 public:
     enum class rewardedstate {
         FREE_COINS,
@@ -22,15 +20,9 @@ public:
     };
     enum class levelState { LEVEL_STARTED, LEVEL_ENDED, HIGH_LEVEL_STARTED, HIGH_LEVEL_ENDED, OTHER_MODES };
 
-    static inline engine::Ref<AnalyticsManager> instance;
-    // The live manager, else the first in the loaded scenes, else a new object.
-    static AnalyticsManager* Instance();
-
     bool TimeSpentAnalytics = true;
 
     template <class F> void Fields(F& f) { f("TimeSpentAnalytics", TimeSpentAnalytics); }
-
-    void Awake() override;
 
     void MoreGamesQuit() {}
     void MoreGamesCancel() {}

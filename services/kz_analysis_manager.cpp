@@ -9,6 +9,7 @@
 #include "engine/application.h"
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
+#include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "engine/store/player_prefs.h"
 #include "platform/analytics_service/analytics_service.h"
@@ -50,6 +51,9 @@ const char* FormatName(AdController::AdType type) {
     return names[static_cast<std::size_t>(type)];
 }
 
+// The stored advert values' keys are this prefix and the value's name.
+constexpr const char* kAdValueKeyPrefix = "tROAS";
+
 }  // namespace
 
 KZAnalysisManager* KZAnalysisManager::instance() {
@@ -60,11 +64,7 @@ KZAnalysisManager* KZAnalysisManager::instance() {
 }
 
 void KZAnalysisManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    engine::ClaimSingleton(Instance, this, engine::SingletonClaim::FirstWinsDestroyCopy);
 }
 
 void KZAnalysisManager::Start() {
@@ -149,11 +149,11 @@ void KZAnalysisManager::CustomEvent(const std::string& eventName) {
 }
 
 void KZAnalysisManager::setAdValue(const std::string& str, const std::string& val) {
-    engine::PlayerPrefs::SetString("tROAS" + str, val);
+    engine::PlayerPrefs::SetString(kAdValueKeyPrefix + str, val);
 }
 
 std::string KZAnalysisManager::getAdValue(const std::string& str) {
-    return engine::PlayerPrefs::GetString("tROAS" + str, "0");
+    return engine::PlayerPrefs::GetString(kAdValueKeyPrefix + str, "0");
 }
 
 // ---------------------------------------------------------------- remote entries

@@ -4,6 +4,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "engine/core/singleton_claim.h"
 
 namespace services {
 
@@ -54,7 +55,7 @@ public:
         f("for20inutes", for20inutes);
     }
 
-    void Awake() override { Instance = this; }
+    void Awake() override { engine::ClaimSingleton(Instance, this, engine::SingletonClaim::LastWins); }
     void Start() override;
 
     // Sends an event without parameters once the analytics service has started.

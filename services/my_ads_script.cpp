@@ -2,6 +2,7 @@
 
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
+#include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/player_prefs.h"
@@ -20,7 +21,7 @@ MyAdsScript* MyAdsScript::Instance() {
     if (_instance) return _instance.get();
     MyAdsScript* found = engine::FindObjectOfType<MyAdsScript>();
     if (!found) return nullptr;
-    _instance = found;
+    engine::ClaimSingleton(_instance, found, engine::SingletonClaim::FirstWins);
     engine::DontDestroyOnLoad(found->gameObject());
     return found;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
+#include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "platform/analytics_service/remote_config_service.h"
 #include "services/remote_fetch_log.h"
@@ -31,12 +32,9 @@ void LogMissing(const char* key) { Debug::Log(fmt::format("RemoteRC_{} Key Doen'
 }  // namespace
 
 void RemoteConfig::Awake() {
-    if (instance && instance.get() != this) {
-        Debug::LogWarning("RemoteConfig: one is live already; this copy removes itself");
-        engine::Destroy(this);
-        return;
-    }
-    instance = this;
+    if (engine::ClaimSingleton(instance, this, engine::SingletonClaim::FirstWins)) return;
+    Debug::LogWarning("RemoteConfig: one is live already; this copy removes itself");
+    engine::Destroy(this);
 }
 
 void RemoteConfig::OnDestroy() {

@@ -4,19 +4,18 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "shell/screen_leave_fields.h"
 
 namespace engine {
 class Button;
 class GameObject;
-class Image;
-class Text;
 }  // namespace engine
 
 namespace shell {
 
 // The level screen: one button per level of the current mode, marked locked, passed,
 // current or newest from the stored current and unlocked levels of that mode.
-class LevelSelection : public engine::Behaviour {
+class LevelSelection : public engine::Behaviour, public ScreenLeaveFields {
 public:
     // The highest level index: ten levels, 0 to 9.
     static constexpr int lastLevel = 9;
@@ -25,26 +24,15 @@ public:
     engine::Ref<engine::GameObject> levelsParent;
     std::vector<engine::Ref<engine::GameObject>> Levels;
     int totalLevelsUnlocked = 0;
-    engine::Ref<engine::Text> UserCoinsText;
-    engine::Ref<engine::GameObject> LoadingPanel;
-    engine::Ref<engine::Image> LoadingBar;
-    float loadingDelayTime = 2.0f;
-    std::string SceneNext;
-    std::string ScenePrevious;
     // In level order; each has at least five children, its marks 0 to 4.
     std::vector<engine::Ref<engine::Button>> levelButtons;
 
     template <class F> void Fields(F& f) {
+        ScreenLeaveFields::Fields(f);
         f("levelSelection", levelSelection);
         f("levelsParent", levelsParent);
         f("Levels", Levels);
         f("totalLevelsUnlocked", totalLevelsUnlocked);
-        f("UserCoinsText", UserCoinsText);
-        f("LoadingPanel", LoadingPanel);
-        f("LoadingBar", LoadingBar);
-        f("loadingDelayTime", loadingDelayTime);
-        f("SceneNext", SceneNext);
-        f("ScenePrevious", ScenePrevious);
         f("levelButtons", levelButtons);
     }
     template <class M> static void Methods(M& m) {

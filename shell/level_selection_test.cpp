@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/store/player_prefs.h"
+#include "engine/testing/stored_prefs.h"
+#include "engine/testing/temp_project.h"
+#include "engine/testing/wired_call.h"
 #include "engine/testing/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -15,22 +17,12 @@ namespace {
 
 using nlohmann::json;
 
-const engine::testing::TempDir& WithScenes(const engine::testing::TempDir& assets) {
-    assets.Write("project.json",
-                 R"({"scenes": ["Levels", "Game", "Modes"], "layers": ["Default", "", "", "", "", "UI"]})");
-    assets.Write("scenes/Game.json", R"({"name": "Game", "objects": []})");
-    assets.Write("scenes/Modes.json", R"({"name": "Modes", "objects": []})");
-    return assets;
-}
-
 json TapArea(float x, float y) {
     return {{"type", "RectTransform"}, {"anchoredPosition", {x, y}}, {"sizeDelta", {100, 100}}};
 }
 
 json Call(const std::string& method, json arg = nullptr) {
-    json call{{"target", {{"ref", "Levels"}}}, {"component", "LevelSelection"}, {"method", method}};
-    if (!arg.is_null()) call["arg"] = arg;
-    return json::array({call});
+    return json::array({engine::testing::WiredCall("Levels", "LevelSelection", method, arg)});
 }
 
 // `count` level buttons, each with its five marks, in a row of taps.
@@ -97,16 +89,14 @@ protected:
     }
     void Tap(const std::string& path) { ASSERT_TRUE(world.Tap(path)) << path; }
     int StoredInt(const std::string& key) {
-        world.StepFrames(1);
-        std::ifstream in(world.saveDir() / "prefs.json");
-        const json entry = json::parse(in)["entries"][key];
+        const json entry = engine::testing::StoredPrefs(world)[key];
         EXPECT_EQ(entry["type"], "int") << key;
         return entry["value"].get<int>();
     }
     LevelSelection& screen() { return *world.Find("Levels")->GetComponent<LevelSelection>(); }
 
-    engine::testing::TempDir assets;
-    engine::testing::World world{WithScenes(assets).path()};
+    engine::testing::TempProject assets{{"Levels", "Game", "Modes"}};
+    engine::testing::World world{assets.path()};
 };
 
 TEST_F(LevelSelectionTest, FreshInstallationOffersOnlyTheFirstLevel) {

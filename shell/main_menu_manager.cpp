@@ -4,6 +4,7 @@
 
 #include "engine/application.h"
 #include "engine/core/register_type.h"
+#include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -17,6 +18,8 @@
 #include "services/remote_config.h"
 #include "shell/loading_bar_routine.h"
 #include "shell/nx_sound_center.h"
+#include "shell/screen_services.h"
+#include "shell/selection_store_handler.h"
 #include "shell/store_script_handler.h"
 
 namespace shell {
@@ -47,7 +50,7 @@ bool ClicksOnOpenAndClose(const std::string& panel) {
 // ---------------------------------------------------------------- lifecycle
 
 void MainMenu_Manager::Awake() {
-    if (!instance) instance = this;
+    engine::ClaimSingleton(instance, this, engine::SingletonClaim::FirstWins);
     Report("MainManu_Screen");
     OnStart();
 }
@@ -96,7 +99,7 @@ void MainMenu_Manager::PlayButtonClickSound() {
 }
 
 void MainMenu_Manager::ShowModel(bool shown) {
-    const int selected = engine::PlayerPrefs::GetInt("currentSelectedPlayer", 0);
+    const int selected = engine::PlayerPrefs::GetInt(SelectionStoreHandler::currentSelectedPlayerKey, 0);
     if (selected >= 0 && selected < static_cast<int>(objectSelected.size())) {
         objectSelected[static_cast<std::size_t>(selected)]->SetActive(shown);
     } else {
@@ -138,7 +141,7 @@ void MainMenu_Manager::OpenMoreapps() {
 void MainMenu_Manager::rateUsApp() {
     PlayButtonClickSound();
     Report("RateUS_Clk", kRateUsToken);
-    engine::Application::OpenURL("market://details?id=" + engine::Application::identifier());
+    engine::Application::OpenURL(ScreenServices::StorePageUrl());
 }
 
 void MainMenu_Manager::OpenPanel(engine::GameObject* panel) {
@@ -200,7 +203,7 @@ void MainMenu_Manager::RemoveIconAd() {
 void MainMenu_Manager::updateCoins() {
     StoreScriptHandler* wallet = StoreScriptHandler::storeScript.get();
     if (!wallet) {
-        Debug::Log("No store");
+        Debug::Log(ScreenServices::noWalletLine);
         return;
     }
     UserCoinsText->text = std::to_string(wallet->getTotalEarnedCoins());

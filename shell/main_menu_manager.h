@@ -6,18 +6,17 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "shell/rewarded_video_request.h"
+#include "shell/screen_leave_fields.h"
 
 namespace engine {
 class GameObject;
-class Image;
-class Text;
 }  // namespace engine
 
 namespace shell {
 
 // The main menu: the selected character's model, the next menu track, the coin total,
 // the menu's panels and links, a rewarded video for 500 coins, and Play.
-class MainMenu_Manager : public engine::Behaviour {
+class MainMenu_Manager : public engine::Behaviour, public ScreenLeaveFields {
 public:
     static inline engine::Ref<MainMenu_Manager> instance;
     static constexpr int rewardedVideoCoins = 500;
@@ -34,16 +33,11 @@ public:
     engine::Ref<engine::AudioClip> settingsClose;
     std::string moreGamesLink;
     std::string pplink;
-    engine::Ref<engine::Text> UserCoinsText;
-    engine::Ref<engine::GameObject> LoadingPanel;
-    engine::Ref<engine::Image> LoadingBar;
-    float loadingDelayTime = 2.0f;
-    std::string SceneNext;
-    std::string ScenePrevious;
     bool isUnlockedCursor = false;
     bool isRewardedVideoClicked = false;  // a video was asked for while one was available
 
     template <class F> void Fields(F& f) {
+        ScreenLeaveFields::Fields(f);
         f("objectSelected", objectSelected);
         f("MainMenuPanel", MainMenuPanel);
         f("SettingsPanel", SettingsPanel);
@@ -56,12 +50,6 @@ public:
         f("settingsClose", settingsClose);
         f("moreGamesLink", moreGamesLink);
         f("pplink", pplink);
-        f("UserCoinsText", UserCoinsText);
-        f("LoadingPanel", LoadingPanel);
-        f("LoadingBar", LoadingBar);
-        f("loadingDelayTime", loadingDelayTime);
-        f("SceneNext", SceneNext);
-        f("ScenePrevious", ScenePrevious);
         f("isUnlockedCursor", isUnlockedCursor);
     }
     // Scene events pass no objects: the panel operations take the panel's object name.

@@ -1,6 +1,5 @@
 #include "shell/main_menu_manager.h"
 
-#include <fstream>
 #include <functional>
 #include <limits>
 
@@ -9,6 +8,7 @@
 
 #include "engine/schedule/time.h"
 #include "engine/store/player_prefs.h"
+#include "engine/testing/stored_prefs.h"
 #include "engine/testing/trace_capture.h"
 #include "engine/testing/world.h"
 #include "engine/trace.h"
@@ -51,10 +51,7 @@ protected:
         return clip ? clip->name : "";
     }
     int StoredCoins() {
-        world.StepFrames(1);
-        std::ifstream in(world.saveDir() / "prefs.json");
-        const auto store = nlohmann::json::parse(in);
-        const auto& entry = store["entries"]["TotalCoinsEarned"];
+        const auto entry = engine::testing::StoredPrefs(world)["TotalCoinsEarned"];
         EXPECT_EQ(entry["type"], "int");
         return entry["value"].get<int>();
     }

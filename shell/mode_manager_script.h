@@ -4,36 +4,23 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "shell/screen_leave_fields.h"
 
 namespace engine {
 class Button;
-class GameObject;
-class Image;
-class Text;
 }  // namespace engine
 
 namespace shell {
 
 // The mode screen: one button per game mode. Only the first mode is playable, so every
 // refresh stores 0 as the highest unlocked mode and going on stores 0 as the current one.
-class ModeManager_Script : public engine::Behaviour {
+class ModeManager_Script : public engine::Behaviour, public ScreenLeaveFields {
 public:
-    engine::Ref<engine::GameObject> LoadingPanel;
-    engine::Ref<engine::Image> LoadingBar;
-    float loadingDelayTime = 2.0f;
-    std::string SceneNext;
-    std::string ScenePrevious;
-    engine::Ref<engine::Text> UserCoinsText;
     // In mode order; each has an outline and, as child 1, its lock mark.
     std::vector<engine::Ref<engine::Button>> modeButtons;
 
     template <class F> void Fields(F& f) {
-        f("LoadingPanel", LoadingPanel);
-        f("LoadingBar", LoadingBar);
-        f("loadingDelayTime", loadingDelayTime);
-        f("SceneNext", SceneNext);
-        f("ScenePrevious", ScenePrevious);
-        f("UserCoinsText", UserCoinsText);
+        ScreenLeaveFields::Fields(f);
         f("modeButtons", modeButtons);
     }
     template <class M> static void Methods(M& m) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/store/player_prefs.h"
+#include "engine/testing/temp_project.h"
 #include "engine/testing/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/outline.h"
@@ -14,14 +15,6 @@ namespace shell {
 namespace {
 
 using nlohmann::json;
-
-const engine::testing::TempDir& WithScenes(const engine::testing::TempDir& assets) {
-    assets.Write("project.json",
-                 R"({"scenes": ["Modes", "Levels", "Menu"], "layers": ["Default", "", "", "", "", "UI"]})");
-    assets.Write("scenes/Levels.json", R"({"name": "Levels", "objects": []})");
-    assets.Write("scenes/Menu.json", R"({"name": "Menu", "objects": []})");
-    return assets;
-}
 
 // Three mode buttons, each with an outline and its lock mark as child 1, and a wallet.
 std::string ModeScene() {
@@ -66,8 +59,8 @@ protected:
     bool Locked(int i) { return Mode(i).transform()->GetChild(1)->gameObject()->activeSelf(); }
     ModeManager_Script& screen() { return *world.Find("Modes")->GetComponent<ModeManager_Script>(); }
 
-    engine::testing::TempDir assets;
-    engine::testing::World world{WithScenes(assets).path()};
+    engine::testing::TempProject assets{{"Modes", "Levels", "Menu"}};
+    engine::testing::World world{assets.path()};
 };
 
 TEST_F(ModeScreenTest, OnlyTheFirstModeIsPlayable) {

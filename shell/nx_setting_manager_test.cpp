@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/testing/stored_prefs.h"
+#include "engine/testing/wired_call.h"
 #include "engine/testing/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -23,9 +24,7 @@ json Control(const std::string& name, float y, const std::string& type, const st
             {"components",
              {{{"type", "RectTransform"}, {"anchoredPosition", {0, y}}, {"sizeDelta", {300, 80}}},
               {{"type", "Image"}, {"sprite", "none"}},
-              {{"type", type},
-               {event,
-                {{{"target", {{"ref", "Canvas/Panel"}}}, {"component", "NX_SettingManager"}, {"method", method}}}}}}}};
+              {{"type", type}, {event, {engine::testing::WiredCall("Canvas/Panel", "NX_SettingManager", method)}}}}}};
 }
 
 // A playing sound manager and a closed settings panel.
@@ -66,11 +65,7 @@ protected:
     std::string Sprite(const std::string& name) {
         return world.Find("Canvas/Panel/" + name)->GetComponent<engine::Image>()->sprite;
     }
-    json Stored(const std::string& key) {
-        world.StepFrames(1);
-        std::ifstream in(world.saveDir() / "prefs.json");
-        return json::parse(in)["entries"][key];
-    }
+    json Stored(const std::string& key) { return engine::testing::StoredPrefs(world)[key]; }
     NX_SoundCenter& sound() { return *NX_SoundCenter::instance; }
 
     engine::testing::World world;

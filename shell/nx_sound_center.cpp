@@ -4,6 +4,7 @@
 
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
+#include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "engine/random.h"
 #include "engine/scene/resources.h"
@@ -19,11 +20,7 @@ using Config = NX_GameConfiguration;
 
 void NX_SoundCenter::Awake() {
     // Only one music source may play the music: the first manager keeps it.
-    if (instance && instance.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimSingleton(instance, this, engine::SingletonClaim::FirstWinsDestroyCopy)) return;
     engine::DontDestroyOnLoad(gameObject());
     InitializeMusic();
     InitializeAllOtherSound();

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_source.h"
 #include "engine/store/player_prefs.h"
+#include "engine/testing/stored_prefs.h"
+#include "engine/testing/wired_call.h"
 #include "engine/testing/world.h"
 #include "engine/ui/slider.h"
 #include "shell/nx_sound_center.h"
@@ -25,9 +26,7 @@ std::string SliderScene() {
                 {"components",
                  {{{"type", "Slider"},
                    {"onValueChanged",
-                    {{{"target", {{"ref", "RadioSlider"}}},
-                      {"component", "OnlyRadioSliderCheck"},
-                      {"method", "MusicVolumeChanged"}}}}},
+                    {engine::testing::WiredCall("RadioSlider", "OnlyRadioSliderCheck", "MusicVolumeChanged")}}},
                   {{"type", "OnlyRadioSliderCheck"}, {"radiomusicSlider", {{"ref", "RadioSlider"}}}}}}};
     return json{{"name", "Play"}, {"objects", {sound, slider}}}.dump();
 }
@@ -48,11 +47,7 @@ protected:
     }
     OnlyRadioSliderCheck& check() { return *object()->GetComponent<OnlyRadioSliderCheck>(); }
     engine::Slider& slider() { return *object()->GetComponent<engine::Slider>(); }
-    float Stored() {
-        world.StepFrames(1);
-        std::ifstream in(world.saveDir() / "prefs.json");
-        return json::parse(in)["entries"]["musicVolume"]["value"].get<float>();
-    }
+    float Stored() { return engine::testing::StoredPrefs(world)["musicVolume"]["value"].get<float>(); }
     engine::AudioSource& music() { return *NX_SoundCenter::instance->bgAudioSource; }
 
     engine::testing::World world;

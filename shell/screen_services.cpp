@@ -1,5 +1,6 @@
 #include "shell/screen_services.h"
 
+#include "engine/application.h"
 #include "engine/ui/text.h"
 #include "services/my_ads_script.h"
 #include "shell/nx_sound_center.h"
@@ -21,5 +22,7 @@ bool ScreenServices::ShowCoins(engine::Text* text) {
     if (text) text->text = std::to_string(wallet->getTotalEarnedCoins());
     return true;
 }
+
+std::string ScreenServices::StorePageUrl() { return "market://details?id=" + engine::Application::identifier(); }
 
 }  // namespace shell

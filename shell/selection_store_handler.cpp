@@ -140,7 +140,7 @@ void SelectionStoreHandler::BackBtn() { engine::SceneManager::LoadScene(ScenePre
 void SelectionStoreHandler::PlayButtonClickSound() { ScreenServices::Click(); }
 
 void SelectionStoreHandler::updateCoins() {
-    if (!ScreenServices::ShowCoins(UserCoinsText.get())) Debug::Log("No store");
+    if (!ScreenServices::ShowCoins(UserCoinsText.get())) Debug::Log(ScreenServices::noWalletLine);
 }
 
 // ---------------------------------------------------------------- rewarded video

@@ -5,10 +5,10 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "shell/rewarded_video_request.h"
+#include "shell/screen_leave_fields.h"
 
 namespace engine {
 class GameObject;
-class Image;
 class Text;
 }  // namespace engine
 
@@ -18,7 +18,7 @@ namespace shell {
 // and go on through the loading bar; a rewarded video pays 500 coins. Ownership is stored
 // as "UnlockedPlayer" + index = 1 (character 0 is always owned), the choice as
 // "currentSelectedPlayer".
-class SelectionStoreHandler : public engine::Behaviour {
+class SelectionStoreHandler : public engine::Behaviour, public ScreenLeaveFields {
 public:
     static inline const std::string unlockedPlayerKey = "UnlockedPlayer";
     static inline const std::string currentSelectedPlayerKey = "currentSelectedPlayer";
@@ -34,16 +34,11 @@ public:
     engine::Ref<engine::GameObject> buyPlayer;
     engine::Ref<engine::GameObject> notEnoughCoins;
     engine::Ref<engine::Text> costOfPlayerText;
-    engine::Ref<engine::Text> UserCoinsText;
-    engine::Ref<engine::GameObject> LoadingPanel;
-    engine::Ref<engine::Image> LoadingBar;
-    float loadingDelayTime = 2.0f;
-    std::string SceneNext;
-    std::string ScenePrevious;
     int temp = 0;                         // the total left after the last purchase
     bool isRewardedVideoClicked = false;  // a video was asked for while one was available
 
     template <class F> void Fields(F& f) {
+        ScreenLeaveFields::Fields(f);
         f("objectSelected", objectSelected);
         f("statsSelected", statsSelected);
         f("currentSelected", currentSelected);
@@ -54,12 +49,6 @@ public:
         f("buyPlayer", buyPlayer);
         f("notEnoughCoins", notEnoughCoins);
         f("costOfPlayerText", costOfPlayerText);
-        f("UserCoinsText", UserCoinsText);
-        f("LoadingPanel", LoadingPanel);
-        f("LoadingBar", LoadingBar);
-        f("loadingDelayTime", loadingDelayTime);
-        f("SceneNext", SceneNext);
-        f("ScenePrevious", ScenePrevious);
     }
     template <class M> static void Methods(M& m) {
         m("leftRightState", &SelectionStoreHandler::leftRightState);

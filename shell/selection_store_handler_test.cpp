@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/store/player_prefs.h"
+#include "engine/testing/stored_prefs.h"
+#include "engine/testing/temp_project.h"
+#include "engine/testing/wired_call.h"
 #include "engine/testing/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -19,8 +21,7 @@ namespace {
 using nlohmann::json;
 
 json Button(const std::string& name, float x, float y, const std::string& method, json arg = nullptr) {
-    json call{{"target", {{"ref", "Shop"}}}, {"component", "SelectionStoreHandler"}, {"method", method}};
-    if (!arg.is_null()) call["arg"] = arg;
+    const json call = engine::testing::WiredCall("Shop", "SelectionStoreHandler", method, arg);
     return {{"name", name},
             {"components",
              {{{"type", "RectTransform"}, {"anchoredPosition", {x, y}}, {"sizeDelta", {120, 80}}},
@@ -88,14 +89,6 @@ std::string ShopScene(int characters) {
     return scene.dump();
 }
 
-const engine::testing::TempDir& WithScenes(const engine::testing::TempDir& assets) {
-    assets.Write("project.json",
-                 R"({"scenes": ["Shop", "Next", "Previous"], "layers": ["Default", "", "", "", "", "UI"]})");
-    assets.Write("scenes/Next.json", R"({"name": "Next", "objects": []})");
-    assets.Write("scenes/Previous.json", R"({"name": "Previous", "objects": []})");
-    return assets;
-}
-
 class ShopTest : public ::testing::Test {
 protected:
     void Open(int characters = 3) {
@@ -108,12 +101,9 @@ protected:
     StoreScriptHandler& wallet() { return *StoreScriptHandler::storeScript; }
     // The shop's and the wallet's keys as written to disk: key -> value.
     json Stored() {
-        world.StepFrames(1);
-        std::ifstream in(world.saveDir() / "prefs.json");
-        if (!in) return json::object();
-        const json store = json::parse(in);
+        const json entries = engine::testing::StoredPrefs(world);
         json values = json::object();
-        for (const auto& [key, entry] : store["entries"].items())
+        for (const auto& [key, entry] : entries.items())
             if (key.starts_with("UnlockedPlayer") || key == "currentSelectedPlayer" || key == "TotalCoinsEarned") {
                 EXPECT_EQ(entry["type"], "int") << key;
                 values[key] = entry["value"];
@@ -128,8 +118,8 @@ protected:
 
     SelectionStoreHandler& shop() { return *world.Find("Shop")->GetComponent<SelectionStoreHandler>(); }
 
-    engine::testing::TempDir assets;
-    engine::testing::World world{WithScenes(assets).path()};
+    engine::testing::TempProject assets{{"Shop", "Next", "Previous"}};
+    engine::testing::World world{assets.path()};
 };
 
 TEST_F(ShopTest, FreshInstallationOwnsOnlyTheFirstCharacter) {

@@ -3,9 +3,9 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "shell/loading_leave_fields.h"
 
 namespace engine {
-class Image;
 class Text;
 }  // namespace engine
 
@@ -13,20 +13,17 @@ namespace shell {
 
 // The first scene's screen: fills its loading bar over `loadingDelayTime`, waits 0.6 s and
 // loads `SceneNext`.
-class Splash_Loading : public engine::Behaviour {
+class Splash_Loading : public engine::Behaviour, public LoadingLeaveFields {
 public:
     static inline bool isShowAppOpen = true;  // cleared when the splash wakes
 
-    engine::Ref<engine::Image> LoadingBar;
-    float loadingDelayTime = 3.0f;
-    std::string SceneNext;
+    Splash_Loading() { loadingDelayTime = 3.0f; }
+
     bool versionTest = false;
     engine::Ref<engine::Text> versionText;
 
     template <class F> void Fields(F& f) {
-        f("LoadingBar", LoadingBar);
-        f("loadingDelayTime", loadingDelayTime);
-        f("SceneNext", SceneNext);
+        LoadingLeaveFields::Fields(f);
         f("versionTest", versionTest);
         f("versionText", versionText);
     }

@@ -8,6 +8,7 @@
 #include "engine/debug.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "shell/screen_services.h"
 
 namespace shell {
 
@@ -52,7 +53,7 @@ void StarRate::OpenThanks() { RatePanel->SetActive(false); }
 
 void StarRate::OpenURL() {
     RatePanel->SetActive(false);
-    engine::Application::OpenURL("market://details?id=" + engine::Application::identifier());
+    engine::Application::OpenURL(ScreenServices::StorePageUrl());
 }
 
 void StarRate::close(engine::GameObject* gm) {

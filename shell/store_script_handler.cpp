@@ -7,6 +7,7 @@
 
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
+#include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "engine/store/player_prefs.h"
 
@@ -32,11 +33,7 @@ int SaturatingAdd(int total, int amount) {
 }  // namespace
 
 void StoreScriptHandler::Awake() {
-    if (!storeScript) {
-        storeScript = this;
-    } else {
-        engine::Destroy(gameObject());
-    }
+    engine::ClaimSingleton(storeScript, this, engine::SingletonClaim::FirstWinsDestroyCopy);
     engine::DontDestroyOnLoad(gameObject());
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
+#include "engine/core/object_api.h"
 #include "engine/core/ref.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -94,18 +95,16 @@ private:
         return none;
     }
 
-    static bool InScene(const engine::GameObject& object) { return object.scene() && object.scene()->live(); }
-
     // Visits candidates in the engine's listing order until `visit` returns true.
     template <class V> static void Visit(bool sceneOnly, V visit) {
         if constexpr (std::is_base_of_v<engine::Component, T> || std::is_same_v<T, engine::GameObject> ||
                       std::is_same_v<T, engine::Object>) {
-            for (const auto& object : engine::Engine::Current().objects()) {
-                if (!object || !object->alive() || (sceneOnly && !InScene(*object))) continue;
+            const auto scope = sceneOnly ? engine::ObjectScope::LoadedScenes : engine::ObjectScope::Everything;
+            for (engine::GameObject* object : engine::AllObjects(scope, engine::MarkedForDestroy::Keep)) {
                 if constexpr (std::is_base_of_v<engine::Component, T>) {
                     for (T* component : object->template GetComponents<T>())
                         if (visit(component)) return;
-                } else if (visit(object.get())) {
+                } else if (visit(object)) {
                     return;
                 }
             }

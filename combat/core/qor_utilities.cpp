@@ -81,13 +81,11 @@ MeshOnObject FirstMesh(engine::GameObject* object) {
     return {};
 }
 
-bool InLoadedScene(const engine::GameObject& object) { return object.scene() && object.scene()->live(); }
-
 template <class T> void AppendCarriers(std::vector<engine::GameObject*>& out, bool templatesToo) {
-    for (const auto& object : engine::Engine::Current().objects()) {
-        if (!object || object->destroyRequested() || !object->GetComponent<T>()) continue;
-        if (!templatesToo && !InLoadedScene(*object)) continue;
-        if (std::find(out.begin(), out.end(), object.get()) == out.end()) out.push_back(object.get());
+    const auto scope = templatesToo ? engine::ObjectScope::Everything : engine::ObjectScope::LoadedScenes;
+    for (engine::GameObject* object : engine::AllObjects(scope, engine::MarkedForDestroy::Skip)) {
+        if (!object->GetComponent<T>()) continue;
+        if (std::find(out.begin(), out.end(), object) == out.end()) out.push_back(object);
     }
 }
 
@@ -284,10 +282,7 @@ std::vector<engine::GameObject*> QOR_Utilities::GetAllQORObjects(bool GetObjects
 }
 
 std::vector<engine::GameObject*> QOR_Utilities::GetAllObjectsInScene() {
-    std::vector<engine::GameObject*> found;
-    for (const auto& object : engine::Engine::Current().objects())
-        if (object && !object->destroyRequested() && InLoadedScene(*object)) found.push_back(object.get());
-    return found;
+    return engine::AllObjects(engine::ObjectScope::LoadedScenes, engine::MarkedForDestroy::Skip);
 }
 
 engine::GameObject* QOR_Utilities::TraverseObjectForTag(QOR_IEntity& EntityToTraverse, const std::string& Tag,

@@ -18,6 +18,25 @@ std::vector<GameObject*> LiveObjects(bool includeInactive) {
     return live;
 }
 
+namespace {
+
+bool Counts(const GameObject& object, MarkedForDestroy marked) {
+    return marked == MarkedForDestroy::Skip ? !object.destroyRequested() : object.alive();
+}
+
+bool InScope(const GameObject& object, ObjectScope scope) {
+    return scope == ObjectScope::Everything || (object.scene() && object.scene()->live());
+}
+
+}  // namespace
+
+std::vector<GameObject*> AllObjects(ObjectScope scope, MarkedForDestroy marked) {
+    std::vector<GameObject*> found;
+    for (const auto& object : Engine::Current().objects())
+        if (object && Counts(*object, marked) && InScope(*object, scope)) found.push_back(object.get());
+    return found;
+}
+
 void DontDestroyOnLoad(Object* target) {
     if (auto* component = dynamic_cast<Component*>(target)) target = component->gameObject();
     Engine::Current().DontDestroyOnLoad(dynamic_cast<GameObject*>(target));

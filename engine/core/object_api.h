@@ -30,6 +30,20 @@ requires std::is_base_of_v<Component, T> T* Instantiate(const T& original, Trans
 // The objects of the loaded scenes in creation order, active ones only unless asked.
 std::vector<GameObject*> LiveObjects(bool includeInactive);
 
+// Where a walk over every object looks; inactive objects always count.
+enum class ObjectScope {
+    LoadedScenes,  // objects placed in a loaded scene
+    Everything,    // templates and objects of scenes on their way out too
+};
+// Whether an object marked to be destroyed at the end of the frame still counts.
+enum class MarkedForDestroy {
+    Skip,  // leaves out every object marked to go, now or at the end of the frame
+    Keep,  // keeps them until they are gone, so only objects whose references read null drop out
+};
+
+// Every object of `scope` in creation order, for callers that filter by more than name.
+std::vector<GameObject*> AllObjects(ObjectScope scope, MarkedForDestroy marked);
+
 template <class T> T* FindObjectOfType(bool includeInactive = false) {
     for (GameObject* object : LiveObjects(includeInactive))
         if (T* found = object->template GetComponent<T>()) return found;

@@ -200,6 +200,25 @@ TEST_F(Scenes, FindIncludingInactiveLooksOnlyInItsOwnScene) {
     EXPECT_EQ(level.FindIncludingInactive("Nothing"), nullptr);
 }
 
+TEST_F(Scenes, AllObjectsTakesTemplatesAndObjectsMarkedToGoOnlyWhenAsked) {
+    testing::World world(data.path());
+    ASSERT_TRUE(world.LoadSceneJson(R"({"name": "Level", "objects": [{"name": "Shown"},
+        {"name": "Hidden", "active": false}, {"name": "Doomed"}]})"));
+    ASSERT_NE(world.engine().LoadTemplate("Enemy"), nullptr);
+    Destroy(world.Find("Doomed"));
+    const auto names = [](ObjectScope scope, MarkedForDestroy marked) {
+        std::vector<std::string> found;
+        for (GameObject* object : AllObjects(scope, marked)) found.push_back(object->name);
+        return found;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names(ObjectScope::LoadedScenes, MarkedForDestroy::Skip), (Names{"Shown", "Hidden"}));
+    EXPECT_EQ(names(ObjectScope::LoadedScenes, MarkedForDestroy::Keep), (Names{"Shown", "Hidden", "Doomed"}));
+    EXPECT_EQ(names(ObjectScope::Everything, MarkedForDestroy::Skip), (Names{"Shown", "Hidden", "Enemy", "Muzzle"}));
+    world.StepFrames(1);
+    EXPECT_EQ(names(ObjectScope::LoadedScenes, MarkedForDestroy::Keep), (Names{"Shown", "Hidden"}));
+}
+
 TEST_F(Scenes, AsyncLoadWaitsForActivation) {
     testing::World world(data.path());
     ASSERT_TRUE(world.LoadSceneJson(kScene));

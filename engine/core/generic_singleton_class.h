@@ -4,45 +4,38 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/object_api.h"
 #include "engine/core/ref.h"
-#include "engine/core/type_registry.h"
-#include "engine/engine.h"
+#include "engine/core/singleton_claim.h"
 
-namespace shell {
+namespace engine {
 
 // Base of a manager of which one instance lives for the whole run. T is the manager
 // itself. The first instance, placed in a scene or made on demand, survives scene loads;
 // a later copy removes its own object when it is created.
-template <class T> class GenericSingletonClass : public engine::Behaviour {
+template <class T> class GenericSingletonClass : public Behaviour {
 public:
-    static inline engine::Ref<T> instance;
+    static inline Ref<T> instance;
 
     // The live manager: the registered one, else the first on an active object of the
     // loaded scenes, else a new object named after the type.
     static T* Instance() {
         if (T* live = instance.get()) return live;
-        instance = engine::FindObjectOfType<T>();
+        instance = FindObjectOfType<T>();
         if (!instance) Create();
         return instance.get();
     }
 
     void Awake() override {
-        engine::DontDestroyOnLoad(gameObject());
-        T* self = static_cast<T*>(this);
+        DontDestroyOnLoad(gameObject());
         // Instance may have found this component before it woke: that is no duplicate.
-        if (instance && instance.get() != self) {
-            engine::Destroy(gameObject());
-            return;
-        }
-        instance = self;
+        ClaimSingleton(instance, static_cast<T*>(this), SingletonClaim::FirstWinsDestroyCopy);
     }
 
 private:
     static void Create() {
-        engine::GameObject* made = engine::Engine::Current().CreateGameObject(engine::ShortTypeName(typeid(T)));
-        T* added = made->AddComponent<T>();
+        T* added = CreateSingletonObject(typeid(T))->AddComponent<T>();
         // A manager whose creation step does not claim the instance is claimed here.
-        if (!instance) instance = added;
+        ClaimSingleton(instance, added, SingletonClaim::FirstWins);
     }
 };
 
-}  // namespace shell
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "shell/generic_singleton_class.h"
+#include "engine/core/generic_singleton_class.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "engine/core/register_type.h"
 
-namespace shell {
+namespace engine {
 namespace {
 
 class SingletonProbe : public GenericSingletonClass<SingletonProbe> {
@@ -17,7 +17,7 @@ public:
 ENGINE_COMPONENT(SingletonProbe);
 
 // Asks for the manager while its scene is still waking, before the manager itself woke.
-class SingletonEarlyCaller : public engine::Behaviour {
+class SingletonEarlyCaller : public Behaviour {
 public:
     void Awake() override { found = SingletonProbe::Instance(); }
     engine::Ref<SingletonProbe> found;
@@ -68,4 +68,4 @@ TEST(GenericSingletonClass, FoundBeforeItWokeIsNoDuplicate) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace gameplay {
+
+// Plays a random sound of the hub's lists on the audio source of its object.
+class PlayRandomAudio : public engine::Behaviour {
+public:
+    engine::Ref<engine::AudioSource> audioSource;
+    bool isFemale = false;
+
+    template <class F> void Fields(F& f) { f("isFemale", isFemale); }
+    template <class M> static void Methods(M& m) { m("PlayerDeathClip", &PlayRandomAudio::PlayerDeathClip); }
+
+    void Awake() override;
+    // One of the hero's death cries.
+    void PlayerDeathClip();
+};
+
+}  // namespace gameplay
