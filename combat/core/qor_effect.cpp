@@ -12,7 +12,6 @@
 #include "combat/core/qor_utilities.h"
 #include "engine/core/object_api.h"
 #include "engine/core/transform.h"
-#include "engine/engine.h"
 #include "engine/random.h"
 #include "engine/render/renderer.h"
 #include "engine/schedule/time.h"
@@ -93,7 +92,7 @@ bool Effect::CanActivate(const EntityPtr& Originator, const EntityPtr& Target, e
 }
 
 bool Effect::TargetInRange(const std::string& AbilityName, const EntityPtr& Target, engine::GameObject* Projectile) {
-    if (!enableEffectActivationRange || !Projectile || !Target) return true;
+    if (!enableEffectActivationRange || !Projectile || !Target || !Target->transform()) return true;
     float range = effectActivationRange;
     // A projectile without a renderer has no size: the configured range stands in.
     if (useProjectileForActivationRange)
@@ -257,6 +256,7 @@ engine::Routine Effect::ActivateGraphic(EntityPtr Target, engine::Vector3 HitPoi
     const auto keep = weak_from_this().lock();
     if (!playEffect || !Target) co_return;
     co_await engine::WaitForSeconds{effectGraphicDelay};
+    if (!Target->transform()) co_return;
     engine::GameObject* picked = IdleGraphic();
     if (!picked) picked = CreateEffectObjects(true);
     if (!picked) co_return;

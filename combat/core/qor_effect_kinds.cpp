@@ -64,28 +64,30 @@ float Now() { return engine::Time::time; }
 bool IsZero(const engine::Vector3& V) { return glm::dot(V, V) < 1e-10f; }
 bool Same(const engine::Vector3& A, const engine::Vector3& B) { return IsZero(A - B); }
 
+// An originator whose object has gone counts as none.
+bool HasPlace(const EntityPtr& Entity) { return Entity && Entity->transform(); }
 engine::Vector3 OriginatorPosition(const Call& C) { return C.originator->transform()->position(); }
 engine::Vector3 InFrontOf(QOR_IEntity& Entity) {
     return Entity.transform()->position() + 2.0f * Entity.transform()->forward();
 }
 
 engine::Vector3 PushPoint(const Call& C) {
-    if (!C.originator) return C.hitPoint;
+    if (!HasPlace(C.originator)) return C.hitPoint;
     const bool fromOriginator = IsZero(C.hitPoint) || Same(C.hitPoint, OriginatorPosition(C)) ||
                                 C.effect.effectAbilityType == AbilityType::Melee;
     return fromOriginator ? OriginatorPosition(C) : C.hitPoint;
 }
 
 engine::Vector3 PullPoint(const Call& C) {
-    if (!C.originator) return C.hitPoint;
+    if (!HasPlace(C.originator)) return C.hitPoint;
     if (IsZero(C.hitPoint) || Same(C.hitPoint, OriginatorPosition(C))) return InFrontOf(*C.originator);
     return C.hitPoint;
 }
 
 engine::Vector3 ExplosionPoint(const Call& C) {
     engine::Vector3 point = C.hitPoint;
-    if (C.originator && Same(point, OriginatorPosition(C))) point = InFrontOf(*C.originator);
-    if (IsZero(point) && C.target) point = InFrontOf(*C.target);
+    if (HasPlace(C.originator) && Same(point, OriginatorPosition(C))) point = InFrontOf(*C.originator);
+    if (IsZero(point) && HasPlace(C.target)) point = InFrontOf(*C.target);
     return point;
 }
 

@@ -20,9 +20,6 @@ public:
         f("enableFreezePosition", enableFreezePosition);
         f("slowReset", slowReset);
     }
-    template <class M> static void Methods(M& m) {
-        m("RecordFreezePosition", &QOR_FreezePosition::RecordFreezePosition);
-    }
 
     void RecordFreezePosition();
     void FreezePosition();

@@ -27,10 +27,6 @@ public:
         f("gravityEnabled", gravityEnabled);
         f("groundedRemoveTime", groundedRemoveTime);
     }
-    template <class M> static void Methods(M& m) {
-        m("EnableGravity", &QOR_Gravity::EnableGravity);
-        m("DisableGravity", &QOR_Gravity::DisableGravity);
-    }
 
     void EnableGravity() { gravityEnabled = true; }
     void DisableGravity() { gravityEnabled = false; }

@@ -420,7 +420,7 @@ TEST_F(FacadeTest, ShortcutsRestrictAndReleaseOnTheClock) {
     EXPECT_EQ(On<QOR_DisableMovementComponents>("Villain"), nullptr);
     world.StepFrames(1);
     villain->EnableMovement();
-    EXPECT_FALSE(On<QOR_FreezePosition>("Villain")->enabled);
+    EXPECT_EQ(On<QOR_FreezePosition>("Villain"), nullptr) << "released: the freeze removes itself";
     villain->RestrictMovementComponents();
     EXPECT_TRUE(On<QOR_DisableMovementComponents>("Villain")->enabled);
     villain->EnableMovementComponents();
@@ -527,7 +527,7 @@ TEST_F(FacadeTest, StoppedRoutinesLeaveNoSwitchOff) {
     ASSERT_FALSE(On<QOR_Controller>("Both")->enabled);
     QOR_Utilities::mbSurrogate().StopAllCoroutines();
     world.StepFrames(1);
-    EXPECT_FALSE(On<QOR_FreezePosition>("Villain")->enabled);
+    EXPECT_EQ(On<QOR_FreezePosition>("Villain"), nullptr);
     EXPECT_FALSE(On<QOR_DisableMovementComponents>("Villain")->enabled);
     EXPECT_TRUE(On<engine::Rigidbody>("Villain")->useGravity);
     EXPECT_TRUE(On<QOR_Controller>("Both")->enabled);

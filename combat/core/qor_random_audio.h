@@ -17,7 +17,6 @@ public:
     std::vector<engine::Ref<engine::AudioClip>> audioClips;
 
     template <class F> void Fields(F& f) { f("audioClips", audioClips); }
-    template <class M> static void Methods(M& m) { m("PlayRandomClip", &QOR_RandomAudio::PlayRandomClip); }
 
     void PlayRandomClip();
 

@@ -66,7 +66,7 @@ std::string LocalDateTime() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return fmt::format("{:%d/%m/%Y %H:%M:%S}", local);
+    return fmt::format("{:%m/%d/%Y %H:%M:%S}", local);
 }
 
 std::string NameOf(const EntityPtr& Entity) {
@@ -645,7 +645,8 @@ engine::Routine QOR_StateManager::AddEffects(
                                                                        !IsEffectLink && ReduceWeaponBlockDurability);
     if (Type == AbilityType::Melee ? preventMeleeEffects : preventProjectileAndRayCastEffects) co_return;
     if (PushAmount > 0.0f || LiftAmount > 0.0f) {
-        const bool fromOriginator = Type == AbilityType::Melee && AfflictingOriginator;
+        const bool fromOriginator =
+            Type == AbilityType::Melee && AfflictingOriginator && AfflictingOriginator->transform();
         const engine::Vector3 source = fromOriginator ? AfflictingOriginator->transform()->position() : AbilityHitPoint;
         me->Push(PushAmount, source, 0.3f, LiftAmount, PushDelay);
     }

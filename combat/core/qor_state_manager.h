@@ -237,11 +237,6 @@ public:
         m("ShowStatsGUI", &QOR_StateManager::ShowStatsGUI);
         m("AddQORTag", &QOR_StateManager::AddQORTag);
         m("RemoveQORTag", &QOR_StateManager::RemoveQORTag);
-        m("RemoveAllActiveEffects", &QOR_StateManager::RemoveAllActiveEffects);
-        m("ClearActiveEffectHistory", &QOR_StateManager::ClearActiveEffectHistory);
-        m("ToggleEffectProtection", &QOR_StateManager::ToggleEffectProtection);
-        m("TogglePreventMeleeEffects", &QOR_StateManager::TogglePreventMeleeEffects);
-        m("TogglePreventProjectileAndRayCastEffects", &QOR_StateManager::TogglePreventProjectileAndRayCastEffects);
     }
 
     // The entity's shared facade from the entity cache.

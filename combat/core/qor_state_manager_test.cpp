@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "combat/controller/qor_controller.h"
+#include "combat/core/qor_effect.h"
 #include "combat/core/qor_hit_stop_freezes.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/animation/animator.h"
+#include "engine/core/fields_json.h"
 #include "engine/core/object_api.h"
+#include "engine/physics/box_collider.h"
 #include "engine/schedule/time.h"
 #include "engine/testing/world.h"
+#include "engine/ui/text.h"
 
 namespace QORToolkit {
 namespace {
@@ -310,6 +314,252 @@ TEST_F(EntityDeath, OverlappingHitStopsRestoreTheBaseSpeedWhenTheLastEnds) {
     QOR_HitStopFreezes::Release(*entity);
     EXPECT_EQ(animator->speed, 0.8f) << "the speed from before the first freeze";
     EXPECT_EQ(QOR_HitStopFreezes::Count(*entity), 0);
+}
+
+// ---------------------------------------------------------------- effect intake and active effects
+
+constexpr const char* kIntakeScene = R"({"name": "Intake", "objects": [
+  {"name": "Hero", "components": [{"type": "QOR_StateManager"}]},
+  {"name": "Rival", "components": [{"type": "QOR_StateManager"}]},
+  {"name": "Villain", "components": [{"type": "QOR_StateManager", "effectLogGUIText": {"refName": "Log"},
+      "effectLogMaxLines": 20}]},
+  {"name": "Log", "components": [{"type": "Text"}]}
+]})";
+
+class EffectIntake : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.LoadSceneJson(kIntakeScene));
+        hero = QOR_Utilities::GetStaticQOREntity(world.Find("Hero"));
+        rival = QOR_Utilities::GetStaticQOREntity(world.Find("Rival"));
+        villain = QOR_Utilities::GetStaticQOREntity(world.Find("Villain"));
+        sm = world.Find("Villain")->GetComponent<QOR_StateManager>();
+    }
+
+    // The ability's effect list as authored in data.
+    static EffectList Effects(const std::string& Json) {
+        EffectList effects;
+        for (const auto& item : engine::json::parse(Json)) {
+            auto effect = std::make_shared<Effect>();
+            effect->hitStopsMovement = false;
+            engine::Json::FromJsonOverwrite(item, *effect);
+            effects.push_back(effect);
+        }
+        return effects;
+    }
+
+    // The hit; an effect without delay takes hold on the next frame, after its wait of 0.
+    void Hit(const EffectList& effects, const EntityPtr& originator, AbilityType type = AbilityType::Projectile,
+             const char* ability = "Fireball") {
+        villain->AddEffectsToEntity(ability, effects, originator, type, false, nullptr, world.Find("Villain"),
+                                    engine::Vector3(0.0f), false, 0.0f, nullptr, "", false, false, false, 0.0f, 0.0f,
+                                    0.0f, nullptr);
+        world.StepFrames(1);
+    }
+
+    // Seconds from now until `count` effects are active, stepping frame by frame.
+    float SecondsUntilActive(int count) {
+        const float start = engine::Time::time;
+        for (int frame = 0; frame < 600 && ActiveCount() < count; ++frame) world.StepFrames(1);
+        return engine::Time::time - start;
+    }
+
+    int ActiveCount() const {
+        int count = 0;
+        for (const auto& entry : sm->ActiveEffects) count += static_cast<int>(entry.effects.size());
+        return count;
+    }
+    std::string LogText() { return world.Find("Log")->GetComponent<engine::Text>()->text; }
+
+    engine::testing::World world;
+    EntityPtr hero, rival, villain;
+    QOR_StateManager* sm = nullptr;
+};
+
+TEST_F(EffectIntake, DamageOverTimeFromDataLowersHealthOnTimeAndEnds) {
+    Hit(Effects(R"([{"effectName": "AdjustHealth", "potency": -10, "repeatEffect": true, "repeatDuration": 4,
+        "repeatInterval": 1, "effectDuration": 4.5, "effectLogText": "#Target# burns for #Potency#",
+        "removeEffectLogText": "#Target# stops burning"}])"),
+        hero);
+    const float expected[] = {490, 480, 470, 460, 450};
+    for (float health : expected) {
+        EXPECT_EQ(sm->currentHealth(), health);
+        world.StepSeconds(1.0f);
+    }
+    EXPECT_EQ(ActiveCount(), 0) << "removed once its 4.5 s are over";
+    world.StepSeconds(2.0f);
+    EXPECT_EQ(sm->currentHealth(), 450) << "no pass after the removal";
+    EXPECT_TRUE(sm->ActiveEffects.empty()) << "the empty originator list is dropped";
+    EXPECT_EQ(LogText().find("Villain burns for 10\n"), 0u);
+    EXPECT_NE(LogText().find("Villain stops burning\n"), std::string::npos);
+}
+
+TEST_F(EffectIntake, ProtectionPreventSwitchesAndAnInactiveObjectRefuseTheHit) {
+    struct Case {
+        bool protection, preventMelee, preventProjectile;
+        AbilityType type;
+        bool lands;
+    };
+    const Case cases[] = {
+        {true, false, false, AbilityType::Melee, false},      {false, false, true, AbilityType::Melee, true},
+        {false, false, true, AbilityType::Projectile, false}, {false, false, true, AbilityType::RayCast, false},
+        {false, true, false, AbilityType::Melee, false},      {false, true, false, AbilityType::RayCast, true},
+    };
+    for (const Case& c : cases) {
+        sm->healthQOR = 500;
+        sm->effectProtection = c.protection;
+        sm->preventMeleeEffects = c.preventMelee;
+        sm->preventProjectileAndRayCastEffects = c.preventProjectile;
+        Hit(Effects(R"([{"effectName": "AdjustHealth", "potency": -10, "allowDuplicateEffectActivation": true}])"),
+            hero, c.type);
+        EXPECT_EQ(sm->currentHealth(), c.lands ? 490 : 500) << static_cast<int>(c.type) << " " << c.protection;
+    }
+    sm->preventProjectileAndRayCastEffects = false;
+    engine::GameObject* shield = world.Find("Hero");
+    shield->SetActive(false);
+    const int before = ActiveCount();
+    const EffectList effects = Effects(R"([{"effectName": "AdjustHealth", "potency": -10, "effectID": 9}])");
+    villain->AddEffectsToEntity("Fireball", effects, hero, AbilityType::Projectile, false, nullptr, shield,
+                                engine::Vector3(0.0f), false, 0.0f, nullptr, "", false, false, false, 0.0f, 0.0f, 0.0f,
+                                nullptr);
+    world.StepFrames(1);
+    EXPECT_EQ(ActiveCount(), before) << "the object hit was deactivated meanwhile";
+}
+
+TEST_F(EffectIntake, DelaysAddUpAlongTheList) {
+    Hit(Effects(R"([{"effectName": "AddQORTag", "miscellaneousProperty": "A", "delay": 1, "effectDuration": -1},
+                    {"effectName": "AddQORTag", "miscellaneousProperty": "B", "effectDuration": -1, "effectID": 1},
+                    {"effectName": "AddQORTag", "miscellaneousProperty": "C", "delay": 2, "effectDuration": -1,
+                     "effectID": 2}])"),
+        hero);
+    EXPECT_NEAR(SecondsUntilActive(1), 1.0f, 0.02f);
+    world.StepFrames(1);
+    EXPECT_EQ(ActiveCount(), 2) << "a wait of 0 is one frame";
+    EXPECT_NEAR(SecondsUntilActive(3), 2.0f, 0.02f) << "about 3 s after the hit";
+    EXPECT_EQ(sm->QORTag, (std::vector<std::string>{"A", "B", "C"}));
+}
+
+TEST_F(EffectIntake, DuplicatesAreCountedPerOriginatorWithTheirLimit) {
+    const EffectList limited = Effects(R"([{"effectName": "AdjustHealth", "potency": -1, "effectAbilityID": 7,
+        "allowDuplicateEffectActivation": true, "limitNoOfDuplicateEffectActivations": true, "effectDuration": -1}])");
+    for (int i = 0; i < 3; ++i) Hit(limited, hero);
+    EXPECT_EQ(ActiveCount(), 2);
+    Hit(limited, rival);
+    EXPECT_EQ(ActiveCount(), 3) << "a second originator is counted apart";
+    Hit(limited, nullptr);
+    EXPECT_EQ(ActiveCount(), 4) << "no originator has its own list";
+
+    const EffectList single = Effects(R"([{"effectName": "AdjustHealth", "potency": -1, "effectID": 3,
+        "effectDuration": -1}])");
+    Hit(single, hero);
+    Hit(single, hero);
+    EXPECT_EQ(ActiveCount(), 5);
+    EXPECT_NE(LogText().find("Fireball AdjustHealth had no effect on Villain"), std::string::npos);
+    Hit(single, hero, AbilityType::Projectile, "Icebolt");
+    EXPECT_EQ(ActiveCount(), 6) << "another ability's name is another effect";
+
+    sm->blockDuplicateEffectActivation = true;
+    Hit(limited, rival);
+    EXPECT_EQ(ActiveCount(), 6) << "the entity refuses duplicates whatever the effect allows";
+}
+
+TEST_F(EffectIntake, WatcherEndsEffectsByTimeAndDispelOnTheNextFrame) {
+    Hit(Effects(R"([{"effectName": "AddQORTag", "miscellaneousProperty": "Timed", "effectDuration": 1, "delay": 0.5,
+                     "effectAbilityID": 1},
+                    {"effectName": "AddQORTag", "miscellaneousProperty": "Kept", "effectDuration": -1,
+                     "effectAbilityID": 7, "effectID": 1},
+                    {"effectName": "AddQORTag", "miscellaneousProperty": "Soft", "effectDuration": -1,
+                     "effectAbilityID": 7, "effectID": 2, "dispellable": true}])"),
+        hero);
+    world.StepSeconds(0.55f);
+    EXPECT_EQ(ActiveCount(), 3);
+    world.StepSeconds(1.4f);
+    EXPECT_EQ(ActiveCount(), 3) << "duration plus delay after it took hold";
+    world.StepSeconds(0.1f);
+    EXPECT_EQ(ActiveCount(), 2);
+    EXPECT_EQ(sm->QORTag, (std::vector<std::string>{"Kept", "Soft"})) << "the reversal ran";
+
+    sm->RemoveAbilitiesEffects(7, false);
+    EXPECT_EQ(ActiveCount(), 2) << "a dispel only marks";
+    world.StepFrames(1);
+    EXPECT_EQ(sm->QORTag, (std::vector<std::string>{"Kept"})) << "non-dispellable effects stay";
+    EXPECT_TRUE(sm->IsEffectActive(std::vector<std::string>{"Fireball"}));
+    EXPECT_FALSE(sm->IsEffectActive(std::vector<std::string>{"AddQORTag"})) << "ability names, not effect names";
+    sm->RemoveAbilitiesEffects("Fireball", true);
+    world.StepFrames(1);
+    EXPECT_EQ(ActiveCount(), 0);
+    EXPECT_FALSE(sm->IsEffectActive(std::vector<std::string>{"Fireball"}));
+}
+
+TEST_F(EffectIntake, DisablingDispelsEverythingAndTheRemovalsFollowTheReturn) {
+    sm->editorRecordActiveEffectHistory = true;
+    Hit(Effects(R"([{"effectName": "AddQORTag", "miscellaneousProperty": "Marked", "effectDuration": -1}])"), hero);
+    ASSERT_EQ(sm->editorActiveEffectHistory.size(), 1u);
+    const std::string& line = sm->editorActiveEffectHistory[0];
+    EXPECT_NE(line.find(": AddQORTag from Fireball was activated on Villain by Hero"), std::string::npos) << line;
+    sm->enabled = false;
+    world.StepFrames(2);
+    EXPECT_EQ(ActiveCount(), 1) << "nothing runs while disabled";
+    sm->enabled = true;
+    world.StepFrames(1);
+    EXPECT_EQ(ActiveCount(), 0);
+    EXPECT_TRUE(sm->QORTag.empty());
+}
+
+TEST_F(EffectIntake, NotificationsCarryTheEffectTargetAndOriginator) {
+    std::vector<std::string> seen;
+    sm->onEffectActivation.Subscribe([&](EffectPtr e, EntityPtr t, EntityPtr o) {
+        seen.push_back("on " + e->effectName + " " + t->gameObject()->name + " " + o->gameObject()->name);
+    });
+    sm->onEffectDeActivation.Subscribe([&](EffectPtr e, EntityPtr t, EntityPtr o) {
+        seen.push_back("off " + e->effectName + " " + t->gameObject()->name + " " + o->gameObject()->name);
+    });
+    Hit(Effects(R"([{"effectName": "Power1", "eventType": 1, "effectDuration": 0.5},
+                    {"effectName": "AdjustHealth", "potency": -5, "effectID": 1, "effectDuration": 0.5}])"),
+        hero);
+    world.StepSeconds(0.6f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"on Power1 Villain Hero", "off Power1 Villain Hero"}))
+        << "a standard effect raises nothing";
+}
+
+// A stand-in for the projectile's contact entry; the toolkit's projectile installs its own.
+struct Contact {
+    std::string projectile, collided;
+    int type = -1;
+};
+Contact lastContact;
+void RecordContact(engine::GameObject& Projectile, engine::GameObject* CollidedObject, CollisionType Type,
+                   engine::Vector3) {
+    lastContact = {Projectile.name, CollidedObject ? CollidedObject->name : "", static_cast<int>(Type)};
+}
+
+TEST_F(EffectIntake, ASurroundingObjectForwardsItsContactsToItsProjectile) {
+    QOR_StateManager::ActivateProjectileCollision = RecordContact;
+    engine::GameObject* crate = world.Find("Villain");
+    auto* collider = world.Find("Hero")->AddComponent<engine::BoxCollider>();
+    struct Case {
+        const char* name;
+        bool linked;
+        bool forwards;
+    };
+    const Case cases[] = {{"Crate*_QORSurroundingObject", true, true},
+                          {"Crate_QORSurroundingObject", true, false},
+                          {"Crate*_QORSurroundingObject", false, false}};
+    for (const Case& c : cases) {
+        lastContact = {};
+        crate->name = c.name;
+        sm->surroundingObjectLinkedProjectile = c.linked ? world.Find("Rival") : nullptr;
+        sm->OnTriggerEnter(*collider);
+        EXPECT_EQ(lastContact.type, c.forwards ? 2 : -1) << c.name << " linked " << c.linked;
+    }
+    EXPECT_EQ(lastContact.projectile, "");
+    crate->name = "Crate*_QORSurroundingObject";
+    sm->surroundingObjectLinkedProjectile = world.Find("Rival");
+    sm->OnTriggerExit(*collider);
+    EXPECT_EQ(lastContact.projectile, "Rival");
+    EXPECT_EQ(lastContact.collided, "Hero");
+    EXPECT_EQ(lastContact.type, 1);
+    QOR_StateManager::ActivateProjectileCollision = nullptr;
 }
 
 }  // namespace

@@ -232,7 +232,7 @@ template <Record R> struct FieldCodec<std::shared_ptr<R>> {
 };
 
 template <class V> void FieldReader::operator()(const char* name, V& value) {
-    seen_.insert(name);
+    if (strict_) seen_.insert(name);
     const auto it = object_.find(name);
     if (it == object_.end()) return;
     ReadValue(*it, value, *this, name);

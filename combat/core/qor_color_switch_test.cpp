@@ -1,0 +1,52 @@
+#include "combat/core/qor_color_switch.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/transform.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/testing/world.h"
+
+namespace QORToolkit {
+namespace {
+
+// The small components that effects add to an entity, driven on the clock.
+constexpr const char* kScene = R"({"name": "Props", "objects": [
+  {"name": "Statue", "transform": {"position": [1, 2, 3]}, "components": [{"type": "MeshRenderer"}],
+   "children": [{"name": "Arm", "components": [{"type": "MeshRenderer"}],
+                 "children": [{"name": "Hand", "components": [{"type": "MeshRenderer"}]}]}]},
+  {"name": "Bare"}
+]})";
+
+class ColorSwitchTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(world.LoadSceneJson(kScene)); }
+    engine::GameObject* Statue() { return world.Find("Statue"); }
+
+    engine::testing::World world;
+};
+
+TEST_F(ColorSwitchTest, ColourSwitchTintsDirectChildrenForItsDurationThenClears) {
+    auto* tint = Statue()->AddComponent<QOR_ColorSwitch>();
+    ASSERT_EQ(tint->entityRenderers.size(), 2u) << "its own renderer as a root, and the arm's";
+    tint->ActivateColorSwitch({1, 0, 0, 1}, 0.1f, 0.0f, false);
+    tint->ActivateColorSwitch({0, 1, 0, 1}, 0.1f, 0.0f, false);
+    world.StepFrames(1);
+    engine::MaterialPropertyBlock block;
+    world.Find("Statue/Arm")->GetComponent<engine::MeshRenderer>()->GetPropertyBlock(block);
+    EXPECT_EQ(block.GetColor("_Color"), (engine::Color{1, 0, 0, 1})) << "the second request started nothing";
+    EXPECT_FALSE(world.Find("Statue/Arm/Hand")->GetComponent<engine::MeshRenderer>()->HasPropertyBlock());
+    world.StepSeconds(0.12f);
+    EXPECT_FALSE(world.Find("Statue/Arm")->GetComponent<engine::MeshRenderer>()->HasPropertyBlock());
+    EXPECT_FALSE(tint->colorSwitchInProgress);
+
+    tint->ActivateColorSwitch({0, 0, 1, 1}, 5.0f, 0.0f, false);
+    engine::GameObject* statue = Statue();
+    statue->SetActive(false);
+    statue->SetActive(true);
+    EXPECT_FALSE(statue->GetComponent<engine::MeshRenderer>()->HasPropertyBlock()) << "a cut-short switch clears";
+    EXPECT_FALSE(tint->colorSwitchInProgress) << "and later requests start again";
+    EXPECT_TRUE(world.Find("Bare")->AddComponent<QOR_ColorSwitch>()->entityRenderers.empty());
+}
+
+}  // namespace
+}  // namespace QORToolkit
