@@ -24,6 +24,17 @@ std::string Describe(const Behaviour& behaviour, const char* callback) {
     return fmt::format("{}.{} on '{}'", behaviour.TypeName(), callback, behaviour.gameObject()->name);
 }
 
+// Runs one callback as a guarded step; the description is only written when it faults, so
+// pooled objects switching on and off do not format a name each time.
+template <class Fn> void RunCallback(const Behaviour& behaviour, const char* callback, Fn&& call) {
+    const DispatchScope scope;
+    try {
+        call();
+    } catch (...) {
+        ReportFault(Describe(behaviour, callback), std::current_exception());
+    }
+}
+
 // Its references read null from now on; the memory goes when the dispatch that destroyed it ends.
 void Retire(const GameObject& object) {
     ObjectTable::Unregister(object.id());
@@ -166,7 +177,7 @@ void Engine::RunStarts() {
         behaviour->startPending_ = false;
         if (behaviour->started_ || !behaviour->live_ || behaviour->destroyRequested()) continue;
         behaviour->started_ = true;
-        RunGuarded(Describe(*behaviour, "Start"), [behaviour] { behaviour->Start(); });
+        RunCallback(*behaviour, "Start", [behaviour] { behaviour->Start(); });
     }
 }
 
@@ -219,7 +230,7 @@ void Engine::ActivateBehaviour(Behaviour& behaviour) {
             if (type.hasFixedUpdate) add(fixedUpdates_, behaviour.fixedSlot_);
             if (type.hasLateUpdate) add(lateUpdates_, behaviour.lateSlot_);
         }
-        RunGuarded(Describe(behaviour, "Awake"), [&behaviour] { behaviour.Awake(); });
+        RunCallback(behaviour, "Awake", [&behaviour] { behaviour.Awake(); });
     }
     if (behaviour.enabled && behaviour.gameObject()->activeInHierarchy() && !behaviour.destroyRequested())
         EnableBehaviour(behaviour);
@@ -232,13 +243,13 @@ void Engine::EnableBehaviour(Behaviour& behaviour) {
         behaviour.startPending_ = true;
         pendingStart_.push_back(behaviour.id());
     }
-    RunGuarded(Describe(behaviour, "OnEnable"), [&behaviour] { behaviour.OnEnable(); });
+    RunCallback(behaviour, "OnEnable", [&behaviour] { behaviour.OnEnable(); });
 }
 
 void Engine::DisableBehaviour(Behaviour& behaviour) {
     if (!behaviour.live_) return;
     behaviour.live_ = false;
-    RunGuarded(Describe(behaviour, "OnDisable"), [&behaviour] { behaviour.OnDisable(); });
+    RunCallback(behaviour, "OnDisable", [&behaviour] { behaviour.OnDisable(); });
 }
 
 void Engine::Unlist(Behaviour& behaviour) {
@@ -362,7 +373,7 @@ void Engine::DestroyComponentNow(Component* component) {
         DisableBehaviour(*behaviour);
         routines_.StopAll(*behaviour);
         invokes_.Cancel(behaviour->id());
-        if (behaviour->awoken_) RunGuarded(Describe(*behaviour, "OnDestroy"), [behaviour] { behaviour->OnDestroy(); });
+        if (behaviour->awoken_) RunCallback(*behaviour, "OnDestroy", [behaviour] { behaviour->OnDestroy(); });
         Unlist(*behaviour);
     }
     auto& list = owner->components_;
@@ -395,7 +406,7 @@ void Engine::DestroyObjectNow(GameObject* object) {
     for (GameObject* each : subtree)
         for (auto& component : each->components_)
             if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && behaviour->awoken_)
-                RunGuarded(Describe(*behaviour, "OnDestroy"), [behaviour] { behaviour->OnDestroy(); });
+                RunCallback(*behaviour, "OnDestroy", [behaviour] { behaviour->OnDestroy(); });
     for (GameObject* each : subtree)
         for (auto& component : each->components_)
             if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) Unlist(*behaviour);

@@ -203,9 +203,9 @@ void QOR_Ability::PropagateTriggerLinks(EntityPtr Originator, bool AsButton) {
 std::string QOR_Ability::GetKey() const {
     if (triggerType == TriggerType::InputCombo) {
         std::string text;
-        for (const Key comboKey : keyInputCombo) {
-            if (&comboKey != &keyInputCombo.front()) text += ' ';
-            text += platform::KeyCodeName(comboKey);
+        for (std::size_t i = 0; i < keyInputCombo.size(); ++i) {
+            if (i > 0) text += ' ';
+            text += platform::KeyCodeName(keyInputCombo[i]);
         }
         return text;
     }

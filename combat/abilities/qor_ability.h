@@ -5,6 +5,7 @@
 
 #include "combat/abilities/qor_ability_settings.h"
 #include "combat/core/qor_animator_parameter.h"
+#include "combat/core/qor_effect.h"
 #include "combat/core/qor_reference.h"
 #include "combat/core/qor_toolkit_enums.h"
 #include "combat/core/qor_toolkit_records.h"
@@ -44,7 +45,11 @@ public:
         ScrollAbilityDeactivation = 4,
         InitiatingAdditionalStartingPosition = 5
     };
-    enum class AbilityStartPositionType { StartPosition = 0, ProjectileToStartPosition = 1, AdditionalStartPosition = 2 };
+    enum class AbilityStartPositionType {
+        StartPosition = 0,
+        ProjectileToStartPosition = 1,
+        AdditionalStartPosition = 2
+    };
     enum class AbilityButtonPressState {
         AbilityTrigger = 0,
         AdditionalAbilityTrigger = 1,
@@ -54,14 +59,29 @@ public:
         CollisionEnabledAfterTrigger = 5
     };
     enum class AbillityButtonPressType { Press = 0, Hold = 1 };
-    enum class AbilityAnimationState { Preparation = 0, Initiate = 1, ScrollActivate = 2, ScrollDeactivate = 3, Reload = 4 };
+    enum class AbilityAnimationState {
+        Preparation = 0,
+        Initiate = 1,
+        ScrollActivate = 2,
+        ScrollDeactivate = 3,
+        Reload = 4
+    };
     enum class NoTargetStillTravelPreviousType { None = 0, SelectedTarget = 1, NearestTag = 2 };
     enum class ProjectileToStartType { Preparing = 0, Initiating = 1 };
     enum class AbilityInitiationDelayType { AfterDelay = 0, AtAnimationPercentage = 1 };
     enum class AbilityNoTargetRotateBehaviour { CurrentDirection = 0, CameraCenter = 1, MousePosition = 2 };
     enum class AbilityLandOrAir { LandOrAir = 0, Land = 1, Air = 2 };
     enum class AbilityToggle { Off = 0, OnOff = 1, Hold = 2 };
-    enum class Direction { Forward = 0, Behind = 1, Right = 2, Left = 3, Up = 4, Down = 5, ForwardUp = 6, BehindUp = 7 };
+    enum class Direction {
+        Forward = 0,
+        Behind = 1,
+        Right = 2,
+        Left = 3,
+        Up = 4,
+        Down = 5,
+        ForwardUp = 6,
+        BehindUp = 7
+    };
     enum class TravelPhysics { Velocity = 0, Force = 1 };
     enum class DurationType { Duration = 0, Persistant = 1 };
     enum class AbilityActivationCompleteEventType { AbilityInitiated = 0, AbilityDestroyed = 1 };
@@ -197,24 +217,71 @@ public:
 
     // ---------------------------------------------------------------- targets
     engine::Routine EstablishTargets(EntityPtr Originator, bool InterruptCastOnIncorrectTarget, bool ValidateTarget);
+    engine::Routine WaitForNewOriginatorTarget(EntityPtr Originator);
     bool CorrectElevation(EntityPtr Originator);
     bool TargetExists(EntityPtr Originator);
+    bool SetAbilityTargets(EntityPtr Originator);
+    bool OriginatorInRangeOfTarget(EntityPtr Originator);
+    bool OriginatorFacingTarget(EntityPtr Originator);
+    engine::GameObject* GetObjectWithNearestTag(engine::Vector3 Position, float Range, const Strings& Tags,
+                                                engine::GameObject* IgnoreObject, bool RandomiseSearch);
+    std::vector<engine::GameObject*> GetAllObjectsWithNearestTag(engine::Vector3 Position, float Range,
+                                                                 const Strings& Tags, engine::GameObject* IgnoreObject,
+                                                                 bool RandomiseSearch);
+    void RandomiseTagTargets();
+    engine::Vector3 GetMousePosition(EntityPtr Originator);
+    engine::Vector3 GetCrosshairRayCastPosition(EntityPtr Originator);
+    engine::Vector3 GetTargetPosition(EntityPtr Originator);
+    engine::Vector3 GetMissChancePositionOffset(EntityPtr Originator);
+    void RotateOriginatorToTarget(EntityPtr Originator);
     std::vector<engine::GameObject*> GetSurroundingTags(EntityPtr Originator);
     engine::GameObject* GetSurroundingTarget(EntityPtr Originator);
+    bool CanBeUsedAsSurroundingTarget(EntityPtr Originator, engine::GameObject* Target);
     std::vector<engine::GameObject*> GetSurroundingObjects(EntityPtr Originator);
-    engine::Vector3 GetCrosshairRayCastPosition(EntityPtr Originator);
+    engine::Routine ConvertToSurroundingObject(engine::Ref<engine::GameObject> ObjectToConvert,
+                                               engine::Ref<engine::GameObject> ProjectileParent, EntityPtr Originator);
 
     // ---------------------------------------------------------------- start position
+    engine::Vector3 GetStartingPosition(EntityPtr Originator, AbilityStartPositionType Type,
+                                        const AdditionalStartingPosition* AdditionalStartPosition);
+    engine::GameObject* GetStartingPositionObject(EntityPtr Originator, AbilityStartPositionType Type,
+                                                  const AdditionalStartingPosition* AdditionalStartPosition);
+    engine::GameObject* GetProjectileToStartObject(engine::Vector3 StartingPosition);
     void RemovePreActivatedProjectile(bool DeleteObj, engine::GameObject* ObjectToRemove);
 
     // ---------------------------------------------------------------- preparing
     float GetAbilityPrepareTime() const;
     engine::Routine StartPreparing(EntityPtr Originator);
+    engine::Routine ActivatePreparingGUI(EntityPtr Originator);
 
     // ---------------------------------------------------------------- initiation
+    float GetAbilityInitiatingBaseSpeedAdjustment(EntityPtr Originator) const;
     float ModifyTimeByInitiatingAdjustments(EntityPtr Originator, float Value);
     engine::Routine StartInitiating(EntityPtr Originator);
+    engine::Routine WaitForInitiatingKey(EntityPtr Originator);
+    engine::Routine ActivateInitiatingAesthetics(EntityPtr Originator);
     engine::Routine InitiateAbility(EntityPtr Originator);
+
+    // ---------------------------------------------------------------- later stages the above call
+    // Thin until their stages are built: launch and ray cast, indicators, animations, ammo.
+    void InitiateRayCast(EntityPtr Originator);
+    engine::Routine InitiateProjectile(EntityPtr Originator);
+    engine::Routine SendProjectileToStartPosition(EntityPtr Originator,
+                                                  engine::Ref<engine::GameObject> StartPositionObject,
+                                                  engine::Vector3 StartingPositionOffset,
+                                                  float StartingPositionForwardOffset,
+                                                  float StartingPositionRightOffset, float Delay);
+    engine::Routine ToggleObjectColliders(engine::Ref<engine::GameObject> Obj, bool Enabled, float Delay,
+                                          bool SetAsTrigger);
+    void SendObjectToTarget(engine::GameObject* Target, engine::GameObject* Obj, engine::Vector3 TargetOffset,
+                            float Duration, bool CollidersOn);
+    void ToggleAbilityRangeIndicator(bool Enabled, EntityPtr Originator);
+    void ToggleAbilityWorldTargetIndicator(bool Enabled, EntityPtr Originator);
+    void ToggleAbilityMouseTargetIndicator(bool Enabled, EntityPtr Originator);
+    void StartAnimationRunner(AbilityAnimationState State, QOR_AnimationsRunner* AnimationRunner);
+    void StartAnimation(AbilityAnimationState State, engine::Animator* Animator);
+    void AdjustAmmo(int Value, EntityPtr Originator, bool AdjustAmmoOnly);
+    engine::Routine StartCooldown(EntityPtr Originator);
 
     // ---------------------------------------------------------------- hits
     void ActivateLinkedAbilities(EntityPtr Originator);
@@ -238,6 +305,12 @@ private:
     std::shared_ptr<QOR_Ability> Self() { return shared_from_this(); }
 
     // Gate helpers.
+    struct InputTriple {
+        InputType type;
+        Key key;
+        std::string button;
+    };
+    InputTriple TripleOf(AbilityButtonPressState State) const;
     bool PassesCostChecks(const EntityPtr& Entity);
     bool AmmoAvailable(QOR_IEntity& Originator) const;
     bool ReloadNeeded(QOR_IEntity& Originator);
@@ -245,17 +318,58 @@ private:
     bool SharesTrigger(const QOR_Ability& Other) const;
     AbilityList ComboChain(QOR_IEntity& Originator) const;
 
+    // Toggle helpers.
+    bool ToggleOffRequested(EntityPtr Originator);
+    void ForgetEndedToggle(EntityPtr Originator);
+
     // Record helpers.
     void PropagateTriggerLinks(EntityPtr Originator, bool AsButton);
     void ConvertMelee(QOR_GlobalPortal::GameType GameType);
     void ConvertRanged(QOR_GlobalPortal::GameType GameType);
 
+    // Target, start and stage helpers.
+    struct StageAnimations {
+        std::vector<engine::Ref<QOR_AnimationsRunner>> runners;
+        std::vector<engine::Ref<engine::Animator>> animators;
+    };
+    bool StartPlacesExist(const EntityPtr& Originator);
+    bool TargetNeedsMet(QOR_IEntity& Originator);
+    bool TargetsHold(EntityPtr Originator);
+    bool FacesTarget(QOR_IEntity& Originator);
+    bool ProjectileToStartAt(StartingPosition Position) const;
+    engine::Vector3 StartPoint(const EntityPtr& Originator);
+    engine::GameObject* NearestTagIgnoreObject(QOR_IEntity& Originator) const;
+    void FallBackToForward(NoTargetStillTravelPreviousType Previous);
+    void UndoForwardFallback();
+    void TurnToAim(EntityPtr Originator);
+    void TurnWithoutTarget(EntityPtr Originator);
+    void LinkToProjectile(QOR_IEntity& Entity, engine::GameObject& Obj, engine::GameObject& ProjectileParent);
+    engine::GameObject* StartAnchor(QOR_IEntity& Originator, StartingPosition Position,
+                                    const QOR_GameObjectReference& OnObject, const std::string& OnTag);
+    void SendProjectilesToStart(const EntityPtr& Originator, float SpeedAdjustment);
+    engine::GameObject* DestinationOf(QOR_IEntity& Originator) const;
+    bool MoveSelfTowardsTarget(const EntityPtr& Originator, engine::Vector3 Offset, float ForwardOffset,
+                               float RightOffset, float Delay, float Duration, float StopDistance, bool KeepHeight);
+    StageAnimations StartStageAnimations(const EntityPtr& Originator, AbilityAnimationState State, bool RunnerOnEntity,
+                                         bool RunnerOnScrollGraphic, bool RunnerOnWeapon, bool AnimateOnEntity,
+                                         bool AnimateOnScrollGraphic, bool AnimateOnWeapon);
+    void EndStageRunners(AbilityAnimationState State, const StageAnimations& Started);
+    void EndStageAnimators(AbilityAnimationState State, const StageAnimations& Started);
+    engine::GameObject* StartPreparingAesthetics(const EntityPtr& Originator, StageAnimations& Started);
+    void StartInitiatingMovement(const EntityPtr& Originator, float HoldTime);
+    ObjectList ShowInitiatingGraphics(const EntityPtr& Originator);
+    bool CarriesItsTarget() const;
+    bool InitiatingKeyEvent() const;
+    engine::Routine WaitForAnimationPercentage(EntityPtr Originator);
+    void PayCosts(const EntityPtr& Originator);
+
     // Pool helpers.
-    engine::GameObject* FillPool(ObjectList& Pool, int Count, engine::GameObject* Template,
-                                 engine::GameObject* Child);
+    engine::GameObject* FillPool(ObjectList& Pool, int Count, engine::GameObject* Template, engine::GameObject* Child);
     engine::GameObject* MakeAbilityObject(engine::GameObject& Template, engine::GameObject* Child);
     void AddAbilityObjectComponents(engine::GameObject& Obj);
     void ClearPool(ObjectList& Pool);
+    EffectList PooledEffects() const;
+    const Effect* EndGraphicEffect() const;
 
     ObjectList abilityPool;
     ObjectList scrollActivatePool;

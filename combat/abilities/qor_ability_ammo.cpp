@@ -12,10 +12,21 @@ void QOR_Ability::scrollAbilityAesthetic(engine::GameObject* Value) {
     scrollAbilityAestheticAnimationRunner = Value ? Value->GetComponentInChildren<QOR_AnimationsRunner>(true) : nullptr;
 }
 
-engine::Animator* QOR_Ability::GetCurrentScrollAbilityAnimator(EntityPtr) { return scrollAbilityAestheticAnimator.get(); }
+engine::Animator* QOR_Ability::GetCurrentScrollAbilityAnimator(EntityPtr) {
+    return scrollAbilityAestheticAnimator.get();
+}
 
 QOR_AnimationsRunner* QOR_Ability::GetCurrentScrollAbilityAnimationRunner(EntityPtr) {
     return scrollAbilityAestheticAnimationRunner.get();
+}
+
+// Spending and the cooldown come with the ammo and cooldown stage; until then a cooldown
+// ends as it starts.
+void QOR_Ability::AdjustAmmo(int, EntityPtr, bool) {}
+
+engine::Routine QOR_Ability::StartCooldown(EntityPtr) {
+    abilityOnCooldown = false;
+    co_return;
 }
 
 }  // namespace QORToolkit

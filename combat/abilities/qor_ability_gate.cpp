@@ -45,9 +45,8 @@ bool QOR_Ability::CanActivate(EntityPtr Originator, bool IgnoreTriggerCheck, boo
 bool QOR_Ability::PassesCostChecks(const EntityPtr& Entity) {
     QOR_IEntity& Originator = *Entity;
     if (includeSurroundingObject) {
-        const bool missing = surroundingObjectTagRequired ? GetSurroundingTags(Entity).empty()
-                             : surroundingObjectTargetRequired ? GetSurroundingTarget(Entity) == nullptr
-                                                               : false;
+        const bool missing = (surroundingObjectTagRequired && GetSurroundingTags(Entity).empty()) ||
+                             (surroundingObjectTargetRequired && GetSurroundingTarget(Entity) == nullptr);
         if (missing) {
             ReportRefusal(Originator, "Surrounding Object(s) required and none found to activate " + name,
                           LoggingType::AbilityActivationError);
@@ -58,7 +57,8 @@ bool QOR_Ability::PassesCostChecks(const EntityPtr& Entity) {
         ReportRefusal(Originator, "Not enough mana to use " + name, LoggingType::NoMana);
         return false;
     }
-    if (statCost > 0.0f && Originator.GetStatValue(statCostName, statCostIntegrationType, CKStatType::Attribute) < statCost) {
+    if (statCost > 0.0f &&
+        Originator.GetStatValue(statCostName, statCostIntegrationType, CKStatType::Attribute) < statCost) {
         ReportRefusal(Originator, "Not enough " + statCostName + " to use " + name, LoggingType::NoMana);
         return false;
     }
@@ -66,7 +66,8 @@ bool QOR_Ability::PassesCostChecks(const EntityPtr& Entity) {
     if (!AmmoAvailable(Originator)) {
         Originator.AddToDiagnosticLog("Not enough Ammo to use " + name);
         if (Originator.LogInformationAbout(LoggingType::AmmoInformation))
-            Originator.AddToAbilityLog(scrollAbility ? "No more ammo. Unable to use " + name : "You have run out of " + name);
+            Originator.AddToAbilityLog(scrollAbility ? "No more ammo. Unable to use " + name
+                                                     : "You have run out of " + name);
         return false;
     }
     if (!ReloadNeeded(Originator)) return true;
@@ -99,36 +100,34 @@ void QOR_Ability::ReportRefusal(QOR_IEntity& Originator, const std::string& Text
 
 // ---------------------------------------------------------------- inputs and triggers
 
-bool QOR_Ability::ButtonPressed(AbilityButtonPressState State, AbillityButtonPressType PressType) const {
-    InputType type = InputType::Button;
-    Key inputKey = Key::None;
-    std::string button;
+QOR_Ability::InputTriple QOR_Ability::TripleOf(AbilityButtonPressState State) const {
     switch (State) {
         case AbilityButtonPressState::AbilityTrigger:
-            type = keyInputType, inputKey = key, button = keyButton;
-            break;
+            return {keyInputType, key, keyButton};
         case AbilityButtonPressState::AdditionalAbilityTrigger:
-            type = additionalKeyInputType, inputKey = additionalKey, button = additionalKeyButton;
-            break;
+            return {additionalKeyInputType, additionalKey, additionalKeyButton};
         case AbilityButtonPressState::ColliderDelayTrigger:
-            type = colliderDelayInputType, inputKey = colliderDelayKey, button = colliderDelayButton;
-            break;
+            return {colliderDelayInputType, colliderDelayKey, colliderDelayButton};
         case AbilityButtonPressState::WaitBeforeInitiating:
-            type = waitBeforeInitiatingInputType, inputKey = waitBeforeInitiatingKey, button = waitBeforeInitiatingButton;
-            break;
+            return {waitBeforeInitiatingInputType, waitBeforeInitiatingKey, waitBeforeInitiatingButton};
         case AbilityButtonPressState::ScrollQuickKey:
-            type = scrollQuickInputType, inputKey = scrollQuickKey, button = scrollQuickButton;
-            break;
+            return {scrollQuickInputType, scrollQuickKey, scrollQuickButton};
         case AbilityButtonPressState::CollisionEnabledAfterTrigger:
-            type = enableCollisionAfterKeyInputType, inputKey = enableCollisionAfterKey,
-            button = enableCollisionAfterKeyButton;
-            break;
+            return {enableCollisionAfterKeyInputType, enableCollisionAfterKey, enableCollisionAfterKeyButton};
     }
-    const bool press = PressType == AbillityButtonPressType::Press;
-    if (PressType != AbillityButtonPressType::Press && PressType != AbillityButtonPressType::Hold) return false;
-    if (type == InputType::Button)
-        return press ? QOR_InputManager::GetButtonDown(button) : QOR_InputManager::GetButton(button);
-    if (type == InputType::Key) return press ? QOR_InputManager::GetKeyDown(inputKey) : QOR_InputManager::GetKey(inputKey);
+    return {InputType::Button, Key::None, {}};
+}
+
+bool QOR_Ability::ButtonPressed(AbilityButtonPressState State, AbillityButtonPressType PressType) const {
+    const InputTriple input = TripleOf(State);
+    const bool byButton = input.type == InputType::Button;
+    if (!byButton && input.type != InputType::Key) return false;
+    switch (PressType) {
+        case AbillityButtonPressType::Press:
+            return byButton ? QOR_InputManager::GetButtonDown(input.button) : QOR_InputManager::GetKeyDown(input.key);
+        case AbillityButtonPressType::Hold:
+            return byButton ? QOR_InputManager::GetButton(input.button) : QOR_InputManager::GetKey(input.key);
+    }
     return false;
 }
 
@@ -215,7 +214,8 @@ bool QOR_Ability::IsComboBlocked(EntityPtr Originator, bool IgnoreComboLockReset
         return false;
     }
     const bool byKey = keyInputType == InputType::Key;
-    if (!IgnoreComboLockResets && (byKey ? originator.currentComboKey() != key : originator.currentComboButton() != keyButton))
+    if (!IgnoreComboLockResets &&
+        (byKey ? originator.currentComboKey() != key : originator.currentComboButton() != keyButton))
         ResetAllComboLocks(Originator, false);
     if (byKey) {
         originator.SetCurrentComboKey(key);
@@ -242,8 +242,8 @@ bool QOR_Ability::IsComboBlocked(EntityPtr Originator, bool IgnoreComboLockReset
     // step may follow within it, and is blocked once it has passed.
     if (last && !comboLocked) {
         const float window =
-            extra + ModifyTimeByInitiatingAdjustments(Originator, last->comboNextActivateTime +
-                                                                      last->hitStopCurrentTotalExtendDuration);
+            extra + ModifyTimeByInitiatingAdjustments(
+                        Originator, last->comboNextActivateTime + last->hitStopCurrentTotalExtendDuration);
         if (now - last->comboLockedTime < window && (!last->comboHitRequired || last->comboLockHit)) return false;
     }
     return chain.size() > 1;

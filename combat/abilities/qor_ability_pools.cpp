@@ -4,12 +4,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "combat/abilities/qor_ability.h"
 #include "combat/core/qor_hover.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_object_to_destination.h"
 #include "combat/core/qor_utilities.h"
-#include "combat/abilities/qor_ability.h"
 #include "engine/core/asset.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/object_api.h"
@@ -139,11 +139,13 @@ engine::GameObject* QOR_Ability::CreateAbilityObjects(bool CreateOne) {
 engine::GameObject* QOR_Ability::MakeAbilityObject(engine::GameObject& Template, engine::GameObject* Child) {
     engine::GameObject* obj = engine::Instantiate(Template);
     obj->name = std::string(QOR_Utilities::kToolkitObjectMark) + name;
-    if (addAbilityCollider && applyColliderSettingsToParent) obj->AddComponent<engine::SphereCollider>()->enabled = false;
+    if (addAbilityCollider && applyColliderSettingsToParent)
+        obj->AddComponent<engine::SphereCollider>()->enabled = false;
     if (addAbilityCollider && applyColliderSettingsToChildren)
         for (engine::Transform* child : obj->transform()->children())
             child->gameObject()->AddComponent<engine::SphereCollider>();
-    if (Child) engine::Instantiate(*Child, obj->transform()->position(), obj->transform()->rotation(), obj->transform());
+    if (Child)
+        engine::Instantiate(*Child, obj->transform()->position(), obj->transform()->rotation(), obj->transform());
     QOR_Utilities::PoolObject(obj);
     AddAbilityObjectComponents(*obj);
     return obj;
@@ -158,21 +160,47 @@ void QOR_Ability::AddAbilityObjectComponents(engine::GameObject& Obj) {
             const std::string typeName = asset ? asset->name : scene ? scene->name : std::string();
             const engine::TypeInfo* type = engine::TypeRegistry::Find(typeName);
             if (type && type->isComponent)
-                if (auto* behaviour = dynamic_cast<engine::Behaviour*>(Obj.AddComponent(*type))) behaviour->enabled = false;
+                if (auto* behaviour = dynamic_cast<engine::Behaviour*>(Obj.AddComponent(*type)))
+                    behaviour->enabled = false;
         }
     }
     if (!Obj.GetComponent<engine::Rigidbody>()) Obj.AddComponent<engine::Rigidbody>();
 }
 
-engine::GameObject* QOR_Ability::CreateAbilityEndObjects(bool CreateOne) {
-    if (!abilityEnabled || !useAbilityEndAesthetics || abilityEndUseEffectGraphic) return nullptr;
-    engine::GameObject* graphic = abilityEndGraphic.GameObject();
-    if (!graphic) return nullptr;
-    return FillPool(abEndPool, CreateOne ? 1 : CountFor(abEndAestheticDuration + 3.0f), graphic,
-                    abilityEndSubGraphic.GameObject());
+// An effect linked to a global element stands for that element's effects, which the
+// element holds once global elements are loaded; until then it contributes none.
+EffectList QOR_Ability::PooledEffects() const {
+    EffectList own;
+    for (const EffectPtr& effect : effects)
+        if (effect && !effect->globalEffect) own.push_back(effect);
+    return own;
 }
 
-void QOR_Ability::CreateEffectObjects() {}
+// The first health effect with a graphic, else the first effect with one.
+const Effect* QOR_Ability::EndGraphicEffect() const {
+    const EffectList pooled = PooledEffects();
+    const auto hasGraphic = [](const EffectPtr& e) { return e->effectGraphic.GameObject() != nullptr; };
+    for (const EffectPtr& effect : pooled)
+        if (effect->KindName() == "AdjustHealth" && hasGraphic(effect)) return effect.get();
+    const auto any = std::find_if(pooled.begin(), pooled.end(), hasGraphic);
+    return any == pooled.end() ? nullptr : any->get();
+}
+
+engine::GameObject* QOR_Ability::CreateAbilityEndObjects(bool CreateOne) {
+    if (!abilityEnabled || !useAbilityEndAesthetics) return nullptr;
+    const Effect* source = abilityEndUseEffectGraphic ? EndGraphicEffect() : nullptr;
+    engine::GameObject* graphic = source                       ? source->effectGraphic.GameObject()
+                                  : abilityEndUseEffectGraphic ? nullptr
+                                                               : abilityEndGraphic.GameObject();
+    if (!graphic) return nullptr;
+    engine::GameObject* child = source ? source->effectChildGraphic.GameObject() : nullptr;
+    if (!child) child = abilityEndSubGraphic.GameObject();
+    return FillPool(abEndPool, CreateOne ? 1 : CountFor(abEndAestheticDuration + 3.0f), graphic, child);
+}
+
+void QOR_Ability::CreateEffectObjects() {
+    for (const EffectPtr& effect : PooledEffects()) effect->CreateEffectObjects(false);
+}
 
 engine::GameObject* QOR_Ability::CreateSpawnedObjects(bool CreateOne) {
     engine::GameObject* graphic = spawningObject.GameObject();
@@ -192,6 +220,7 @@ void QOR_Ability::ClearObjectPools() {
     for (ObjectList* pool : {&abilityPool, &initiatingPool, &initiatingAdditionalPool, &scrollActivatePool,
                              &reloadAbilityPool, &preparingPool, &projectileToStartPool, &abEndPool, &spawnPool})
         ClearPool(*pool);
+    for (const EffectPtr& effect : PooledEffects()) ClearPool(effect->effectPool);
     activeGraphics.clear();
 }
 
@@ -226,7 +255,8 @@ void QOR_Ability::Disable(EntityPtr Originator) {
         if (Originator && Originator->currentScrollAbility().get() == this && Originator->ScrollAbilityCount() > 1) {
             Originator->EquipNextScrollAbility(false);
         } else if (scrollAbilityAesthetic()) {
-            QOR_Utilities::mbSurrogate().StartCoroutine(DestroyObject(_scrollAbilityAesthetic, 0.0f, false, false, 0.0f));
+            QOR_Utilities::mbSurrogate().StartCoroutine(
+                DestroyObject(_scrollAbilityAesthetic, 0.0f, false, false, 0.0f));
         }
     }
     abilityEnabled = false;

@@ -215,6 +215,7 @@ X(float, bouncePositionRightOffset, 0.0f) \
 X(bool, boomerangMode, false) \
 X(float, boomerangDelay, 0.0f) \
 /* Effects and contact timing */ \
+X(EffectList, effects, {}) \
 X(bool, onEnter, true) \
 X(bool, onStay, false) \
 X(float, onStayInterval, 0.3f) \
@@ -390,6 +391,7 @@ X(bool, prepareTriggerHoldRequied, false) \
 X(float, abilityInitiatingBaseSpeedAdjustment, 100.0f) \
 X(bool, ignoreGlobalInitiatingSpeedAdjustments, false) \
 X(bool, modifyAbilityInitiatingBaseSpeedByStat, false) \
+X(Effect::PotencyStatModifications, abilityInitiatingBaseSpeedStatModification, {}) \
 X(bool, waitForKeyBeforeInitiating, false) \
 X(InputType, waitBeforeInitiatingInputType, InputType::Key) \
 X(std::string, waitBeforeInitiatingButton, {}) \

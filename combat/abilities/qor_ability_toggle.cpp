@@ -16,14 +16,14 @@ void QOR_Ability::ToggleOn(EntityPtr Originator, engine::GameObject* AbilityObj)
     toggled = true;
     toggledAbilityObj.emplace_back(AbilityObj);
     if (!canCastWhenToggled) Originator->ToggledAbilityRestrictsAbilityActivation(true);
-    if (Originator->LogInformationAbout(LoggingType::AbilityActivation)) Originator->AddToAbilityLog(name + " toggled on");
+    if (Originator->LogInformationAbout(LoggingType::AbilityActivation))
+        Originator->AddToAbilityLog(name + " toggled on");
 }
 
 // Objects deactivated or destroyed by anyone count as toggled off.
 bool QOR_Ability::isToggled() const {
-    return toggled && std::any_of(toggledAbilityObj.begin(), toggledAbilityObj.end(), [](const auto& obj) {
-               return obj && obj->activeInHierarchy();
-           });
+    return toggled && std::any_of(toggledAbilityObj.begin(), toggledAbilityObj.end(),
+                                  [](const auto& obj) { return obj && obj->activeInHierarchy(); });
 }
 
 bool QOR_Ability::ToggleOffTriggered(EntityPtr Originator) {
@@ -34,7 +34,8 @@ bool QOR_Ability::ToggleOffTriggered(EntityPtr Originator) {
     }
     if (Originator->CancelTriggered()) return true;
     if (Originator->currentScrollAbility().get() == this) {
-        if (abilityToggle == AbilityToggle::Hold) return !Originator->CurrentScrollAbilityActivationButtonPressed(false);
+        if (abilityToggle == AbilityToggle::Hold)
+            return !Originator->CurrentScrollAbilityActivationButtonPressed(false);
         if (abilityToggle == AbilityToggle::OnOff) return Originator->CurrentScrollAbilityActivationButtonPressed(true);
     }
     if (!scrollAbility && abilityToggle == AbilityToggle::Hold)
@@ -44,16 +45,24 @@ bool QOR_Ability::ToggleOffTriggered(EntityPtr Originator) {
     return false;
 }
 
+// Asked by the input, or a scroll ability swapped away while it holds other activations off.
+bool QOR_Ability::ToggleOffRequested(EntityPtr Originator) {
+    if (!isToggled()) return false;
+    if (ToggleOffTriggered(Originator)) return true;
+    return scrollAbility && !canCastWhenToggled && Originator->currentScrollAbility().get() != this;
+}
+
+// Objects that went inactive elsewhere leave the toggle off, so it stops restricting.
+void QOR_Ability::ForgetEndedToggle(EntityPtr Originator) {
+    if (!toggled || isToggled()) return;
+    toggled = false;
+    toggledAbilityObj.clear();
+    if (!canCastWhenToggled) Originator->ToggledAbilityRestrictsAbilityActivation(false);
+}
+
 bool QOR_Ability::ToggleOff(EntityPtr Originator, bool ForceToggleOff) {
-    const bool swappedAway =
-        scrollAbility && Originator->currentScrollAbility().get() != this && !canCastWhenToggled;
-    if (!ForceToggleOff && !(isToggled() && (ToggleOffTriggered(Originator) || swappedAway))) {
-        // Objects that went inactive elsewhere leave the toggle off, so it stops restricting.
-        if (toggled && !isToggled()) {
-            toggled = false;
-            toggledAbilityObj.clear();
-            if (!canCastWhenToggled) Originator->ToggledAbilityRestrictsAbilityActivation(false);
-        }
+    if (!ForceToggleOff && !ToggleOffRequested(Originator)) {
+        ForgetEndedToggle(Originator);
         return false;
     }
     toggled = false;
@@ -61,7 +70,8 @@ bool QOR_Ability::ToggleOff(EntityPtr Originator, bool ForceToggleOff) {
     toggledAbilityObj.clear();
     for (const auto& obj : ending)
         if (obj && obj->activeInHierarchy()) DestroyAbility(obj.get());
-    if (Originator->LogInformationAbout(LoggingType::AbilityActivation)) Originator->AddToAbilityLog(name + " toggled off");
+    if (Originator->LogInformationAbout(LoggingType::AbilityActivation))
+        Originator->AddToAbilityLog(name + " toggled off");
     if (!canCastWhenToggled && repeatInitiatingAnimationWhilstToggled) {
         const auto state = AbilityAnimationState::Initiate;
         if (initiatingAnimationRunnerOnEntity) EndAnimationRunner(state, Originator->animationRunner(), 0.0f);
@@ -73,12 +83,14 @@ bool QOR_Ability::ToggleOff(EntityPtr Originator, bool ForceToggleOff) {
         if (initiatingAnimateOnEntity) EndAnimation(state, Originator->animator());
         if (initiatingAnimateOnScrollGraphic) EndAnimation(state, GetCurrentScrollAbilityAnimator(Originator));
         if (initiatingAnimateOnWeapon)
-            for (engine::Animator* animator : Originator->GetCurrentEquippedWeaponAnimators()) EndAnimation(state, animator);
+            for (engine::Animator* animator : Originator->GetCurrentEquippedWeaponAnimators())
+                EndAnimation(state, animator);
         auto& host = QOR_Utilities::mbSurrogate();
         if (stopMovementOnInitiate)
             host.StartCoroutine(ToggleOriginatorsMovement(Originator, true, stopMovementOnInitiateFreezePosition,
                                                           stopMovementOnInitiateDisableComponents, 0.0f));
-        if (stopMovementOnInitiateRaiseEvent) host.StartCoroutine(RaiseOriginatorsToggleMovementEvent(Originator, true, 0.0f));
+        if (stopMovementOnInitiateRaiseEvent)
+            host.StartCoroutine(RaiseOriginatorsToggleMovementEvent(Originator, true, 0.0f));
     }
     Originator->ToggledAbilityRestrictsAbilityActivation(false);
     return true;

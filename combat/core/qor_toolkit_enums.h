@@ -29,7 +29,15 @@ enum class TravelType {
 };
 
 // Where an ability object or stage graphic starts.
-enum class StartingPosition { Self = 0, Target = 1, OnObject = 2, OnWorld = 3, CameraCenter = 4, OnTag = 5, OnSelfTag = 6 };
+enum class StartingPosition {
+    Self = 0,
+    Target = 1,
+    OnObject = 2,
+    OnWorld = 3,
+    CameraCenter = 4,
+    OnTag = 5,
+    OnSelfTag = 6
+};
 
 // A single input or a recorded sequence of keys.
 enum class TriggerType { Input = 0, InputCombo = 1 };
@@ -114,8 +122,8 @@ struct QOR_GlobalPortal {
 ENGINE_ENUM_NAMES(QORToolkit::QORIntegrationType, "QOR", "CharacterKit", "ExternalAI", "CharacterKit2");
 ENGINE_ENUM_NAMES(QORToolkit::TargetSelectType, "None", "Mouse", "Crosshair");
 ENGINE_ENUM_NAMES(QORToolkit::AbilityType, "Projectile", "RayCast", "Melee");
-ENGINE_ENUM_NAMES(QORToolkit::TravelType, "Forward", "SelectedTarget", "Self", "ToWorld", "Mouse2D", "NoTravel", "Crosshair",
-                  "MouseForward", "CustomScript", "MouseTarget", "NearestTag");
+ENGINE_ENUM_NAMES(QORToolkit::TravelType, "Forward", "SelectedTarget", "Self", "ToWorld", "Mouse2D", "NoTravel",
+                  "Crosshair", "MouseForward", "CustomScript", "MouseTarget", "NearestTag");
 ENGINE_ENUM_NAMES(QORToolkit::StartingPosition, "Self", "Target", "OnObject", "OnWorld", "CameraCenter", "OnTag",
                   "OnSelfTag");
 ENGINE_ENUM_NAMES(QORToolkit::TriggerType, "Input", "InputCombo");
