@@ -94,9 +94,6 @@ X(void, DisableCurrentScrollAbility, (bool MinNumberOfEnabledConstraint, int Min
 X(void, SwapCurrentScrollAbility, (int NewScrollAbilityID, bool MinNumberOfEnabledConstraint, int MinNumberOfEnabledToDisable)) \
 X(float, GetAbilityRemainingCooldown, (const std::string& AbilityName, bool ReturnPercentage)) \
 X(float, GetAbilityRemainingCooldown, (int AbilityID, bool ReturnPercentage)) \
-X(void, AdjustAbilityAmmo, (int AbilityID, int Value)) \
-X(EffectList, GetAbilitiesEffects, (int AbilityID)) \
-X(EffectList, GetAbilitiesEffects, (const std::string& AbilityName)) \
 X(void, ApplyAbilitiesEffects, (int AbilityID, engine::GameObject* EffectTarget, bool AddedBySplash)) \
 X(void, ApplyAbilitiesEffects, (const std::string& AbilityName, engine::GameObject* EffectTarget, bool AddedBySplash)) \
 X(AbilityGroupPtr, FindAbilityGroup, (int AbilityGroupID)) \
@@ -348,6 +345,10 @@ public:
     void TriggerCurrentScrollAbility();
     void ForceAbilityActivation(int AbilityID);
     void ForceAbilityActivation(const std::string& AbilityName);
+    EffectList GetAbilitiesEffects(int AbilityID);
+    EffectList GetAbilitiesEffects(const std::string& AbilityName);
+    // The ability's own count, not a clip.
+    void AdjustAbilityAmmo(int AbilityID, int Value);
     std::vector<std::string> GetAllAbilityNames(bool EnabledOnly);
     DetailMap GetAbilityDetails(int AbilityID);
     DetailMap GetAbilityDetails(const std::string& AbilityName);

@@ -331,6 +331,20 @@ void QOR_Controller::ForceAbilityActivation(const std::string& AbilityName) {
     if (const AbilityPtr ability = FindAbility(AbilityName)) ActivateAbility(ability, true, true, true, false);
 }
 
+EffectList QOR_Controller::GetAbilitiesEffects(int AbilityID) {
+    const AbilityPtr ability = FindAbility(AbilityID);
+    return ability ? ability->effects : EffectList{};
+}
+
+EffectList QOR_Controller::GetAbilitiesEffects(const std::string& AbilityName) {
+    const AbilityPtr ability = FindAbility(AbilityName);
+    return ability ? ability->effects : EffectList{};
+}
+
+void QOR_Controller::AdjustAbilityAmmo(int AbilityID, int Value) {
+    if (const AbilityPtr ability = FindAbility(AbilityID)) ability->AdjustAmmo(Value, meEntity, true);
+}
+
 std::vector<std::string> QOR_Controller::GetAllAbilityNames(bool EnabledOnly) {
     std::vector<std::string> names;
     for (const AbilityPtr& ability : CurrentAbilities())

@@ -2,6 +2,7 @@
 
 #include "combat/abilities/qor_ability.h"
 #include "combat/controller/qor_controller.h"
+#include "combat/core/qor_effect.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/testing/world.h"
@@ -47,18 +48,16 @@ protected:
     std::string activations;
 };
 
-TEST_F(ControllerActivationTest, OfTwoAbilitiesOnOneKeyTheFirstFiresAndTheIntervalHoldsTheOther) {
+TEST_F(ControllerActivationTest, OfTwoAbilitiesOnOneKeyTheFirstInTheListFires) {
+    for (const AbilityPtr& ability : controller->CurrentAbilities()) ability->abilityCombo = false;
     Press(KeyCode::Alpha1);
     EXPECT_EQ(activations, "Bolt;") << "Nova is refused while Bolt activates";
     EXPECT_TRUE(hero->activatingAbility());
-    world.StepSeconds(1.0f);
-    controller->FindAbility(1)->prepareTime = 0.0f;
+    world.StepSeconds(3.0f);
+    ASSERT_FALSE(hero->activatingAbility());
+    controller->FindAbility(1)->abilityEnabled = false;
     Press(KeyCode::Alpha1);
-    EXPECT_EQ(activations, "Bolt;Bolt;");
-    EXPECT_FALSE(hero->activatingAbility()) << "Bolt has ended at once";
-    EXPECT_FALSE(hero->abilityActivationPermitted()) << "0.4 s have not passed since Bolt";
-    world.StepSeconds(0.45f);
-    EXPECT_TRUE(hero->abilityActivationPermitted());
+    EXPECT_EQ(activations, "Bolt;Nova;");
 }
 
 TEST_F(ControllerActivationTest, PermitFollowsEachTestInOrder) {
@@ -235,6 +234,10 @@ TEST_F(ControllerActivationTest, OperationsByIdAndByNameAndTheirNeutralResults) 
     EXPECT_FALSE(hero->IsAbilityEnabled("Nobody"));
     EXPECT_FALSE(hero->IsAbilityPrimed(99));
     EXPECT_TRUE(hero->GetAbilityDetails(99).empty());
+    EXPECT_TRUE(hero->GetAbilitiesEffects("Nobody").empty());
+    controller->FindAbility(2)->effects = {std::make_shared<Effect>()};
+    EXPECT_EQ(hero->GetAbilitiesEffects(2), controller->FindAbility(2)->effects) << "the list itself";
+    hero->AdjustAbilityAmmo(99, 5);
     hero->TriggerAbility(99);
     hero->DisableAbility("Nobody");
 

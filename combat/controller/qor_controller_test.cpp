@@ -341,7 +341,7 @@ TEST(ControllerScene, ThePowerButtonCastsTheHerosPunchThroughItsController) {
     EXPECT_NE(controller->diagnosticLog.back().find(": Preparing to activate PowerPunch"), std::string::npos);
     world.StepSeconds(0.5f);
     EXPECT_FALSE(controller->IsActivatingAbility());
-    EXPECT_EQ(world.Find("Canvas/ManaText")->GetComponent<engine::Text>()->text, "500/500");
+    EXPECT_EQ(world.Find("Canvas/ManaText")->GetComponent<engine::Text>()->text, "475/500") << "the punch is paid";
 }
 
 }  // namespace
