@@ -263,7 +263,8 @@ public:
     engine::Routine InitiateAbility(EntityPtr Originator);
 
     // ---------------------------------------------------------------- later stages the above call
-    // Thin until their stages are built: launch and ray cast, indicators, animations, ammo.
+    // The launch's steps that other stages call; the ray cast, indicators, animations and ammo
+    // stay thin until their stages are built.
     void InitiateRayCast(EntityPtr Originator);
     engine::Routine InitiateProjectile(EntityPtr Originator);
     engine::Routine SendProjectileToStartPosition(EntityPtr Originator,
@@ -283,7 +284,37 @@ public:
     void AdjustAmmo(int Value, EntityPtr Originator, bool AdjustAmmoOnly);
     engine::Routine StartCooldown(EntityPtr Originator);
 
+    // ---------------------------------------------------------------- launch
+    engine::Vector3 CalculateProjectileStartPosition(EntityPtr Originator, const AdditionalStartingPosition* Record);
+    engine::Routine CreateProjectile(EntityPtr Originator, engine::Vector3 StartingPosition,
+                                     engine::Vector3 StartingPositionOffset, float StartingPositionForwardOffset,
+                                     float StartingPositionRightOffset,
+                                     engine::Ref<engine::GameObject> StartingPositionObject,
+                                     engine::Vector3 StartingRotation, bool ActivateWeaponTrail,
+                                     int WeaponTrailGraphicIteration);
+    engine::GameObject* GetAbilityObject(EntityPtr Originator, engine::Vector3 StartingPosition, bool CreateNew);
+    engine::Routine ActivateAbilityColliders(engine::Ref<engine::GameObject> AbilityObj);
+    void ActivateTravelScript(engine::GameObject* AbilityObj, EntityPtr Originator,
+                              engine::GameObject* StartingPositionObject, engine::Vector3 StartingPositionOffset,
+                              float StartingPositionForwardOffset, float StartingPositionRightOffset);
+    void ActivateProjectileScript(engine::GameObject* AbilityObj, EntityPtr Originator);
+    void DisableTravelScripts(engine::GameObject* AbilityObj);
+    int GetActiveCount(EntityPtr Originator) const;
+    engine::GameObject* GetLongestActive(EntityPtr Originator) const;
+    void DestroyLongestActive(EntityPtr Originator);
+
     // ---------------------------------------------------------------- hits
+    void ApplyAbilityEffectsToObject(engine::GameObject* Obj, EntityPtr Originator, engine::GameObject* Projectile,
+                                     engine::Vector3 HitPoint, bool AddedBySplash, bool IsEffectLink,
+                                     float SecondsPrepared);
+    EffectList& GetAllEffects() { return effects; }
+    engine::GameObject* ActivateGraphicAtPosition(AbilityPositionGraphicType GraphicType, engine::Vector3 Position,
+                                                  engine::Quaternion Rotation);
+    void DisableProjectile(engine::GameObject* AbilityObj, EntityPtr Originator, engine::GameObject* CollidedObject);
+    void RevertFromSurroundingObject(engine::GameObject* ObjectToRevert, engine::GameObject* ProjectileParent,
+                                     EntityPtr Originator);
+    engine::Routine ActivateHitStop(EntityPtr Originator, EntityPtr EntityHit);
+    bool MeleeAttackInterrupted(EntityPtr Originator) const;
     void ActivateLinkedAbilities(EntityPtr Originator);
 
     // ---------------------------------------------------------------- graphics
@@ -412,6 +443,8 @@ private:
     engine::Vector3 rayCastTargetPosition{0.0f};
     // Set while this ability passes its trigger on, so a loop of links ends where it began.
     bool propagatingTriggerLinks = false;
+    // The activation whose completion was last raised when its objects ended.
+    float completionRaisedForActivation = -1.0f;
 };
 
 }  // namespace QORToolkit

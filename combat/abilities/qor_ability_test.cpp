@@ -242,7 +242,6 @@ TEST_F(AbilityArena, ActivationChecksInTheirOrder) {
     for (const GateCase& c : cases) {
         SCOPED_TRACE(c.what);
         controller->Abilities.clear();
-        controller->diagnosticLog.clear();
         controller->canActivateAbilities = true;
         controller->hitRestrictsAbilityActivation = controller->enableAI = false;
         controller->crosshairEnabled = false;
@@ -252,6 +251,7 @@ TEST_F(AbilityArena, ActivationChecksInTheirOrder) {
         });
         if (c.press) TouchInput::PressKey(KeyCode::Alpha1);
         world.StepFrames(1);
+        controller->diagnosticLog.clear();  // earlier cases' objects may still be logging contacts
         EXPECT_EQ(Offer(*blast), c.passes);
         EXPECT_EQ(LastDiagnostic(), c.diagnostic);
         TouchInput::ReleaseKey(KeyCode::Alpha1);

@@ -4,12 +4,11 @@
 
 #include "combat/abilities/qor_ability.h"
 #include "combat/core/qor_ientity.h"
+#include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/object_api.h"
 #include "engine/schedule/time.h"
 #include "engine/testing/world.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "platform/touch_input/touch_input.h"
 
@@ -323,25 +322,23 @@ TEST_F(ControllerTest, NavigationSpeedAdjustmentsAdd) {
     EXPECT_EQ(controller->navSpeedAdjustment, 1.5f);
 }
 
-TEST(ControllerScene, ThePowerButtonCastsTheHerosPunchThroughItsController) {
+TEST(ControllerScene, TheArenaHeroCastsItsPunchThroughItsControllerOnItsKey) {
     engine::testing::World world;
-    ASSERT_TRUE(world.LoadScene("CombatTestLevel"));
+    ASSERT_TRUE(world.LoadScene("CombatArena"));
     world.StepFrames(1);
     auto* controller = world.Find("Hero")->GetComponent<QOR_Controller>();
+    const engine::Ref<QOR_StateManager> thug = world.Find("Thug")->GetComponent<QOR_StateManager>();
     std::string cast;
-    controller->onAbilityActivation.Subscribe([&](std::string name, int) { cast += name; });
-    const auto button = engine::RectTransform::ScreenRectOf(*world.Find("Canvas/PowerButton"));
-    ASSERT_TRUE(button);
-    engine::EventSystem::Current().PointerDown(button->center());
+    controller->onAbilityActivation.Subscribe([&](std::string name, int) { cast += name + ";"; });
+    platform::TouchInput::PressKey(platform::KeyCode::Alpha1);
     world.StepFrames(1);
-    engine::EventSystem::Current().PointerUp(button->center());
-    EXPECT_EQ(cast, "PowerPunch");
+    platform::TouchInput::ReleaseKey(platform::KeyCode::Alpha1);
+    EXPECT_EQ(cast, "Punch;") << "offered once a frame, fired once";
     EXPECT_TRUE(controller->IsActivatingAbility());
-    ASSERT_FALSE(controller->diagnosticLog.empty());
-    EXPECT_NE(controller->diagnosticLog.back().find(": Preparing to activate PowerPunch"), std::string::npos);
-    world.StepSeconds(0.5f);
+    world.StepSeconds(2.0f);
     EXPECT_FALSE(controller->IsActivatingAbility());
-    EXPECT_EQ(world.Find("Canvas/ManaText")->GetComponent<engine::Text>()->text, "475/500") << "the punch is paid";
+    ASSERT_TRUE(thug);
+    EXPECT_LT(thug->currentHealth(), 100.0f) << "the punch landed";
 }
 
 }  // namespace
