@@ -339,6 +339,14 @@ TEST(ControllerScene, TheArenaHeroCastsItsPunchThroughItsControllerOnItsKey) {
     EXPECT_FALSE(controller->IsActivatingAbility());
     ASSERT_TRUE(thug);
     EXPECT_LT(thug->currentHealth(), 100.0f) << "the punch landed";
+
+    const auto pooled = [] { return QOR_Utilities::qorPool()->transform()->children().size(); };
+    const std::size_t before = pooled();
+    ASSERT_GT(before, 0u);
+    controller->Reload();
+    controller->Reload();
+    world.StepFrames(1);
+    EXPECT_EQ(pooled(), before) << "reloading leaves no pooled object behind";
 }
 
 }  // namespace
