@@ -124,7 +124,7 @@ TEST_F(Holster, AWholeClipReloadTakesItsDurationAndAFullClipNeedsNone) {
     gun->reloadDuration = 2.0f;
     Run(gun->ReloadAmmo(hero));
     EXPECT_TRUE(gun->IsReloading());
-    EXPECT_FALSE(controller->canActivateAbilities) << "held off while the reload starts";
+    EXPECT_FALSE(controller->AbilityActivationPermitted()) << "held off while the reload starts";
     world.StepSeconds(1.9f);
     EXPECT_EQ(gun->GetAmmoCount(), 10);
     world.StepSeconds(0.2f);

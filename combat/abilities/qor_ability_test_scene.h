@@ -64,8 +64,12 @@ protected:
 
     // The last diagnostic line without its date and time.
     std::string LastDiagnostic() const {
-        if (controller->diagnosticLog.empty()) return {};
-        const std::string& line = controller->diagnosticLog.back();
+        // Cooldowns of earlier casts end on their own time; the gate's answer is the line before them.
+        const auto& log = controller->diagnosticLog;
+        const auto it = std::find_if(log.rbegin(), log.rend(),
+                                     [](const std::string& l) { return !l.ends_with(" is ready to cast again"); });
+        if (it == log.rend()) return {};
+        const std::string& line = *it;
         const auto mark = line.find(": ");
         return mark == std::string::npos ? line : line.substr(mark + 2);
     }

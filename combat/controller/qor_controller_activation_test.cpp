@@ -190,9 +190,10 @@ TEST_F(ControllerActivationTest, AbilitiesWaitingOnAnEventAreEnabledByIt) {
     Press(KeyCode::Alpha1);
     world.StepSeconds(0.6f);
     EXPECT_TRUE(hero->IsAbilityEnabled(3)) << "Bolt's activation enables Beam";
-    ASSERT_FALSE(controller->diagnosticLog.empty());
-    EXPECT_NE(controller->diagnosticLog.back().find(": Beam enabled due to after event ability: Activation"),
-              std::string::npos);
+    const auto& log = controller->diagnosticLog;
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.ends_with(": Beam enabled due to after event ability: Activation");
+    }));
 }
 
 TEST_F(ControllerActivationTest, OnlyThreeOrMoreAbilitiesOnOneTriggerSwapPlaces) {

@@ -131,7 +131,8 @@ TEST_F(ControllerTest, PoolsMakeNamedParkedIndicatorsAndReloadLeavesNoneBehind) 
     EXPECT_FALSE(indicator->activeSelf()) << "parked in the pool";
     EXPECT_EQ(indicator->transform()->parent(), QOR_Utilities::qorPool()->transform());
     EXPECT_EQ(controller->targetIndicatorSoft.get(), nullptr) << "no template, no indicator";
-    EXPECT_EQ(controller->abilityRangeIndicatorObj.get(), nullptr) << "no resource, no indicator";
+    ASSERT_NE(controller->abilityRangeIndicatorObj.get(), nullptr) << "made from its resource";
+    EXPECT_FALSE(controller->abilityRangeIndicatorObj->activeSelf()) << "parked until an ability shows it";
     EXPECT_EQ(world.log().CountOf(engine::LogType::Error), 0) << "and no message";
     controller->Reload();
     controller->Reload();
