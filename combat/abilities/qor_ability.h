@@ -19,6 +19,10 @@
 namespace engine {
 class Animator;
 class GameObject;
+class RawImage;
+class Text;
+struct Ray;
+struct RaycastHit;
 }  // namespace engine
 
 namespace QORToolkit {
@@ -263,8 +267,7 @@ public:
     engine::Routine InitiateAbility(EntityPtr Originator);
 
     // ---------------------------------------------------------------- later stages the above call
-    // The launch's steps that other stages call; the ray cast, indicators, animations and ammo
-    // stay thin until their stages are built.
+    // The launch's steps that other stages call, the ray cast, indicators, animations and ammo.
     void InitiateRayCast(EntityPtr Originator);
     engine::Routine InitiateProjectile(EntityPtr Originator);
     engine::Routine SendProjectileToStartPosition(EntityPtr Originator,
@@ -331,6 +334,23 @@ public:
     void scrollAbilityAesthetic(engine::GameObject* Value);
     engine::Animator* GetCurrentScrollAbilityAnimator(EntityPtr Originator);
     QOR_AnimationsRunner* GetCurrentScrollAbilityAnimationRunner(EntityPtr Originator);
+    engine::Routine InitialiseScrollAbility(EntityPtr Originator, bool ActivateAesthetic);
+    engine::Routine DeinitializeScrollAbility(EntityPtr Originator, bool ActivateAesthetic);
+    // The clip of a reloading ability, else the plain count.
+    int GetAmmoCount() const;
+    engine::Routine ReloadAmmo(EntityPtr Originator);
+    void DisplayAmmoOnGUI(engine::Text* AmmoGUIText, bool Enabled);
+    void DisplayIcon(engine::RawImage* ImageGUI, bool Enabled);
+    float GetRemainingCooldown(EntityPtr Originator, bool ReturnPercentage);
+
+    // ---------------------------------------------------------------- graphics and events
+    engine::Routine EnableGraphic(engine::Ref<engine::GameObject> GraphicObj, EntityPtr Originator,
+                                  AbilityGraphicType GraphicType, bool IgnoreDelay,
+                                  int AdditionalStartPositionIteration);
+    void RaiseOriginatorsAbilityBeforeTargetEvent(EntityPtr Originator, bool Enabled);
+    void RaiseOriginatorsDefyGravityEvent(EntityPtr Originator, bool Enable);
+    // The stage graphics shown and not yet returned.
+    const ObjectList& ActiveGraphics() const { return activeGraphics; }
 
 private:
     std::shared_ptr<QOR_Ability> Self() { return shared_from_this(); }
@@ -393,6 +413,36 @@ private:
     bool InitiatingKeyEvent() const;
     engine::Routine WaitForAnimationPercentage(EntityPtr Originator);
     void PayCosts(const EntityPtr& Originator);
+
+    // Animation, ammo, graphic and ray-cast helpers.
+    struct StageAnimationSettings {
+        QOR_AnimationClipReference& clip;
+        float speed;
+        float delay;
+        QOR_AvatarMaskReference& mask;
+        const std::string& parameter;
+        AnimatorParameterType parameterType;
+        const std::string& onValue;
+        const std::string& offValue;
+    };
+    struct GraphicPlacement;
+    StageAnimationSettings AnimationSettingsOf(AbilityAnimationState State);
+    bool SkipsBlending(AbilityAnimationState State) const;
+    bool IsReloadingAbility() const { return scrollAbility && useReload && UseAmmo; }
+    bool IsEquippedBy(const EntityPtr& Originator);
+    void FillClipOnFirstEquip();
+    void RefreshAmmoText(const EntityPtr& Originator);
+    engine::Routine ScrollAnimationPhase(EntityPtr Originator, AbilityAnimationState State);
+    StageAnimations StartReloadAnimations(const EntityPtr& Originator);
+    bool MoveReloadRounds(const EntityPtr& Originator);
+    void ReturnGraphicNow(engine::GameObject* Graphic);
+    GraphicPlacement PlacementOf(const EntityPtr& Originator, AbilityGraphicType GraphicType, int Iteration);
+    engine::GameObject* PickGraphic(AbilityGraphicType GraphicType);
+    static engine::GameObject* PickParked(const ObjectList& Pool);
+    engine::Ray RayCastAimRay(const EntityPtr& Originator, engine::Vector3 Point, bool Viewport, engine::Vector3 Start);
+    std::vector<engine::RaycastHit> GatherRayCastHits(const engine::Ray& Ray);
+    bool RayCastPassesOver(QOR_IEntity& Originator, const engine::RaycastHit& Hit) const;
+    bool RayCastRefuses(QOR_IEntity& Originator, QOR_IEntity& Entity, engine::GameObject* Obj) const;
 
     // Pool helpers.
     engine::GameObject* FillPool(ObjectList& Pool, int Count, engine::GameObject* Template, engine::GameObject* Child);

@@ -434,6 +434,4 @@ engine::GameObject* QOR_Ability::GetLongestActive(EntityPtr Originator) const {
 
 void QOR_Ability::DestroyLongestActive(EntityPtr Originator) { DestroyAbility(GetLongestActive(Originator)); }
 
-void QOR_Ability::InitiateRayCast(EntityPtr) {}
-
 }  // namespace QORToolkit

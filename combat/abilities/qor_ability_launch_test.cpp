@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/abilities/qor_ability.h"
+#include "combat/abilities/qor_ability_test_scene.h"
 #include "combat/abilities/qor_projectile.h"
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_ientity.h"
@@ -83,7 +84,8 @@ TEST_F(LaunchHall, TheOldestObjectEndsWhenTheLimitIsPassed) {
 TEST_F(LaunchHall, TheColliderKeyBeatsTheTimedSwitch) {
     const AbilityPtr trap = Ability(2);
     LaunchOne(*trap, world.Find("Hero"));
-    engine::GameObject* obj = trap->AbilityPool().front().get();
+    engine::GameObject* obj = testing::LaunchedObject(*trap);
+    ASSERT_NE(obj, nullptr);
     auto* collider = obj->GetComponent<engine::Collider>();
     EXPECT_FALSE(collider->enabled) << "off until the time or the key";
     world.StepSeconds(0.5f);
@@ -106,7 +108,8 @@ TEST_F(LaunchHall, TheColliderKeyWaitEndsWithItsObject) {
     world.StepFrames(1);
     const auto before = world.engine().routines().count();
     LaunchOne(*trap, world.Find("Hero"));
-    engine::GameObject* obj = trap->AbilityPool().front().get();
+    engine::GameObject* obj = testing::LaunchedObject(*trap);
+    ASSERT_NE(obj, nullptr);
     world.StepSeconds(0.4f);
     EXPECT_GT(world.engine().routines().count(), before) << "waiting for the key";
     obj->GetComponent<QOR_Projectile>()->SoftDestroy();
@@ -119,7 +122,8 @@ TEST_F(LaunchHall, AHitBoxRidesOnItsStartObject) {
     const AbilityPtr jab = Ability(3);
     engine::GameObject* hand = world.Find("Hero/Hand");
     LaunchOne(*jab, hand);
-    engine::GameObject* box = jab->AbilityPool().front().get();
+    engine::GameObject* box = testing::LaunchedObject(*jab);
+    ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->transform()->parent(), hand->transform());
     EXPECT_EQ(box->name, "QOR*_Jab");
     world.Find("Hero")->transform()->SetPosition(engine::Vector3(3.0f, 0.0f, 0.0f));

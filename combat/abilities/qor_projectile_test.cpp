@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/abilities/qor_ability.h"
+#include "combat/abilities/qor_ability_test_scene.h"
 #include "combat/abilities/qor_projectile_travel.h"
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_ientity.h"
@@ -69,10 +70,11 @@ protected:
 
 TEST_F(ProjectileRange, BoltsFlyHitTakeTheirPotencyKillOnceAndReturnToThePool) {
     const AbilityPtr bolt = Cast(0);
-    ASSERT_EQ(bolt->AbilityPool().size(), 1u);
-    engine::GameObject* first = bolt->AbilityPool().front().get();
+    EXPECT_EQ(bolt->AbilityPool().size(), 7u) << "filled at start-up for its 3 s, none made anew";
+    engine::GameObject* first = testing::LaunchedObject(*bolt);
+    ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->name, "QOR*_Bolt");
-    EXPECT_TRUE(first->activeInHierarchy());
+    EXPECT_EQ(Active(*bolt), 1);
     world.StepSeconds(0.4f);
     EXPECT_EQ(dummy->currentHealth(), 50.0f) << "still in flight";
     world.StepSeconds(0.3f);
@@ -263,7 +265,7 @@ protected:
     engine::GameObject* Fire() {
         EXPECT_TRUE(bolt->Activate(hero, true, false, false, false));
         world.StepFrames(1);
-        return bolt->AbilityPool().empty() ? nullptr : bolt->AbilityPool().front().get();
+        return testing::LaunchedObject(*bolt);
     }
 
     engine::testing::World world;

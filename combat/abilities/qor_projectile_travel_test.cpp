@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/abilities/qor_ability.h"
+#include "combat/abilities/qor_ability_test_scene.h"
 #include "combat/abilities/qor_projectile.h"
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_ientity.h"
@@ -126,8 +127,9 @@ TEST(TravelLaunched, ABoomerangReturnsAndEnds) {
     const AbilityPtr disc = world.Find("Hero")->GetComponent<QOR_Controller>()->Abilities.front();
     ASSERT_TRUE(disc->Activate(hero, true, false, false, false));
     world.StepSeconds(0.5f);
-    ASSERT_EQ(disc->AbilityPool().size(), 1u);
-    engine::GameObject* obj = disc->AbilityPool().front().get();
+    EXPECT_EQ(disc->AbilityPool().size(), 4u) << "filled at start-up, none made anew";
+    engine::GameObject* obj = testing::LaunchedObject(*disc);
+    ASSERT_NE(obj, nullptr);
     EXPECT_NEAR(obj->transform()->position().z, 5.0f, 0.4f);
     world.StepSeconds(0.4f);
     EXPECT_TRUE(obj->activeInHierarchy()) << "on its way back";
