@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -26,10 +27,20 @@ private:
         std::string name;
         double due;
         double period;  // 0 for a single call
-        std::uint64_t seq;
         std::function<void()> call;
     };
-    std::vector<Call> calls_;
+    // The calls of one owner by name, each name's in the order they were added.
+    using OwnerCalls = std::unordered_map<std::string, std::vector<std::uint64_t>>;
+
+    static std::uint64_t Key(ObjectId owner) { return std::uint64_t{owner.index} << 32 | owner.generation; }
+    static ObjectId OwnerOf(std::uint64_t key) {
+        return {static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key)};
+    }
+    void Remove(std::uint64_t seq);
+
+    // Keyed by the order of adding, so a behaviour's cancel needs no walk over everyone's calls.
+    std::unordered_map<std::uint64_t, Call> calls_;
+    std::unordered_map<std::uint64_t, OwnerCalls> byOwner_;
     std::uint64_t seq_ = 0;
 };
 

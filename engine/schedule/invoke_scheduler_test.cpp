@@ -63,6 +63,35 @@ TEST_F(NamedCalls, SameNameTwiceAddsASecondCallAndCancelAllStopsBoth) {
     EXPECT_EQ(fired.size(), 2u);
 }
 
+// Across owners: due order, ties in the order added; a cancel by name touches only that owner's
+// calls of that name, also when an earlier call of the same run makes it.
+TEST_F(NamedCalls, FireInDueOrderAcrossOwnersAndCancelOnlyTheOwnersName) {
+    Caller* other = world.engine().CreateGameObject("Other")->AddComponent<Caller>();
+    InvokeScheduler& calls = world.engine().invokes();
+    std::vector<std::string> order;
+    const auto note = [&order](std::string label) { return [&order, label] { order.push_back(label); }; };
+    calls.Add(caller->id(), "x", 2.0, 0.0, note("late x"));
+    calls.Add(other->id(), "x", 1.0, 0.0, note("other x"));
+    calls.Add(caller->id(), "y", 1.0, 0.0, [&] {
+        order.push_back("y");
+        calls.Cancel(other->id(), "w");
+    });
+    calls.Add(other->id(), "w", 1.5, 0.0, note("w"));
+    calls.Add(other->id(), "tie", 1.0, 0.0, note("tie"));
+    calls.Add(caller->id(), "x", 0.5, 0.0, note("early x"));
+    calls.Add(other->id(), "tick", 0.5, 1.0, note("tick"));
+    calls.Cancel(other->id(), "x");
+    calls.Run(2.0);
+    EXPECT_EQ(order, (std::vector<std::string>{"early x", "tick", "y", "tie", "late x"}));
+    EXPECT_FALSE(calls.Pending(caller->id()));
+    EXPECT_FALSE(calls.Pending(other->id(), "w"));
+    EXPECT_TRUE(calls.Pending(other->id(), "tick"));
+    EXPECT_EQ(calls.count(), 1u);
+    calls.Run(2.5);
+    EXPECT_EQ(order.back(), "tick");
+    EXPECT_EQ(order.size(), 6u);
+}
+
 TEST_F(NamedCalls, GoneWhenTheBehaviourIsDestroyed) {
     caller->InvokeRepeating("Tick", 0.1f, 0.1f, Record());
     Destroy(caller);
