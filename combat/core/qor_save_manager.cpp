@@ -41,6 +41,18 @@ constexpr std::string_view kTempMark = ".tmp";
 
 // ---------------------------------------------------------------- JSON text
 
+// An ASCII character that JSON text must escape, spelt as the JSON library spells it.
+void AppendEscape(std::string& out, char c) {
+    constexpr std::string_view kShort = "\"\\\b\t\n\f\r";
+    constexpr std::string_view kLetter = "\"\\btnfr";
+    if (const auto at = kShort.find(c); at != std::string_view::npos) {
+        out += '\\';
+        out += kLetter[at];
+        return;
+    }
+    fmt::format_to(std::back_inserter(out), "\\u{:04x}", static_cast<unsigned>(c));
+}
+
 // A JSON string. The big texts of a save (component JSON, Base64) are plain ASCII, escaped here
 // in runs; other text is left to the JSON library, which checks its UTF-8.
 void AppendText(std::string& out, std::string_view text) {
@@ -54,8 +66,7 @@ void AppendText(std::string& out, std::string_view text) {
         const auto special = std::find_if_not(at, text.end(), plain);
         out.append(at, special);
         if (special == text.end()) break;
-        const std::string escaped = json(std::string(1, *special)).dump();
-        out.append(escaped, 1, escaped.size() - 2);
+        AppendEscape(out, *special);
         at = special + 1;
     }
     out += '"';
@@ -94,12 +105,13 @@ std::string LocalDateTime() {
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0) return std::nullopt;
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) return std::nullopt;
+    return text;
 }
 
 // Player text in a log line: quoted and escaped, so it stays on one line.
@@ -294,6 +306,11 @@ bool IsPathReference(const json& value) {
     return ref != value.end() && ref->is_string();
 }
 
+bool HasPathReference(const json& value) {
+    if (IsPathReference(value)) return true;
+    return value.is_structured() && std::any_of(value.begin(), value.end(), HasPathReference);
+}
+
 // Paths back to the live objects of this run; a path that names nothing now reads as none.
 void PathsToIds(json& value, SceneIndex& scene) {
     if (IsPathReference(value)) {
@@ -317,12 +334,14 @@ template <class T> std::string ComponentText(engine::GameObject& object) {
 
 // A saved text that no longer fits the scene (a wired call whose method is gone) is reported and
 // the component's remaining fields keep their values.
-template <class T> bool OverwriteComponent(T& component, json& saved, SceneIndex& scene) {
+template <class T> bool OverwriteComponent(T& component, const json& saved, SceneIndex& scene) {
     if (saved.is_null()) return false;
     if constexpr (engine::Record<T>) {
-        PathsToIds(saved, scene);
+        // The parsed text may be shared by several records: only one with paths is copied.
+        std::optional<json> withIds;
+        if (HasPathReference(saved)) PathsToIds(withIds.emplace(saved), scene);
         try {
-            engine::FieldReader reader(saved, &engine::RunTimeCopies(), false, "save file");
+            engine::FieldReader reader(withIds ? *withIds : saved, &engine::RunTimeCopies(), false, "save file");
             component.Fields(reader);
         } catch (const engine::LoadError& failure) {
             engine::Debug::LogError(fmt::format("Loading: the saved {} of '{}' is left out: {}",
@@ -377,20 +396,34 @@ std::vector<engine::GameObject*> ObjectsToSave(const std::vector<std::string>& I
 // One record with its component texts parsed, so a bad text stops the load before it changes anything.
 struct LoadRecord {
     const GameData* data;
-    json controller;
-    json stateManager;
-    json weaponPickUp;
+    const json* controller;
+    const json* stateManager;
+    const json* weaponPickUp;
 };
 
-std::optional<std::vector<LoadRecord>> ParseRecords(const SaveData& data, std::string& error) {
+// Entities of one kind in one state save the same component text, so each text is parsed once.
+class ParsedTexts {
+public:
+    const json* Parse(const std::string& text, std::string& error) {
+        if (const auto found = parsed_.find(text); found != parsed_.end()) return &found->second;
+        auto parsed = ParseComponentText(text, error);
+        if (!parsed) return nullptr;
+        return &parsed_.emplace(text, std::move(*parsed)).first->second;
+    }
+
+private:
+    std::unordered_map<std::string, json> parsed_;
+};
+
+std::optional<std::vector<LoadRecord>> ParseRecords(const SaveData& data, ParsedTexts& texts, std::string& error) {
     std::vector<LoadRecord> records;
     records.reserve(data.saveData.size());
     for (const GameData& record : data.saveData) {
-        auto controller = ParseComponentText(record.dataQOR_Controller, error);
-        auto stateManager = controller ? ParseComponentText(record.dataQOR_StateManager, error) : std::nullopt;
-        auto pickUp = stateManager ? ParseComponentText(record.dataQOR_WeaponPickUp, error) : std::nullopt;
+        const json* controller = texts.Parse(record.dataQOR_Controller, error);
+        const json* stateManager = controller ? texts.Parse(record.dataQOR_StateManager, error) : nullptr;
+        const json* pickUp = stateManager ? texts.Parse(record.dataQOR_WeaponPickUp, error) : nullptr;
         if (!pickUp) return std::nullopt;
-        records.push_back({&record, std::move(*controller), std::move(*stateManager), std::move(*pickUp)});
+        records.push_back({&record, controller, stateManager, pickUp});
     }
     return records;
 }
@@ -408,13 +441,14 @@ engine::GameObject* MatchObject(const GameData& record, SceneIndex& scene) {
     return next;
 }
 
-void ApplyRecord(LoadRecord& record, engine::GameObject& object, bool LoadTransform, bool LoadEnableState,
+void ApplyRecord(const LoadRecord& record, engine::GameObject& object, bool LoadTransform, bool LoadEnableState,
                  SceneIndex& scene) {
     if (auto* controller = object.GetComponent<QOR_Controller>())
-        if (OverwriteComponent(*controller, record.controller, scene)) controller->Reload();
+        if (OverwriteComponent(*controller, *record.controller, scene)) controller->Reload();
     if (auto* stateManager = object.GetComponent<QOR_StateManager>())
-        if (OverwriteComponent(*stateManager, record.stateManager, scene)) stateManager->Reload();
-    if (auto* pickUp = object.GetComponent<QOR_WeaponPickUp>()) OverwriteComponent(*pickUp, record.weaponPickUp, scene);
+        if (OverwriteComponent(*stateManager, *record.stateManager, scene)) stateManager->Reload();
+    if (auto* pickUp = object.GetComponent<QOR_WeaponPickUp>())
+        OverwriteComponent(*pickUp, *record.weaponPickUp, scene);
     const GameData& data = *record.data;
     if (LoadTransform) {
         const SaveQuaternion& r = data.transformRotation;
@@ -425,10 +459,10 @@ void ApplyRecord(LoadRecord& record, engine::GameObject& object, bool LoadTransf
     if (LoadEnableState) object.SetActive(data.objEnabled);
 }
 
-void ApplyRecords(std::vector<LoadRecord>& records, bool LoadTransform, bool LoadEnableState,
+void ApplyRecords(const std::vector<LoadRecord>& records, bool LoadTransform, bool LoadEnableState,
                   const std::vector<std::string>* OnlyLoadObjectName) {
     SceneIndex scene;
-    for (LoadRecord& record : records) {
+    for (const LoadRecord& record : records) {
         if (OnlyLoadObjectName && !Holds(*OnlyLoadObjectName, record.data->objName)) continue;
         engine::GameObject* object = MatchObject(*record.data, scene);
         if (!object) continue;
@@ -447,6 +481,7 @@ bool IsKnownScene(const std::string& name) {
 struct LoadPlan {
     SaveMaster master;
     SaveData data;
+    ParsedTexts texts;
     std::vector<LoadRecord> records;
 };
 
@@ -467,7 +502,7 @@ std::optional<LoadPlan> PlanLoad(const std::string& Text, const std::string& Cry
     auto data = ReadSaveData(plan->master.savedData, CryptoKey, error);
     if (!data) return std::nullopt;
     plan->data = std::move(*data);
-    auto records = ParseRecords(plan->data, error);
+    auto records = ParseRecords(plan->data, plan->texts, error);
     if (!records) return std::nullopt;
     plan->records = std::move(*records);
     return plan;
@@ -560,12 +595,12 @@ void QOR_SaveManager::LoadGameLocally(bool LoadPersistantObjectsOnly) {
                                 " does not exist in the following location: " + SaveFolder().string());
         return;
     }
-    const auto text = ReadWholeFile(*file);
+    auto text = ReadWholeFile(*file);
     if (!text) {
         LoadFailed("the file " + file->string() + " cannot be read");
         return;
     }
-    StartCoroutine(LoadSaveMaster(*text, LoadPersistantObjectsOnly, key32Char));
+    StartCoroutine(LoadSaveMaster(std::move(*text), LoadPersistantObjectsOnly, key32Char));
 }
 
 void QOR_SaveManager::NewLoadGameLocally(const std::string& SaveFileNameToLoad, bool LoadPersistantObjectsOnly) {
@@ -637,7 +672,9 @@ std::string QOR_SaveManager::UpdateSaveData(const std::string& Data,
     QOR_SaveManager* manager = Manager.get();
     std::optional<SaveData> earlier;
     if (manager && !Data.empty() && Data == manager->lastSavedDataText_ && CryptoKey == manager->lastSavedDataKey_) {
-        earlier = manager->lastSavedData_;
+        // Taken, not copied: the records are replaced below, and the text no longer names them.
+        earlier = std::move(manager->lastSavedData_);
+        manager->lastSavedDataText_.clear();
     } else {
         std::string error;
         earlier = ReadSaveData(Data, CryptoKey, error);
@@ -724,7 +761,8 @@ bool QOR_SaveManager::LoadSaveData(const std::string& Data, bool LoadTransform, 
                                    const std::string& CryptoKey, const std::vector<std::string>* OnlyLoadObjectName) {
     std::string error;
     const std::optional<SaveData> data = ReadSaveData(Data, CryptoKey, error);
-    auto records = data ? ParseRecords(*data, error) : std::nullopt;
+    ParsedTexts texts;
+    auto records = data ? ParseRecords(*data, texts, error) : std::nullopt;
     if (!records) {
         LoadFailed(error);
         return false;

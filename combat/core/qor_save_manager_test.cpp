@@ -121,6 +121,24 @@ TEST_F(SaveManagerTest, PlainSaveIsTheMasterRecordWithItsDataAsJsonText) {
     EXPECT_EQ(data["saveData"][3]["dataQOR_StateManager"], "") << "the crate carries no state manager";
 }
 
+// The save's own writer must spell text as the JSON library does at every level of nesting, so
+// one state always saves to the same bytes.
+TEST_F(SaveManagerTest, PlainSaveIsCompactJsonAtEveryLevel) {
+    std::string awkward = "q\"b\\c/\x7f";
+    for (char c = 1; c < 0x20; ++c) awkward += c;
+    Health("Hero").QORTag = {"Hero", awkward};
+    Health("Hero").currentHealth(12.5f);
+    manager().SaveGameLocally();
+    const auto compact = [](const std::string& text) { return nlohmann::ordered_json::parse(text).dump(); };
+    const std::string file = ReadFile(SaveFile());
+    EXPECT_EQ(compact(file), file);
+    const std::string data = json::parse(file)["savedData"];
+    EXPECT_EQ(compact(data), data);
+    const std::string hero = json::parse(data)["saveData"][0]["dataQOR_StateManager"];
+    EXPECT_EQ(compact(hero), hero);
+    EXPECT_EQ(json::parse(hero)["QORTag"][1], awkward);
+}
+
 TEST_F(SaveManagerTest, RoundTripRestoresTheSavedStatePlainAndEncrypted) {
     auto& controller = *world.Find("Hero")->GetComponent<QOR_Controller>();
     for (const std::string key : {"", kKey}) {
