@@ -319,6 +319,8 @@ void BulletWorld::Leave(Rigidbody& rigidbody) {
 
 void BulletWorld::Forget(Rigidbody& rigidbody) {
     if (rigidbody.record_) Release(rigidbody);
+    if (const auto entry = bodyOf_.find(rigidbody.gameObject()); entry != bodyOf_.end() && !entry->second)
+        bodyOf_.erase(entry);
     if (BodyRecord* parked = rigidbody.parked_) TakeSlot(parked_, parked->slot);
     rigidbody.parked_ = nullptr;
     rigidbody.world_ = nullptr;
@@ -348,7 +350,8 @@ std::vector<ColliderRecord*> BulletWorld::Release(Rigidbody& rigidbody) {
     BodyRecord* body = rigidbody.record_;
     rigidbody.velocity_ = FromBt(body->body->getLinearVelocity());
     rigidbody.angularVelocity_ = FromBt(body->body->getAngularVelocity());
-    bodyOf_.erase(rigidbody.gameObject());
+    // Emptied rather than erased: a pooled body comes back to it.
+    bodyOf_[rigidbody.gameObject()] = nullptr;
     std::vector<ColliderRecord*> carried = body->solids;
     carried.insert(carried.end(), body->followers.begin(), body->followers.end());
     carried.insert(carried.end(), body->wheels.begin(), body->wheels.end());
