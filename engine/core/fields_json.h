@@ -159,6 +159,20 @@ template <class V> struct FieldCodec<std::vector<V>> {
     }
 };
 
+// An optional value: null (or a missing field) for none.
+template <class V> struct FieldCodec<std::optional<V>> {
+    static void Read(const json& v, std::optional<V>& out, FieldReader& r, std::string_view f) {
+        if (v.is_null()) {
+            out.reset();
+            return;
+        }
+        V value{};
+        ReadValue(v, value, r, f);
+        out = std::move(value);
+    }
+    static json Write(const std::optional<V>& v) { return v ? WriteValue(*v) : json(nullptr); }
+};
+
 // A fixed-size list; data may give fewer items, the rest take their default.
 template <class V, std::size_t N> struct FieldCodec<std::array<V, N>> {
     static void Read(const json& v, std::array<V, N>& out, FieldReader& r, std::string_view f) {
@@ -231,6 +245,7 @@ template <Record R> struct FieldCodec<std::shared_ptr<R>> {
     }
 };
 
+// Only strict mode reads the names seen.
 template <class V> void FieldReader::operator()(const char* name, V& value) {
     if (strict_) seen_.insert(name);
     const auto it = object_.find(name);
