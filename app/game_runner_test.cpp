@@ -36,13 +36,13 @@ TEST(GameProgram, TwoRunsWithTheSameDataAndSeedTraceTheSame) {
     EXPECT_EQ(trace, Play(second.path(), 7));
 }
 
-TEST(GameProgram, TheDemoScriptPlaysFromTheSplashIntoTheCityWhereTheHeroDiesInTheWaterAndRevives) {
+TEST(GameProgram, TheDemoScriptPlaysIntoTheCityWhereTheHeroRevivesFromTheWaterAndDrivesATrafficCar) {
     engine::testing::TempDir save;
     RunOptions options;
     options.assets = engine::testing::World::BundledAssets();
     options.saveDir = save.path();
     options.script = options.assets / "demo_script.json";
-    options.seconds = 48.0f;
+    options.seconds = 52.0f;
     options.trace = true;
     std::ostringstream out;
     std::string error;
@@ -67,12 +67,43 @@ TEST(GameProgram, TheDemoScriptPlaysFromTheSplashIntoTheCityWhereTheHeroDiesInTh
                                  "death screen shown",
                                  "analytics open_world_death_by_water",
                                  "hero placed at SpawnPoint1",
-                                 "hero revived"};
+                                 "hero revived",
+                                 "EnterCarSensor",
+                                 "tap Canvas/EnterButton",
+                                 "attribution tc1u3k",
+                                 "hero enters TrafficCar2 at (-2.0, 0.5, -10.0)",
+                                 "hold Gas",
+                                 "tap Canvas/ExitButton",
+                                 "hero leaves TrafficCar2 at (11.0, 0.5, -10.0)"};
     std::size_t at = 0;
     for (const char* step : steps) {
         at = trace.find(step, at);
         ASSERT_NE(at, std::string::npos) << "missing, in order: " << step;
     }
+}
+
+TEST(GameProgram, TheCombatArenaPunchesAndShootsItsDummiesDead) {
+    engine::testing::TempDir save;
+    RunOptions options;
+    options.assets = engine::testing::World::BundledAssets();
+    options.saveDir = save.path();
+    options.scene = "CombatArena";
+    options.script = options.assets / "combat_script.json";
+    options.seconds = 7.0f;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    ASSERT_EQ(RunGame(options, out, error), 0) << error;
+    const std::string trace = out.str();
+    std::size_t at = 0;
+    for (const char* step :
+         {"event cast Hero Punch", "Thug collision validated", "event health Thug 50/100", "event health Thug 0/100",
+          "event death Thug", "event cast Hero Bolt", "event health Brute 50/75", "event health Brute 25/75",
+          "event health Brute 0/75", "event death Brute"}) {
+        at = trace.find(step, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step;
+    }
+    EXPECT_EQ(trace.find("event death Thug", trace.find("event death Thug") + 1), std::string::npos) << "dies once";
 }
 
 TEST(GameProgram, BadDataEndsWithAReason) {

@@ -332,7 +332,9 @@ void Engine::Destroy(Object* target, float delay) {
         if (object->destroyRequested_) return;
         object->destroyRequested_ = true;
     } else if (auto* component = dynamic_cast<Component*>(target)) {
-        if (component->destroyRequested_) return;
+        // Its object going takes it along: a component that removes itself as its object is
+        // destroyed (from OnDisable) must not be freed twice.
+        if (component->destroyRequested_ || component->gameObject()->destroyRequested()) return;
         if (component == component->transform()) {
             Debug::LogError("Destroying the Transform of an object is not permitted; destroy the object instead");
             return;

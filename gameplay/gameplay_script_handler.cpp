@@ -30,6 +30,7 @@
 #include "shell/nx_sound_center.h"
 #include "shell/screen_services.h"
 #include "shell/store_script_handler.h"
+#include "world/car_enter_exit.h"
 
 namespace gameplay {
 
@@ -234,11 +235,6 @@ template <class M> void GameplayScript_Handler::Methods(M& m) {
 
 ENGINE_COMPONENT(GameplayScript_Handler);
 
-#define GAMEPLAY_HUB_DEFINE_PENDING(R, name, params) \
-    R GameplayScript_Handler::name params {}
-GAMEPLAY_HUB_PENDING_MEMBERS(GAMEPLAY_HUB_DEFINE_PENDING)
-#undef GAMEPLAY_HUB_DEFINE_PENDING
-
 // ---------------------------------------------------------------- lifecycle
 
 void GameplayScript_Handler::Awake() {
@@ -310,12 +306,13 @@ void GameplayScript_Handler::OnePlayerSetUp(GameObject* pObj, GameObject* cObj) 
     if (cds_system && cObj) cds_system->SetCamera(RigCamera(*cObj));
 }
 
-// On foot the camera is child 0 of the rig. The seat controller will tell a helicopter
-// (child 0) and a bike (the rig itself) apart; until then every vehicle is a car, whose
-// camera is child 0 of child 0.
+// On foot and in a helicopter the camera is child 0 of the rig, on a bike the rig itself, in a
+// car child 0 of child 0. The vehicle in use decides, not the rig.
 engine::Camera* GameplayScript_Handler::RigCamera(GameObject& rig) const {
+    const world::CarEnterExit* seat = UsedAICar ? UsedAICar->GetComponent<world::CarEnterExit>() : nullptr;
+    if (seat && seat->isBike) return rig.GetComponent<engine::Camera>();
     engine::Transform* camera = Child(rig.transform(), 0);
-    if (UsedAICar) camera = Child(camera, 0);
+    if (UsedAICar && !(seat && seat->isHelicopter)) camera = Child(camera, 0);
     return ComponentOn<engine::Camera>(camera);
 }
 
@@ -448,6 +445,39 @@ void GameplayScript_Handler::OnFinishRopeAction() { Debug::Log("OnFinishRopeActi
 void GameplayScript_Handler::OnEnterClimbAction() { Debug::Log("OnEnterClimbAction"); }
 void GameplayScript_Handler::OnExitClimbAction() { Debug::Log("OnExitClimbAction"); }
 
+// ---------------------------------------------------------------- vehicle relays
+
+void GameplayScript_Handler::CarEnteringFunction() {
+    SeatRelay("Traffic Car", "CarEnteringFunction-Crash", &world::CarEnterExit::EnterCarFunction);
+}
+void GameplayScript_Handler::CarExitingFunction() {
+    SeatRelay(nullptr, "CarExitingFunction-Crash", &world::CarEnterExit::ExitCarFunction);
+}
+void GameplayScript_Handler::CarEnteringHeliFunction() {
+    SeatRelay("Traffic Heli", "CarEnteringHeliFunction-Crash", &world::CarEnterExit::EnterHeliFunction);
+}
+void GameplayScript_Handler::CarExitingHeliFunction() {
+    SeatRelay(nullptr, "CarExitingHeliFunction-Crash", &world::CarEnterExit::ExitHeliFunction);
+}
+void GameplayScript_Handler::CarEnteringBikeFunction() {
+    SeatRelay("Bike", "BikeEnteringFunction-Crash", &world::CarEnterExit::EnterBikeFunction);
+}
+void GameplayScript_Handler::CarExitingBikeFunction() {
+    SeatRelay(nullptr, "BikeExitingFunction-Crash", &world::CarEnterExit::ExitBikeFunction);
+}
+
+// A fault in the seat's operation leaves the hero as he was; the game goes on.
+void GameplayScript_Handler::SeatRelay(const char* first, const char* crash, void (world::CarEnterExit::*operation)()) {
+    world::CarEnterExit* seat = UsedAICar ? UsedAICar->GetComponent<world::CarEnterExit>() : nullptr;
+    if (!seat) return;
+    if (first) Debug::Log(first);
+    try {
+        (seat->*operation)();
+    } catch (const std::exception& fault) {
+        Debug::LogError(fmt::format("{}: {}", crash, fault.what()));
+    }
+}
+
 // ---------------------------------------------------------------- death and revive
 
 void GameplayScript_Handler::InterruptRope() {
@@ -508,6 +538,7 @@ void GameplayScript_Handler::PlayerInWater() {
         return;
     }
     Debug::Log("Failed");
+    if (auto* seat = UsedAICar->GetComponent<world::CarEnterExit>()) seat->ExitFromWater();
     Invoke("DeathScreen", 3.0f, [this] { DeathScreen(); });
 }
 

@@ -23,21 +23,14 @@ namespace QORToolkit {
 class QOR_StateManager;
 }
 
+namespace world {
+class CarEnterExit;
+}
+
 namespace gameplay {
 
 class AdsGamePlay;
 class CameraDistanceSystem;
-
-// The vehicle relays, which the vehicle seat controller fills in. Until then each does nothing.
-// clang-format off
-#define GAMEPLAY_HUB_PENDING_MEMBERS(X) \
-X(void, CarEnteringFunction, ()) \
-X(void, CarExitingFunction, ()) \
-X(void, CarEnteringHeliFunction, ()) \
-X(void, CarExitingHeliFunction, ()) \
-X(void, CarEnteringBikeFunction, ()) \
-X(void, CarExitingBikeFunction, ())
-// clang-format on
 
 // The hub of the gameplay scene "GameHero": every heads-up object, the hero and its camera
 // rigs, the vehicle pools, the current vehicle, the cheat table and the play counters. It
@@ -216,9 +209,13 @@ public:
     void OnEnterClimbAction();
     void OnExitClimbAction();
 
-#define GAMEPLAY_HUB_DECLARE_PENDING(R, name, params) R name params;
-    GAMEPLAY_HUB_PENDING_MEMBERS(GAMEPLAY_HUB_DECLARE_PENDING)
-#undef GAMEPLAY_HUB_DECLARE_PENDING
+    // The vehicle buttons, each acting on the seat of `UsedAICar`.
+    void CarEnteringFunction();
+    void CarExitingFunction();
+    void CarEnteringHeliFunction();
+    void CarExitingHeliFunction();
+    void CarEnteringBikeFunction();
+    void CarExitingBikeFunction();
 
     // Death and revive.
     void CheckPlayerHealth(const std::string& objName, QORToolkit::QOR_StateManager* stif);
@@ -237,6 +234,7 @@ private:
     engine::Camera* RigCamera(engine::GameObject& rig) const;
     void ShowButtons(bool shown);
     void InterruptRope();
+    void SeatRelay(const char* first, const char* crash, void (world::CarEnterExit::*operation)());
     engine::Routine ReloadAfterDeath();
 
     // One death at a time: a killer death until its reload, a water death until its revive.

@@ -15,10 +15,30 @@ void PlayRandomAudio::Awake() {
 }
 
 void PlayRandomAudio::PlayerDeathClip() {
-    GameplayScript_Handler* hub = GameplayScript_Handler::instance.get();
-    if (!hub || hub->playerDeathSound.empty() || !audioSource) return;
-    const int pick = engine::Random::Range(0, static_cast<int>(hub->playerDeathSound.size()));
-    audioSource->clip = hub->playerDeathSound[static_cast<std::size_t>(pick)];
+    if (GameplayScript_Handler* hub = GameplayScript_Handler::instance.get()) PlayOneOf(hub->playerDeathSound);
+}
+
+void PlayRandomAudio::PlayCrashedClip() {
+    if (GameplayScript_Handler* hub = GameplayScript_Handler::instance.get()) PlayOneOf(hub->carCashedSound);
+}
+
+void PlayRandomAudio::PlayCardoorOpenClip() {
+    if (GameplayScript_Handler* hub = GameplayScript_Handler::instance.get()) PlayClip(hub->doorOpen.get());
+}
+
+void PlayRandomAudio::PlayCardoorcloseClip() {
+    if (GameplayScript_Handler* hub = GameplayScript_Handler::instance.get()) PlayClip(hub->doorClose.get());
+}
+
+void PlayRandomAudio::PlayOneOf(const std::vector<engine::Ref<engine::AudioClip>>& clips) {
+    if (clips.empty() || !audioSource) return;
+    const int pick = engine::Random::Range(0, static_cast<int>(clips.size()));
+    PlayClip(clips[static_cast<std::size_t>(pick)].get());
+}
+
+void PlayRandomAudio::PlayClip(engine::AudioClip* clip) {
+    if (!clip || !audioSource) return;
+    audioSource->clip = clip;
     audioSource->Play();
 }
 

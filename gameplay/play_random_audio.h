@@ -1,10 +1,13 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
-}
+}  // namespace engine
 
 namespace gameplay {
 
@@ -20,6 +23,13 @@ public:
     void Awake() override;
     // One of the hero's death cries.
     void PlayerDeathClip();
+    void PlayCrashedClip();
+    void PlayCardoorOpenClip();
+    void PlayCardoorcloseClip();
+
+private:
+    void PlayOneOf(const std::vector<engine::Ref<engine::AudioClip>>& clips);
+    void PlayClip(engine::AudioClip* clip);
 };
 
 }  // namespace gameplay

@@ -19,6 +19,10 @@
 namespace engine {
 class Animator;
 class GameObject;
+class RawImage;
+class Text;
+struct Ray;
+struct RaycastHit;
 }  // namespace engine
 
 namespace QORToolkit {
@@ -263,7 +267,7 @@ public:
     engine::Routine InitiateAbility(EntityPtr Originator);
 
     // ---------------------------------------------------------------- later stages the above call
-    // Thin until their stages are built: launch and ray cast, indicators, animations, ammo.
+    // The launch's steps that other stages call, the ray cast, indicators, animations and ammo.
     void InitiateRayCast(EntityPtr Originator);
     engine::Routine InitiateProjectile(EntityPtr Originator);
     engine::Routine SendProjectileToStartPosition(EntityPtr Originator,
@@ -283,7 +287,37 @@ public:
     void AdjustAmmo(int Value, EntityPtr Originator, bool AdjustAmmoOnly);
     engine::Routine StartCooldown(EntityPtr Originator);
 
+    // ---------------------------------------------------------------- launch
+    engine::Vector3 CalculateProjectileStartPosition(EntityPtr Originator, const AdditionalStartingPosition* Record);
+    engine::Routine CreateProjectile(EntityPtr Originator, engine::Vector3 StartingPosition,
+                                     engine::Vector3 StartingPositionOffset, float StartingPositionForwardOffset,
+                                     float StartingPositionRightOffset,
+                                     engine::Ref<engine::GameObject> StartingPositionObject,
+                                     engine::Vector3 StartingRotation, bool ActivateWeaponTrail,
+                                     int WeaponTrailGraphicIteration);
+    engine::GameObject* GetAbilityObject(EntityPtr Originator, engine::Vector3 StartingPosition, bool CreateNew);
+    engine::Routine ActivateAbilityColliders(engine::Ref<engine::GameObject> AbilityObj);
+    void ActivateTravelScript(engine::GameObject* AbilityObj, EntityPtr Originator,
+                              engine::GameObject* StartingPositionObject, engine::Vector3 StartingPositionOffset,
+                              float StartingPositionForwardOffset, float StartingPositionRightOffset);
+    void ActivateProjectileScript(engine::GameObject* AbilityObj, EntityPtr Originator);
+    void DisableTravelScripts(engine::GameObject* AbilityObj);
+    int GetActiveCount(EntityPtr Originator) const;
+    engine::GameObject* GetLongestActive(EntityPtr Originator) const;
+    void DestroyLongestActive(EntityPtr Originator);
+
     // ---------------------------------------------------------------- hits
+    void ApplyAbilityEffectsToObject(engine::GameObject* Obj, EntityPtr Originator, engine::GameObject* Projectile,
+                                     engine::Vector3 HitPoint, bool AddedBySplash, bool IsEffectLink,
+                                     float SecondsPrepared);
+    EffectList& GetAllEffects() { return effects; }
+    engine::GameObject* ActivateGraphicAtPosition(AbilityPositionGraphicType GraphicType, engine::Vector3 Position,
+                                                  engine::Quaternion Rotation);
+    void DisableProjectile(engine::GameObject* AbilityObj, EntityPtr Originator, engine::GameObject* CollidedObject);
+    void RevertFromSurroundingObject(engine::GameObject* ObjectToRevert, engine::GameObject* ProjectileParent,
+                                     EntityPtr Originator);
+    engine::Routine ActivateHitStop(EntityPtr Originator, EntityPtr EntityHit);
+    bool MeleeAttackInterrupted(EntityPtr Originator) const;
     void ActivateLinkedAbilities(EntityPtr Originator);
 
     // ---------------------------------------------------------------- graphics
@@ -300,6 +334,23 @@ public:
     void scrollAbilityAesthetic(engine::GameObject* Value);
     engine::Animator* GetCurrentScrollAbilityAnimator(EntityPtr Originator);
     QOR_AnimationsRunner* GetCurrentScrollAbilityAnimationRunner(EntityPtr Originator);
+    engine::Routine InitialiseScrollAbility(EntityPtr Originator, bool ActivateAesthetic);
+    engine::Routine DeinitializeScrollAbility(EntityPtr Originator, bool ActivateAesthetic);
+    // The clip of a reloading ability, else the plain count.
+    int GetAmmoCount() const;
+    engine::Routine ReloadAmmo(EntityPtr Originator);
+    void DisplayAmmoOnGUI(engine::Text* AmmoGUIText, bool Enabled);
+    void DisplayIcon(engine::RawImage* ImageGUI, bool Enabled);
+    float GetRemainingCooldown(EntityPtr Originator, bool ReturnPercentage);
+
+    // ---------------------------------------------------------------- graphics and events
+    engine::Routine EnableGraphic(engine::Ref<engine::GameObject> GraphicObj, EntityPtr Originator,
+                                  AbilityGraphicType GraphicType, bool IgnoreDelay,
+                                  int AdditionalStartPositionIteration);
+    void RaiseOriginatorsAbilityBeforeTargetEvent(EntityPtr Originator, bool Enabled);
+    void RaiseOriginatorsDefyGravityEvent(EntityPtr Originator, bool Enable);
+    // The stage graphics shown and not yet returned.
+    const ObjectList& ActiveGraphics() const { return activeGraphics; }
 
 private:
     std::shared_ptr<QOR_Ability> Self() { return shared_from_this(); }
@@ -363,6 +414,36 @@ private:
     engine::Routine WaitForAnimationPercentage(EntityPtr Originator);
     void PayCosts(const EntityPtr& Originator);
 
+    // Animation, ammo, graphic and ray-cast helpers.
+    struct StageAnimationSettings {
+        QOR_AnimationClipReference& clip;
+        float speed;
+        float delay;
+        QOR_AvatarMaskReference& mask;
+        const std::string& parameter;
+        AnimatorParameterType parameterType;
+        const std::string& onValue;
+        const std::string& offValue;
+    };
+    struct GraphicPlacement;
+    StageAnimationSettings AnimationSettingsOf(AbilityAnimationState State);
+    bool SkipsBlending(AbilityAnimationState State) const;
+    bool IsReloadingAbility() const { return scrollAbility && useReload && UseAmmo; }
+    bool IsEquippedBy(const EntityPtr& Originator);
+    void FillClipOnFirstEquip();
+    void RefreshAmmoText(const EntityPtr& Originator);
+    engine::Routine ScrollAnimationPhase(EntityPtr Originator, AbilityAnimationState State);
+    StageAnimations StartReloadAnimations(const EntityPtr& Originator);
+    bool MoveReloadRounds(const EntityPtr& Originator);
+    void ReturnGraphicNow(engine::GameObject* Graphic);
+    GraphicPlacement PlacementOf(const EntityPtr& Originator, AbilityGraphicType GraphicType, int Iteration);
+    engine::GameObject* PickGraphic(AbilityGraphicType GraphicType);
+    static engine::GameObject* PickParked(const ObjectList& Pool);
+    engine::Ray RayCastAimRay(const EntityPtr& Originator, engine::Vector3 Point, bool Viewport, engine::Vector3 Start);
+    std::vector<engine::RaycastHit> GatherRayCastHits(const engine::Ray& Ray);
+    bool RayCastPassesOver(QOR_IEntity& Originator, const engine::RaycastHit& Hit) const;
+    bool RayCastRefuses(QOR_IEntity& Originator, QOR_IEntity& Entity, engine::GameObject* Obj) const;
+
     // Pool helpers.
     engine::GameObject* FillPool(ObjectList& Pool, int Count, engine::GameObject* Template, engine::GameObject* Child);
     engine::GameObject* MakeAbilityObject(engine::GameObject& Template, engine::GameObject* Child);
@@ -412,6 +493,8 @@ private:
     engine::Vector3 rayCastTargetPosition{0.0f};
     // Set while this ability passes its trigger on, so a loop of links ends where it began.
     bool propagatingTriggerLinks = false;
+    // The activation whose completion was last raised when its objects ended.
+    float completionRaisedForActivation = -1.0f;
 };
 
 }  // namespace QORToolkit

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "combat/abilities/qor_ability.h"
+#include "combat/abilities/qor_projectile.h"
+#include "combat/abilities/qor_projectile_travel.h"
 #include "combat/core/qor_hover.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_mb_surrogate.h"
@@ -151,8 +153,10 @@ engine::GameObject* QOR_Ability::MakeAbilityObject(engine::GameObject& Template,
     return obj;
 }
 
-// The projectile and its travel join here once they exist; a custom travel is named by data.
+// The projectile and its travel, and a custom travel named by data; all wait switched off.
 void QOR_Ability::AddAbilityObjectComponents(engine::GameObject& Obj) {
+    if (!Obj.GetComponent<QOR_Projectile>()) Obj.AddComponent<QOR_Projectile>()->enabled = false;
+    if (!Obj.GetComponent<QOR_ProjectileTravel>()) Obj.AddComponent<QOR_ProjectileTravel>()->enabled = false;
     if (travelType == TravelType::CustomScript) {
         if (engine::Object* script = customTravelScript.Object()) {
             const auto* asset = dynamic_cast<engine::Asset*>(script);

@@ -125,7 +125,7 @@ TEST_F(ToggleArena, ThePressAfterTurningOnTurnsOffAndDoesNotFire) {
     EXPECT_TRUE(controller->toggledAbilityRestrictsAbilityActivation);
     TouchInput::PressKey(KeyCode::Alpha1);
     world.StepFrames(1);
-    EXPECT_FALSE(Offer(*blast)) << "the press was spent on turning off";
+    EXPECT_FALSE(Activated("Blast")) << "the press was spent on turning off";
     EXPECT_FALSE(blast->isToggled());
     EXPECT_FALSE(shot->activeSelf()) << "its object ended";
     EXPECT_FALSE(controller->toggledAbilityRestrictsAbilityActivation);
@@ -133,7 +133,7 @@ TEST_F(ToggleArena, ThePressAfterTurningOnTurnsOffAndDoesNotFire) {
     world.StepFrames(1);
     TouchInput::PressKey(KeyCode::Alpha1);
     world.StepFrames(1);
-    EXPECT_TRUE(Offer(*blast));
+    EXPECT_TRUE(Activated("Blast"));
 }
 
 TEST_F(ToggleArena, AHoldToggleEndsWhenTheTriggerIsLetGo) {
@@ -143,7 +143,8 @@ TEST_F(ToggleArena, AHoldToggleEndsWhenTheTriggerIsLetGo) {
     EXPECT_FALSE(blast->ToggleOff(hero, false)) << "still held";
     TouchInput::ReleaseKey(KeyCode::Alpha1);
     world.StepFrames(1);
-    EXPECT_TRUE(blast->ToggleOff(hero, false));
+    EXPECT_FALSE(blast->isToggled()) << "the controller's offer in the frame of the release turned it off";
+    EXPECT_FALSE(shot->activeSelf());
 }
 
 TEST_F(ToggleArena, AScrollAbilitySwappedAwayTurnsOffAtTheNextGate) {

@@ -23,11 +23,12 @@ using platform::TouchInput;
 
 class PreparingTest : public testing::AbilityArena {
 protected:
-    // Fires on the trigger key, as the controller's watcher would offer it.
-    bool Press(QOR_Ability& Ability) {
+    // Presses the trigger key; whether the controller's watcher fired the ability on it.
+    bool Press(const QOR_Ability& Ability) {
+        activations.clear();
         TouchInput::PressKey(KeyCode::Alpha1);
         world.StepFrames(1);
-        return Offer(Ability);
+        return Activated(Ability.name);
     }
 
     int Diagnostics(const std::string& Text) const {

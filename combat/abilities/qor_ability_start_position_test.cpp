@@ -124,7 +124,7 @@ TEST(AbilityStages, AnAbilityFromSceneDataRunsThroughItsStages) {
     engine::testing::World world;
     ASSERT_TRUE(world.LoadSceneJson(R"({"name": "Arena", "objects": [
       {"name": "Hero", "components": [
-        {"type": "QOR_Controller", "enableDiagnosticLogging": true, "Abilities": [
+        {"type": "QOR_Controller", "enableDiagnosticLogging": true, "manaRegenPerSecond": 0, "Abilities": [
           {"name": "Bolt", "key": "Alpha3", "travelType": "NearestTag", "travelNearestTagList": ["Enemy"],
            "noTargetStillTravel": false, "prepareTime": 0.6, "delayBetweenInitiatingAndProjectile": 0.25,
            "manaCost": 25}]},
@@ -136,7 +136,7 @@ TEST(AbilityStages, AnAbilityFromSceneDataRunsThroughItsStages) {
     const AbilityPtr bolt = controller->Abilities.front();
     platform::TouchInput::PressKey(platform::KeyCode::Alpha3);
     world.StepFrames(1);
-    ASSERT_TRUE(bolt->Activate(hero, false, false, false, false));
+    ASSERT_TRUE(controller->IsActivatingAbility(bolt)) << "the controller fired it on the press";
     platform::TouchInput::ReleaseKey(platform::KeyCode::Alpha3);
     EXPECT_EQ(bolt->GetTargetPosition(hero), engine::Vector3(0.0f, 0.0f, 4.0f));
     world.StepSeconds(0.8f);

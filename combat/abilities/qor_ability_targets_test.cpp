@@ -376,9 +376,11 @@ TEST_F(TargetsTest, ACarriedObjectIsMarkedOnceAndNotConvertedTwice) {
     engine::GameObject* second = engine::Instantiate(*world.Find("Pillar"));
     host.StartCoroutine(ability->ConvertToSurroundingObject(ogre, first, hero));
     host.StartCoroutine(ability->ConvertToSurroundingObject(ogre, first, hero));
+    world.StepFrames(1);  // switching the colliders off takes a frame
     EXPECT_EQ(ogre->name, "Ogre*_QORSurroundingObject");
     EXPECT_EQ(ogre->transform()->parent(), first->transform());
     host.StartCoroutine(ability->ConvertToSurroundingObject(ogre, second, hero));
+    world.StepFrames(1);
     EXPECT_EQ(ogre->name, "Ogre*_QORSurroundingObject") << "handed on, still one suffix";
     EXPECT_EQ(ogre->transform()->parent(), second->transform());
     host.StartCoroutine(ability->ConvertToSurroundingObject(world.Find("Hero"), first, hero));

@@ -242,17 +242,20 @@ TEST_F(AbilityArena, ActivationChecksInTheirOrder) {
     for (const GateCase& c : cases) {
         SCOPED_TRACE(c.what);
         controller->Abilities.clear();
-        controller->diagnosticLog.clear();
         controller->canActivateAbilities = true;
         controller->hitRestrictsAbilityActivation = controller->enableAI = false;
         controller->crosshairEnabled = false;
         controller->manaQOR = 500.0f;
-        auto blast = Add([&](QOR_Ability& a) {
+        controller->timeOfLastAbilityActivation = 0.0f;
+        Add([&](QOR_Ability& a) {
+            a.addAbilityCollider = false;  // earlier cases' objects would log their contacts
             if (c.setUp) c.setUp(a, *controller);
         });
+        controller->diagnosticLog.clear();
+        activations.clear();
         if (c.press) TouchInput::PressKey(KeyCode::Alpha1);
         world.StepFrames(1);
-        EXPECT_EQ(Offer(*blast), c.passes);
+        EXPECT_EQ(Activated("Blast"), c.passes) << "the controller offers it in the frame of the press";
         EXPECT_EQ(LastDiagnostic(), c.diagnostic);
         TouchInput::ReleaseKey(KeyCode::Alpha1);
         world.StepFrames(1);
@@ -305,21 +308,16 @@ protected:
             });
     }
 
-    // Presses the shared key at the given time and offers the chain in list order, as the
-    // controller's watcher does; the first step that fires locks, as its initiation would.
+    // Presses the shared key at the given time; the controller offers the chain in list order
+    // and the first step that fires locks through its initiation. Gives that step's name.
     std::string PressAt(float Time) {
         world.StepSeconds(Time - engine::Time::time);
+        activations.clear();
         TouchInput::PressKey(KeyCode::Alpha1);
         world.StepFrames(1);
-        std::string fired;
-        for (const AbilityPtr& step : controller->Abilities) {
-            if (!Offer(*step)) continue;
-            step->SetComboLock(nullptr);
-            fired = step->name;
-            break;
-        }
         TouchInput::ReleaseKey(KeyCode::Alpha1);
-        return fired;
+        EXPECT_LE(activations.size(), 1u) << "the first step to fire closes the gate for the rest";
+        return activations.empty() ? std::string() : activations.front();
     }
 };
 
@@ -361,7 +359,7 @@ TEST(AbilityScene, AnAbilityFromSceneDataFiresOnItsKey) {
     EXPECT_EQ(punch->description, " ") << "unnamed fields keep their defaults";
     TouchInput::PressKey(KeyCode::Alpha2);
     world.StepFrames(1);
-    EXPECT_TRUE(punch->Activate(hero, false, false, false, false));
+    EXPECT_TRUE(controller->IsActivatingAbility(punch)) << "the controller fired it on the press";
 }
 
 TEST(AbilityScene, AMisspelledSettingFailsTheLoad) {

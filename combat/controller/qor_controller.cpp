@@ -1,47 +1,53 @@
+// The controller's record and lifecycle: run-time lists, creation, start-up, timers, the frame
+// order, disabling, reloading and pools. The gate, mana and logs have their own sources.
 #include "combat/controller/qor_controller.h"
 
 #include <algorithm>
-#include <ctime>
 #include <type_traits>
 
-#include <fmt/format.h>
-
 #include "combat/abilities/qor_ability.h"
+#include "combat/core/qor_freeze_rotation.h"
 #include "combat/core/qor_ientity.h"
+#include "engine/core/fields_json.h"
+#include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
-#include "engine/debug.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/random.h"
 #include "engine/render/camera.h"
+#include "engine/scene/resources.h"
+#include "engine/schedule/time.h"
 
 namespace QORToolkit {
 
 namespace {
 
-constexpr const char* kDisableHitRestriction = "DisableHitRestrictsAbilityActivation";
-constexpr const char* kEnableAbilityActivation = "EnableAbilityActivation";
-constexpr float kLeastGlobalAdjustment = 0.1f;
+constexpr float kAutoCastLongestPeriod = 0.2f;
+// The engine's shortest repeat; anything shorter repeats once a frame instead.
+constexpr float kShortestPeriod = 0.00001f;
+// Due on the next frame, but not while the time scale is 0.
+constexpr float kNextFrame = 0.000001f;
 
 template <class T> T Nothing() {
     if constexpr (!std::is_void_v<T>) return T{};
 }
 
-std::string LocalDateAndTime() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &local);
-    return text;
+engine::GameObject* PooledInstance(engine::GameObject* Template, const std::string& Name) {
+    if (!Template) return nullptr;
+    engine::GameObject* instance = engine::Instantiate(*Template);
+    instance->name = Name;
+    return instance;
 }
 
-float Adjusted(float value, float adjustment) {
-    const float sum = value + adjustment;
-    return sum < 0.0f ? kLeastGlobalAdjustment : sum;
+void Park(engine::GameObject* Obj) { QOR_Utilities::PoolObject(Obj); }
+
+void DestroyHeld(engine::Ref<engine::GameObject>& Held) {
+    if (engine::GameObject* held = Held.get()) engine::Destroy(held);
+    Held = nullptr;
 }
 
-float PercentOrUnchanged(float percent) { return percent == 0.0f ? 100.0f : percent; }
-
-float RandomBetween(float a, float b) { return engine::Random::Range(std::min(a, b), std::max(a, b)); }
+void Hide(const engine::Ref<engine::GameObject>& Held) {
+    if (engine::GameObject* held = Held.get()) held->SetActive(false);
+}
 
 }  // namespace
 
@@ -56,219 +62,84 @@ QOR_CONTROLLER_PENDING_MEMBERS(QOR_DEFINE_PENDING)
 void QOR_Controller::ToggleAbilityGroup(const std::string&, bool) {}
 #pragma GCC diagnostic pop
 
-// ---------------------------------------------------------------- logs and camera
+// ---------------------------------------------------------------- run-time lists and look-ups
 
-void QOR_Controller::AddToDiagnosticLog(const std::string& TextLog) {
-    if (logDiagnosticToConsole) engine::Debug::Log(TextLog);
-    if (enableDiagnosticLogging) diagnosticLog.push_back(LocalDateAndTime() + ": " + TextLog);
+AbilityList& QOR_Controller::CurrentAbilities() {
+    if (_currentAbilities.empty() && !Abilities.empty()) BuildCurrentAbilities(Abilities);
+    return _currentAbilities;
 }
 
-bool QOR_Controller::LogInformationAbout(LoggingType Type) const {
-    switch (Type) {
-        case LoggingType::ReadyToCastAgain:
-            return logReadyToCastAgain;
-        case LoggingType::Range:
-            return logRange;
-        case LoggingType::FacingTarget:
-            return logFacingTarget;
-        case LoggingType::FpsSelection:
-            return logFpsSelection;
-        case LoggingType::TargetSelection:
-            return logTargetSelection;
-        case LoggingType::SoftTargetSelection:
-            return logSoftTargetSelection;
-        case LoggingType::WorldSelection:
-            return logWorldSelection;
-        case LoggingType::AbilityActivationError:
-            return logAbilityActivationError;
-        case LoggingType::NoMana:
-            return logNoMana;
-        case LoggingType::Preparing:
-            return logPreparing;
-        case LoggingType::AbilityInterruption:
-            return logAbilityInterruption;
-        case LoggingType::Initiating:
-            return logInitiating;
-        case LoggingType::AbilityActivation:
-            return logAbilityActivation;
-        case LoggingType::ScrollAbilityEquip:
-            return logScrollAbilityEquip;
-        case LoggingType::AmmoInformation:
-            return logAmmoInformation;
-        case LoggingType::BlockingInformation:
-            return logBlockingInformation;
-        case LoggingType::WeaponInformation:
-            return logWeaponInformation;
-        case LoggingType::ParryInformation:
-            return logParryInformation;
-    }
-    return false;
-}
+void QOR_Controller::CurrentAbilities(const AbilityList& Value) { BuildCurrentAbilities(Value); }
 
-engine::Camera* QOR_Controller::GetEntitiesCamera() const {
-    if (engine::Camera* own = entityCamera.Get()) return own;
-    return engine::Camera::main();
-}
-
-// ---------------------------------------------------------------- mana and block durability
-
-namespace {
-
-// Mana and block durability are the controller's own or, with a character kit, the kit's attributes.
-template <class Entity, class Id>
-float KitOrOwn(Entity& entity, QORIntegrationType type, const Id& id, float own, bool maximum) {
-    switch (type) {
-        case QORIntegrationType::CharacterKit:
-            return maximum ? entity->GetCKMaxAttributeValue(id) : entity->GetCKStatValue(id, CKStatType::Attribute);
-        case QORIntegrationType::CharacterKit2:
-            return maximum ? entity->GetCK2MaxAttributeValue(id) : entity->GetCK2StatValue(id, CKStatType::Attribute);
-        default:
-            return own;
+// An entry naming a global element stands for the element's abilities, each copied once by ID.
+void QOR_Controller::BuildCurrentAbilities(const AbilityList& Authored) {
+    for (const AbilityPtr& entry : Authored) {
+        if (!entry) continue;
+        if (!entry->globalAbilities) {
+            _currentAbilities.push_back(entry);
+            continue;
+        }
+        for (const AbilityPtr& source : QOR_Utilities::GetAbilitiesFromGlobalElement(entry->globalAbilities)) {
+            if (!source || FindAbility(source->abilityID)) continue;
+            auto copy = std::make_shared<QOR_Ability>();
+            engine::Json::FromJsonOverwrite(engine::Json::ToJson(*source), *copy);
+            if (entry->globalAbilityOverrideEnableStatus) copy->abilityEnabled = entry->abilityEnabled;
+            if (entry->globalAbilityOverrideKeyTrigger) copy->key = entry->key;
+            copy->globalAbilitiesEnableGameTypeModification = entry->globalAbilitiesEnableGameTypeModification;
+            copy->globalAbilitiesGameTypeModification = entry->globalAbilitiesGameTypeModification;
+            if (copy->globalAbilitiesEnableGameTypeModification)
+                copy->ConvertToGameType(copy->globalAbilitiesGameTypeModification);
+            copy->globalElementSource = entry->globalAbilities;
+            _currentAbilities.push_back(std::move(copy));
+        }
     }
 }
 
-template <class Entity, class Id>
-void SetKitOrOwn(Entity& entity, QORIntegrationType type, const Id& id, float value, float& own) {
-    switch (type) {
-        case QORIntegrationType::CharacterKit:
-            return entity->SetCKStatValue(id, value, CKStatType::Attribute);
-        case QORIntegrationType::CharacterKit2:
-            return entity->SetCK2StatValue(id, value, CKStatType::Attribute);
-        default:
-            own = value;
-    }
+// Entries naming a global element wait for the global-element part, which copies its weapon.
+std::vector<WeaponPtr>& QOR_Controller::CurrentWeapons() {
+    if (!_currentWeapons.empty() || Weapons.empty()) return _currentWeapons;
+    for (const WeaponPtr& weapon : Weapons)
+        if (weapon && !weapon->globalWeapon) _currentWeapons.push_back(weapon);
+    return _currentWeapons;
 }
 
-}  // namespace
+void QOR_Controller::CurrentWeapons(std::vector<WeaponPtr> Value) { _currentWeapons = std::move(Value); }
 
-float QOR_Controller::currentMaxMana() { return KitOrOwn(meEntity, manaIntergrationType, gcManaID, maxMana, true); }
-
-void QOR_Controller::currentMaxMana(float Value) {
-    SetKitOrOwn(meEntity, manaIntergrationType, gcManaID, Value, maxMana);
+WeaponPtr QOR_Controller::CurrentEquippedWeapon() {
+    if (_currentEquippedWeapon && _currentEquippedWeapon->weaponID == currentEquippedWeaponID)
+        return _currentEquippedWeapon;
+    if (!_currentEquippedWeapon && currentEquippedWeaponID < 0) return nullptr;
+    _currentEquippedWeapon = FindWeapon(currentEquippedWeaponID);
+    return _currentEquippedWeapon;
 }
 
-float QOR_Controller::currentMana() { return KitOrOwn(meEntity, manaIntergrationType, gcManaID, manaQOR, false); }
-
-void QOR_Controller::currentMana(float Value) { SetKitOrOwn(meEntity, manaIntergrationType, gcManaID, Value, manaQOR); }
-
-float QOR_Controller::currentMaxBlockDurability() {
-    return KitOrOwn(meEntity, blockDurabilityIntergrationType, gcBlockDurabilityID, maxBlockDurability, true);
+void QOR_Controller::CurrentEquippedWeapon(WeaponPtr Value) {
+    currentEquippedWeaponID = Value ? Value->weaponID : -1;
+    _currentEquippedWeapon = std::move(Value);
 }
 
-void QOR_Controller::currentMaxBlockDurability(float Value) {
-    SetKitOrOwn(meEntity, blockDurabilityIntergrationType, gcBlockDurabilityID, Value, maxBlockDurability);
+AbilityPtr QOR_Controller::CurrentScrollAbility() {
+    if (_currentScrollAbility && _currentScrollAbility->abilityID == currentScrollAbilityID)
+        return _currentScrollAbility;
+    if (!_currentScrollAbility && currentScrollAbilityID < 0) return nullptr;
+    _currentScrollAbility = FindAbility(currentScrollAbilityID);
+    return _currentScrollAbility;
 }
 
-float QOR_Controller::currentBlockDurability() {
-    return KitOrOwn(meEntity, blockDurabilityIntergrationType, gcBlockDurabilityID, blockDurabilityQOR, false);
+void QOR_Controller::CurrentScrollAbility(AbilityPtr Value) {
+    currentScrollAbilityID = Value ? Value->abilityID : -1;
+    _currentScrollAbility = std::move(Value);
 }
 
-void QOR_Controller::currentBlockDurability(float Value) {
-    SetKitOrOwn(meEntity, blockDurabilityIntergrationType, gcBlockDurabilityID, Value, blockDurabilityQOR);
+bool QOR_Controller::isCurrentlyWeaponParrying() {
+    const WeaponPtr weapon = CurrentEquippedWeapon();
+    return weapon && weapon->isWeaponParrying;
 }
 
-void QOR_Controller::AdjustMana(float Amount) { currentMana(std::max(0.0f, currentMana() + Amount)); }
-
-void QOR_Controller::AdjustBlockDurability(float Amount) {
-    currentBlockDurability(std::max(0.0f, currentBlockDurability() + Amount));
+bool QOR_Controller::isCurrentlyWeaponBlocking() {
+    const WeaponPtr weapon = CurrentEquippedWeapon();
+    return weapon && weapon->isWeaponBlocking;
 }
-
-void QOR_Controller::AdjustManaRegen(float Amount) { manaRegenPerSecond = std::max(0.0f, manaRegenPerSecond + Amount); }
-
-void QOR_Controller::AdjustBlockDurabilityRegen(float Amount) {
-    blockDurabilityRegenPerSecond = std::max(0.0f, blockDurabilityRegenPerSecond + Amount);
-}
-
-void QOR_Controller::AdjustMaxMana(float Amount, bool RestoreFullMana) {
-    currentMaxMana(currentMaxMana() + Amount);
-    if (RestoreFullMana) currentMana(currentMaxMana());
-}
-
-void QOR_Controller::AdjustMaxBlockDurability(float Amount, bool RestoreFullBlockDurability) {
-    currentMaxBlockDurability(currentMaxBlockDurability() + Amount);
-    if (RestoreFullBlockDurability) currentBlockDurability(currentMaxBlockDurability());
-}
-
-// ---------------------------------------------------------------- global ability adjustments
-
-engine::Vector3 QOR_Controller::GetMissChancePositionOffset() const {
-    if (globalAbilityMissChance == 0.0f || !QOR_Utilities::DiceRoll(1.0f, globalAbilityMissChance))
-        return engine::Vector3(0.0f);
-    return {RandomBetween(abilityMissMinOffset.x, abilityMissMaxOffset.x),
-            RandomBetween(abilityMissMinOffset.y, abilityMissMaxOffset.y),
-            RandomBetween(abilityMissMinOffset.z, abilityMissMaxOffset.z)};
-}
-
-void QOR_Controller::AdjustAbilityGlobalPrepareTime(float Value) {
-    globalAbilityPrepareTimeAdjustment = Adjusted(globalAbilityPrepareTimeAdjustment, Value);
-}
-
-void QOR_Controller::AdjustAbilityGlobalInitiationSpeedAdjustment(float Value) {
-    globalAbilityInitiationSpeedAdjustment = Adjusted(globalAbilityInitiationSpeedAdjustment, Value);
-}
-
-void QOR_Controller::AdjustAbilityGlobalCooldown(float Value) {
-    globalAbilityCoolDownAdjustment = Adjusted(globalAbilityCoolDownAdjustment, Value);
-}
-
-float QOR_Controller::GetAbilityGlobalPrepareTimeAdjustment() const {
-    return PercentOrUnchanged(globalAbilityPrepareTimeAdjustment);
-}
-
-float QOR_Controller::GetAbilityGlobalInitiationSpeedAdjustment() const {
-    return PercentOrUnchanged(globalAbilityInitiationSpeedAdjustment);
-}
-
-float QOR_Controller::GetAbilityGlobalCooldownAdjustment() const {
-    return PercentOrUnchanged(globalAbilityCoolDownAdjustment);
-}
-
-// ---------------------------------------------------------------- activation switches
-
-bool QOR_Controller::IsCrossHairOverrideActive(bool ReturnTrueIfNotSetup) const {
-    if (showCrossHairOverride) return true;
-    return ReturnTrueIfNotSetup && !(crosshairEnabled && showCrossHairOnKey);
-}
-
-void QOR_Controller::TemporarilyDisableAbilityActivation(float Duration) {
-    if (!canActivateAbilities) return;
-    DisableAbilityActivation();
-    Invoke(kEnableAbilityActivation, Duration, [this] { EnableAbilityActivation(); });
-}
-
-void QOR_Controller::ActivateHitInterruptsAbilityActivation() {
-    if (hitsInterruptCasting) InterruptAbilityActivation(true);
-}
-
-void QOR_Controller::ActivateHitRestrictsAbilityActivation() { ScheduleHitRestrictionEnd(hitsPreventCastingDuration); }
-
-void QOR_Controller::ActivateHitRestrictsAbilityActivation(float Duration) {
-    ScheduleHitRestrictionEnd(std::max(hitsPreventCastingDuration, Duration));
-}
-
-// A newer hit restarts the restriction rather than stacking a second end.
-void QOR_Controller::ScheduleHitRestrictionEnd(float Duration) {
-    if (!hitsPreventCasting) return;
-    hitRestrictsAbilityActivation = true;
-    AddToDiagnosticLog("Hit has prevented casting for a duration " + gameObject()->name +
-                       " will not be able to attack (unless special conditions)");
-    CancelInvoke(kDisableHitRestriction);
-    Invoke(kDisableHitRestriction, Duration, [this] { DisableHitRestrictsAbilityActivation(); });
-}
-
-engine::Routine QOR_Controller::PreventWeaponParryForDuration(float Duration) {
-    weaponParryingDisabled = true;
-    co_await engine::WaitForSeconds{Duration};
-    weaponParryingDisabled = false;
-}
-
-engine::Routine QOR_Controller::PreventWeaponBlockingForDuration(float Duration) {
-    weaponBlockingDisabled = true;
-    co_await engine::WaitForSeconds{Duration};
-    weaponBlockingDisabled = false;
-}
-
-// ---------------------------------------------------------------- abilities and their activation
 
 AbilityPtr QOR_Controller::FindAbility(int AbilityID) {
     for (const AbilityPtr& ability : CurrentAbilities())
@@ -276,33 +147,251 @@ AbilityPtr QOR_Controller::FindAbility(int AbilityID) {
     return nullptr;
 }
 
-void QOR_Controller::SetAbilityKey(int AbilityID, platform::KeyCode Key, EntityPtr Originator) {
-    if (const AbilityPtr ability = FindAbility(AbilityID)) ability->SetKey(Key, std::move(Originator));
+AbilityPtr QOR_Controller::FindAbility(const std::string& AbilityName) {
+    for (const AbilityPtr& ability : CurrentAbilities())
+        if (ability && ability->name == AbilityName) return ability;
+    return nullptr;
 }
 
-void QOR_Controller::SetAbilityKey(int AbilityID, const std::string& KeyButton, EntityPtr Originator) {
-    if (const AbilityPtr ability = FindAbility(AbilityID)) ability->SetKey(KeyButton, std::move(Originator));
+WeaponPtr QOR_Controller::FindWeapon(int WeaponID) {
+    for (const WeaponPtr& weapon : CurrentWeapons())
+        if (weapon && weapon->weaponID == WeaponID) return weapon;
+    return nullptr;
 }
 
-bool QOR_Controller::AbilityActivationPermitted() {
-    return !IsActivatingAbility() && canActivateAbilities && !toggledAbilityRestrictsAbilityActivation;
+engine::Camera* QOR_Controller::GetEntitiesCamera() const {
+    if (engine::Camera* own = entityCamera.Get()) return own;
+    return engine::Camera::main();
 }
 
-bool QOR_Controller::IsActivatingAbility(AbilityPtr Ability) {
-    return std::find(activatingAbilities.begin(), activatingAbilities.end(), Ability) != activatingAbilities.end();
+// ---------------------------------------------------------------- creation and start-up
+
+void QOR_Controller::Awake() { CreationSetup(); }
+
+void QOR_Controller::CreationSetup() {
+    engine::Transform* own = transform();
+    meTransform = isChildInHierarchy && own->parent() ? own->parent() : own;
+    engine::GameObject* character = meTransform->gameObject();
+    meNavAgent = QOR_Utilities::TraverseObjectForComponent<engine::NavMeshAgent>(character);
+    Ani = character->GetComponentInChildren<engine::Animator>();
+    CurrentEquippedWeapon(nullptr);
+    _currentAbilities.clear();
+    _currentWeapons.clear();
+    meEntity = QOR_Utilities::GetStaticQOREntity(character);
+    CreatePools();
 }
 
-void QOR_Controller::AddToActivatingAbilities(AbilityPtr Ability) {
-    if (!IsActivatingAbility(Ability)) activatingAbilities.push_back(std::move(Ability));
+void QOR_Controller::OnEnable() { StartCoroutine(InitialiseComponent(false, -1)); }
+
+engine::Routine QOR_Controller::InitialiseComponent(bool GameReload, int WeaponEquipID) {
+    ResetBusyAndLockFlags();
+    if (GameReload) ReloadGlobalElements();
+    CreatePools();
+    GenerateListOfAbilityInputComboKeys();
+    EnableAbilityActivation();
+    if (fullManaOnEnable && !GameReload) RestoreMana();
+    if (fullBlockDurabilityOnEnable && !GameReload) RestoreBlockDurability();
+    ShowManaGUI(false);
+    SetupUIIcons();
+    ShowAbilityGroupsGUI(false);
+    co_await SetupAbilityGroups(!GameReload);
+    weaponBeingToggled = false;
+    co_await SetupWeaponsAndScrollAbilities(WeaponEquipID, true);
+    weaponBlockingDisabled = false;
+    SetupAbilityTriggerLinks();
+    StartRepeatingTimers();
 }
 
-void QOR_Controller::RemoveFromActivatingAbilities(AbilityPtr Ability) { std::erase(activatingAbilities, Ability); }
+// A start-up after a disable mid-routine finds nothing still busy or locked.
+void QOR_Controller::ResetBusyAndLockFlags() {
+    weaponBeingToggled = idleModeBeingToggled = autoWeaponBlock = false;
+    weaponParryingDisabled = weaponBlockingDisabled = false;
+    hitRestrictsAbilityActivation = false;
+    activationLockedUntil = hitRestrictedUntil = 0.0;
+    weaponParryPreventedUntil = weaponBlockingPreventedUntil = 0.0;
+}
 
-// A copy of the list: an interrupted run may leave it while the loop walks it.
-void QOR_Controller::InterruptAbilityActivation(bool HitInterrupted) {
-    recordedKeyInputHistory.clear();
-    const AbilityList activating = activatingAbilities;
-    for (const AbilityPtr& ability : activating) ability->InterruptAbilityActivation(meEntity, HitInterrupted);
+// Runs on the routine host when the facade starts it, so it checks the controller is still there.
+engine::Routine QOR_Controller::SetupWeaponsAndScrollAbilities(int EquipWeaponID, bool QuickToggle) {
+    const engine::Ref<QOR_Controller> self = this;
+    co_await SetupWeapons(EquipWeaponID, QuickToggle);
+    if (!self) co_return;
+    co_await SetupScrollAbilities();
+}
+
+void QOR_Controller::SetupAbilityTriggerLinks() {
+    for (const AbilityPtr& ability : CurrentAbilities())
+        if (ability) ability->AbilityTriggerLinkSetup(meEntity);
+}
+
+// ---------------------------------------------------------------- timers
+
+void QOR_Controller::StartRepeatingTimers() {
+    StartRepeatingTimer("RegenMana", 1.0f, 1.0f, &QOR_Controller::RegenMana);
+    StartRepeatingTimer("RegenBlockDurability", 1.0f, 1.0f, &QOR_Controller::RegenBlockDurability);
+    if (targetSelectType != TargetSelectType::None && targetSelectInterval > 0.0f)
+        StartRepeatingTimer("TargetSelectHandler", 1.0f, targetSelectInterval, &QOR_Controller::TargetSelectHandler);
+    if (autoTargetSelect && autoTargetInterval > 0.0f)
+        StartRepeatingTimer("AutoTargetHandler", 2.0f, autoTargetInterval, &QOR_Controller::AutoTargetHandler);
+    if (allowAbilitiesToRandomlySwapPositions)
+        StartRepeatingTimer("RandomlySwapAbilityPositions", 1.0f, abilityRandomPositionSwapInterval,
+                            &QOR_Controller::RandomlySwapAbilityPositions);
+    blockNavAI = false;
+    if (minimumAICheckIntermission == 0.0f) minimumAICheckIntermission = kAutoCastLongestPeriod;
+    StartRepeatingTimer("AutoCastHandler", 0.0f, std::min(minimumAICheckIntermission, kAutoCastLongestPeriod),
+                        &QOR_Controller::AutoCastHandler);
+    StartRepeatingTimer("AINavigationWanderHandler", engine::Random::Range(0.0f, 2.0f), 1.0f,
+                        &QOR_Controller::AINavigationWanderHandler);
+    StartRepeatingTimer("AINavigationHandler", engine::Random::Range(0.0f, 3.0f), 0.3f,
+                        &QOR_Controller::AINavigationHandler);
+    StartRepeatingTimer("AINavigationNewTargetInterval", aiNavNewDestinationInterval, aiNavNewDestinationInterval,
+                        &QOR_Controller::AINavigationNewTargetInterval);
+    navSpeedAdjustment = 0.0f;
+}
+
+void QOR_Controller::StartRepeatingTimer(const std::string& Name, float Delay, float Period,
+                                         void (QOR_Controller::*Call)()) {
+    CancelInvoke(Name);
+    if (Period > kShortestPeriod) {
+        InvokeRepeating(Name, Delay, Period, [this, Call] { (this->*Call)(); });
+        return;
+    }
+    Invoke(Name, Delay, [this, Name, Call] { RepeatEachFrame(Name, Call); });
+}
+
+// Re-armed before the call, so a call that fails does not end the timer.
+void QOR_Controller::RepeatEachFrame(const std::string& Name, void (QOR_Controller::*Call)()) {
+    Invoke(Name, kNextFrame, [this, Name, Call] { RepeatEachFrame(Name, Call); });
+    (this->*Call)();
+}
+
+// ---------------------------------------------------------------- each frame and physics step
+
+void QOR_Controller::Update() {
+    if (engine::Time::timeScale == 0.0f) return;
+    UpdateManaGUI();
+    KeyInputRecorder();
+    CheckForIdleToggle();
+    WeaponWatcher();
+    WeaponBlockAndParryWatcher();
+    AbilityGroupWatcher();
+    AbilityWatcher();
+    if (navAIRotateAroundDestination) AINavigationRotateAroundDestination();
+    if (navAIChangeDestinationMovingAway) AINavigationMoveAwayFromDestination(false);
+    if (inIdleMode) return;
+    RunTargetingAndInputSteps();
+}
+
+void QOR_Controller::RunTargetingAndInputSteps() {
+    if ((crosshairEnabled && showCrossHairOnKey) || persistentCrosshairAestheticMode) CheckCrossHairOverrideKeyPress();
+    const bool selecting = targetSelectType != TargetSelectType::None;
+    if (selecting || autoTargetSelect) TargetDeselectHandler();
+    if ((selecting && targetSelectInterval == 0.0f) || waitingOnNewTarget || waitingOnNewMouseTarget ||
+        waitingOnNewWorldTarget)
+        TargetSelectHandler();
+    SoftTargetHandler();
+    if (tabThroughTargets) TabTargetsHandler();
+    CheckForCancelInput();
+    CheckScrollAbilityKeyPress();
+    CheckAmmoReload();
+    if (autoTargetSelect && autoTargetInterval == 0.0f) AutoTargetHandler();
+}
+
+void QOR_Controller::FixedUpdate() {
+    AINavigationFallingHandler();
+    AINavigationTurnToDestination();
+}
+
+// ---------------------------------------------------------------- disabling and reloading
+
+void QOR_Controller::OnDisable() {
+    if (navAIEnabled) ClearAINavigationDestination();
+    Hide(targetIndicator);
+    Hide(targetIndicatorSoft);
+    RemoveSoftTarget(false);
+    RemoveTarget(false);
+    CancelInvoke();
+    StopAllCoroutines();
+    DisableAbilityActivation();
+}
+
+// The pools go before creation empties the lists, so no pooled object is left behind.
+void QOR_Controller::Reload() {
+    CancelInvoke();
+    StopAllCoroutines();
+    ClearAllPools();
+    CreationSetup();
+    StartCoroutine(InitialiseComponent(true, -1));
+}
+
+void QOR_Controller::OnDestroy() { QOR_Utilities::SweepDestroyedEntities(); }
+
+// ---------------------------------------------------------------- pools
+
+void QOR_Controller::CreatePools() {
+    ClearAllPools();
+    if (!enablePooling) return;
+    for (const WeaponPtr& weapon : CurrentWeapons())
+        if (weapon) weapon->CreateObjectPools();
+    for (const AbilityPtr& ability : CurrentAbilities())
+        if (ability) ability->CreateObjectPools();
+    CreateTargetIndicators();
+    CreateAbilityIndicators();
+    CreateCrossHairOverrideGraphic();
+}
+
+void QOR_Controller::CreateTargetIndicators() {
+    const std::string& character = meTransform->gameObject()->name;
+    const auto create = [&](const QOR_GameObjectReference& Template, bool FreezeRotation, const char* Suffix) {
+        engine::GameObject* indicator = PooledInstance(Template.GameObject(), character + Suffix);
+        if (!indicator) return indicator;
+        if (FreezeRotation) indicator->AddComponent<QOR_FreezeRotation>();
+        Park(indicator);
+        return indicator;
+    };
+    targetIndicator = create(selectedTargetIndicator, targetIndicatorFreezeRotation, "_QOR_TargetIndicator");
+    targetIndicatorSoft = create(softTargetIndicator, softTargetIndicatorFreezeRotation, "_QOR_SoftTargetIndicator");
+}
+
+void QOR_Controller::CreateAbilityIndicators() {
+    const std::string& own = gameObject()->name;
+    const auto create = [&](const char* Resource, const char* Suffix) {
+        engine::GameObject* indicator = PooledInstance(
+            engine::Resources::Load<engine::GameObject>(std::string("QOR-TargetIndicator/") + Resource), own + Suffix);
+        Park(indicator);
+        return indicator;
+    };
+    abilityWorldTargetIndicatorObj = create("QOR_AbilityWorldTargetIndicator", "_QOR_WorldTargetIndicator");
+    abilityRangeIndicatorObj = create("QOR_AbilityRangeIndicator", "_QOR_AbilityRangeIndicator");
+    abilityMouseTargetIndicatorObj = create("QOR_AbilityMouseTargetIndicator", "_QOR_AbilityMouseTargetIndicator");
+}
+
+void QOR_Controller::CreateCrossHairOverrideGraphic() {
+    if (!showCrossHairOnKey || !useCrossHairOverrideAesthetics) return;
+    engine::GameObject* particle = crossHairOverrideParticle.GameObject();
+    if (!particle) return;
+    engine::GameObject* graphic = PooledInstance(particle, particle->name);
+    if (engine::GameObject* object = crossHairOverrideObject.GameObject()) {
+        engine::Transform* at = graphic->transform();
+        engine::GameObject* child = engine::Instantiate(*object, at->position(), at->rotation());
+        child->name = object->name;
+        child->transform()->SetParent(at);
+    }
+    Park(graphic);
+    CrossHairOverrideGraphic = graphic;
+}
+
+void QOR_Controller::ClearAllPools() {
+    for (const WeaponPtr& weapon : CurrentWeapons())
+        if (weapon) weapon->ClearObjectPools();
+    for (const AbilityPtr& ability : CurrentAbilities())
+        if (ability) ability->ClearObjectPools();
+    DestroyHeld(targetIndicator);
+    DestroyHeld(targetIndicatorSoft);
+    DestroyHeld(abilityRangeIndicatorObj);
+    DestroyHeld(abilityWorldTargetIndicatorObj);
+    DestroyHeld(abilityMouseTargetIndicatorObj);
+    DestroyHeld(CrossHairOverrideGraphic);
 }
 
 // ---------------------------------------------------------------- events
@@ -327,25 +416,6 @@ void QOR_Controller::RaiseScrollAbilitySetAndUnsetEvent(int ScrollAbilityID, con
                                                         bool Set) {
     onScrollAbilitySetAndUnset.Invoke(ScrollAbilityID, ScrollAbilityName, Set);
 }
-
-// ---------------------------------------------------------------- lifecycle
-
-void QOR_Controller::Reload() {
-    CancelInvoke();
-    StopAllCoroutines();
-    CreationSetup();
-}
-
-void QOR_Controller::Awake() { CreationSetup(); }
-
-// Registers the character as an entity, so searches find it from the start.
-void QOR_Controller::CreationSetup() {
-    engine::Transform* own = transform();
-    meTransform = isChildInHierarchy && own->parent() ? own->parent() : own;
-    meEntity = QOR_Utilities::GetStaticQOREntity(meTransform->gameObject());
-}
-
-void QOR_Controller::OnDestroy() { QOR_Utilities::SweepDestroyedEntities(); }
 
 ENGINE_COMPONENT(QOR_Controller);
 

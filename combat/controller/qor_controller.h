@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "combat/abilities/qor_animator_clip_runner_override.h"
+#include "combat/controller/qor_controller_settings.h"
+#include "combat/controller/qor_mana_gui.h"
+#include "combat/controller/qor_weapon.h"
+#include "combat/core/qor_animator_parameter.h"
 #include "combat/core/qor_reference.h"
 #include "combat/core/qor_toolkit_enums.h"
 #include "combat/core/qor_toolkit_records.h"
@@ -13,21 +17,24 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/math/types.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/schedule/routine.h"
 #include "platform/touch_input/key_code.h"
 
 namespace engine {
 class Animator;
 class Camera;
+class NavMeshAgent;
+class Shader;
 }  // namespace engine
 
 namespace QORToolkit {
 
 class QOR_AnimationsRunner;
 
-// Members of the controller that the weapon, ability, targeting, group, icon, AI and display
-// parts of the controller fill in. Until then each gives its empty result: false, 0, none,
-// an empty list or a routine that ends at once.
+// Members of the controller that the weapon, input, scroll, targeting, group, icon, AI,
+// navigation and global-element parts of the controller fill in. Until then each gives its
+// empty result: false, 0, none, an empty list or a routine that ends at once.
 // clang-format off
 #define QOR_CONTROLLER_PENDING_MEMBERS(X) \
 X(engine::GameObject*, GetCurrentTarget, ()) \
@@ -37,15 +44,12 @@ X(void, SelectNewTarget, (TargetType Type, bool SoftTargetOverride)) \
 X(bool, NewTargetSelected, (TargetType Type)) \
 X(void, RemoveTarget, (bool BypassRestrictions)) \
 X(void, RemoveSoftTarget, (bool BypassRestrictions)) \
-X(std::vector<WeaponPtr>, CurrentWeapons, ()) \
-X(WeaponPtr, CurrentEquippedWeapon, ()) \
 X(std::vector<QOR_AnimationsRunner*>, GetCurrentEquippedWeaponAnimationRunners, ()) \
 X(std::vector<engine::Animator*>, GetCurrentEquippedWeaponAnimators, ()) \
 X(bool, IsReloading, ()) \
 X(void, AdjustCurrentEquippedWeaponAmmo, (int Value, bool AdjustAmmoOnly)) \
 X(bool, CurrentEquippedWeaponHasAmmo, ()) \
 X(bool, CurrentEquippedWeaponReloadRequired, ()) \
-X(WeaponPtr, FindWeapon, (int WeaponID)) \
 X(WeaponPtr, FindWeapon, (const std::string& WeaponName)) \
 X(std::vector<int>, FindIconsLinkedToWeapon, (int WeaponID)) \
 X(DetailMap, GetWeaponDetails, (int WeaponID)) \
@@ -78,49 +82,9 @@ X(void, ToggleWeaponEnableState, (const std::string& WeaponName)) \
 X(void, ToggleWeaponEnableState, (int WeaponID)) \
 X(void, ActivateWeaponTrailOnCurrentEquippedWeapon, (float Duration, float Delay, int GraphicIteration, AbilityPtr ActivatedAbility)) \
 X(void, InterruptWeaponTrailOnCurrentEquippedWeapon, ()) \
-X(AbilityPtr, CurrentScrollAbility, ()) \
-X(void, TriggerAbility, (int AbilityID)) \
-X(void, TriggerAbility, (const std::string& AbilityName)) \
-X(void, ForceAbilityActivation, (int AbilityID)) \
-X(void, ForceAbilityActivation, (const std::string& AbilityName)) \
-X(void, TriggerCurrentScrollAbility, ()) \
-X(void, ApplyAbilitiesEffects, (int AbilityID, engine::GameObject* EffectTarget, bool AddedBySplash)) \
-X(void, ApplyAbilitiesEffects, (const std::string& AbilityName, engine::GameObject* EffectTarget, bool AddedBySplash)) \
-X(bool, IsAbilityEnabled, (int AbilityID)) \
-X(bool, IsAbilityEnabled, (const std::string& AbilityName)) \
-X(bool, IsAbilityPrimed, (int AbilityID)) \
-X(bool, IsAbilityPrimed, (const std::string& AbilityName)) \
-X(std::vector<std::string>, GetAllAbilityNames, (bool EnabledOnly)) \
 X(std::string, GetScrollAbilityActivationKey, ()) \
-X(std::string, GetAbilityKey, (int AbilityID)) \
-X(std::string, GetAbilityKey, (const std::string& AbilityName)) \
-X(AbilityPtr, FindAbility, (const std::string& AbilityName)) \
-X(DetailMap, GetAbilityDetails, (int AbilityID)) \
-X(DetailMap, GetAbilityDetails, (const std::string& AbilityName)) \
-X(std::string, GetAbilityIcon, (int AbilityID)) \
-X(int, GetAbilityNextAvaliableComboID, (int AbilityID, bool AIActivated)) \
-X(int, GetAbilityNextAvaliableComboID, (const std::string& AbilityName, bool AIActivated)) \
-X(bool, IsAbilityLastInComboChain, (int AbilityID)) \
-X(bool, IsAbilityLastInComboChain, (const std::string& AbilityName)) \
-X(float, GetAbilityRemainingCooldown, (const std::string& AbilityName, bool ReturnPercentage)) \
-X(float, GetAbilityRemainingCooldown, (int AbilityID, bool ReturnPercentage)) \
 X(bool, CancelTriggered, ()) \
-X(void, EnableAbilitiesAfterEvent, (int AbilityID, AbilityEvent Event)) \
-X(void, AddToActiveMeleeAbilities, (AbilityPtr Ability, engine::GameObject* AbilityObject)) \
-X(void, RemoveFromActiveMeleeAbilities, (AbilityPtr Ability, int AbilityObjDisabledCountToRemove)) \
-X(bool, AbilityActivationCurrentlyInterrupted, ()) \
-X(engine::Routine, SetupWeaponsAndScrollAbilities, (int EquipWeaponID, bool QuickToggle)) \
 X(bool, CurrentScrollAbilityButtonPressed, (bool OnPress)) \
-X(void, AdjustAbilityAmmo, (int AbilityID, int Value)) \
-X(void, EnableAbility, (const std::string& AbilityName)) \
-X(void, EnableAbility, (int AbilityID)) \
-X(engine::Routine, EnableAbilityForDuration, (int AbilityID, float Duration)) \
-X(void, DisableAbility, (const std::string& AbilityName)) \
-X(void, DisableAbility, (int AbilityID)) \
-X(void, ToggleAbilityEnableState, (const std::string& AbilityName)) \
-X(void, ToggleAbilityEnableState, (int AbilityID)) \
-X(void, DeleteAbility, (const std::string& AbilityName)) \
-X(void, DeleteAbility, (int AbilityID)) \
 X(int, ScrollAbilityCount, ()) \
 X(void, EquipScrollAbility, (int AbilityID)) \
 X(void, EquipScrollAbility, (const std::string& AbilityName)) \
@@ -128,8 +92,10 @@ X(void, EquipNextScrollAbility, (bool ActivateAesthetic)) \
 X(void, EquipPreviousScrollAbility, (bool ActivateAesthetic)) \
 X(void, DisableCurrentScrollAbility, (bool MinNumberOfEnabledConstraint, int MinNumberOfEnabledToDisable)) \
 X(void, SwapCurrentScrollAbility, (int NewScrollAbilityID, bool MinNumberOfEnabledConstraint, int MinNumberOfEnabledToDisable)) \
-X(EffectList, GetAbilitiesEffects, (int AbilityID)) \
-X(EffectList, GetAbilitiesEffects, (const std::string& AbilityName)) \
+X(float, GetAbilityRemainingCooldown, (const std::string& AbilityName, bool ReturnPercentage)) \
+X(float, GetAbilityRemainingCooldown, (int AbilityID, bool ReturnPercentage)) \
+X(void, ApplyAbilitiesEffects, (int AbilityID, engine::GameObject* EffectTarget, bool AddedBySplash)) \
+X(void, ApplyAbilitiesEffects, (const std::string& AbilityName, engine::GameObject* EffectTarget, bool AddedBySplash)) \
 X(AbilityGroupPtr, FindAbilityGroup, (int AbilityGroupID)) \
 X(AbilityGroupPtr, FindAbilityGroup, (const std::string& AbilityGroupName)) \
 X(void, ShowAbilityGroupsGUI, (bool Enabled)) \
@@ -144,125 +110,144 @@ X(void, RemoveIconUI, (IconPtr Icon)) \
 X(void, DeleteIconUI, (const std::string& IconName)) \
 X(void, DeleteIconUI, (int IconID)) \
 X(engine::Routine, ToggleIdleMode, (bool Enabled, bool Instant)) \
+X(engine::Routine, SwitchIdleMode, (bool Instant)) \
 X(engine::Routine, AddGlobalElementAtRunTime, (GlobalElementPtr GlobalElement, bool EquipWeapon, bool EnableGameTypeModification, QOR_GlobalPortal::GameType GameTypeModification)) \
-X(void, AdjustNavSpeed, (float SpeedAdjustment)) \
+X(void, ReloadGlobalElements, ()) \
 X(void, AINavigationAlert, (EntityPtr EntityToBeAwareOf)) \
 X(void, AINavigationStopDestinationBehaviours, ()) \
 X(void, ClearAINavigationDestination, ()) \
-X(void, ShowManaGUI, (bool Enabled)) \
-X(engine::Routine, AddToAbilityLog, (const std::string& Text))
+X(void, GenerateListOfAbilityInputComboKeys, ()) \
+X(void, SetupUIIcons, ()) \
+X(engine::Routine, SetupAbilityGroups, (bool InitialSetup)) \
+X(engine::Routine, SetupWeapons, (int EquipWeaponID, bool QuickToggle)) \
+X(engine::Routine, SetupScrollAbilities, ()) \
+X(void, KeyInputRecorder, ()) \
+X(void, CheckForIdleToggle, ()) \
+X(void, WeaponWatcher, ()) \
+X(void, WeaponBlockAndParryWatcher, ()) \
+X(void, AbilityGroupWatcher, ()) \
+X(void, AINavigationRotateAroundDestination, ()) \
+X(void, AINavigationMoveAwayFromDestination, (bool Override)) \
+X(void, CheckCrossHairOverrideKeyPress, ()) \
+X(void, TargetDeselectHandler, ()) \
+X(void, TargetSelectHandler, ()) \
+X(void, SoftTargetHandler, ()) \
+X(void, TabTargetsHandler, ()) \
+X(void, CheckForCancelInput, ()) \
+X(void, CheckScrollAbilityKeyPress, ()) \
+X(void, CheckAmmoReload, ()) \
+X(void, AutoTargetHandler, ()) \
+X(void, AutoCastHandler, ()) \
+X(void, AINavigationWanderHandler, ()) \
+X(void, AINavigationHandler, ()) \
+X(void, AINavigationNewTargetInterval, ()) \
+X(void, AINavigationFallingHandler, ()) \
+X(void, AINavigationTurnToDestination, ())
 // clang-format on
 
-// The combat component of one character. Other toolkit parts reach it through the
-// character's entity facade.
+// The combat component of one character, hero and AI alike: its abilities and weapons, the
+// activation gate, mana and block durability, logs, timers and the fixed order of its combat
+// steps each frame. Other toolkit parts reach it through the character's entity facade; game
+// code only switches it on and off.
 class QOR_Controller : public engine::Behaviour {
 public:
-    // A weapon of the character. Its graphics are what a tag search looks through first.
-    struct Weapon {
-        std::vector<engine::GameObject*> GetWeaponGraphics() const { return {}; }
-    };
+    using Weapon = QORToolkit::Weapon;
     struct AbilityGroup;
+    struct AIRule;
+    using ManaGUI = QORToolkit::ManaGUI;
     using AnimatorClipRunnerOverride = QORToolkit::AnimatorClipRunnerOverride;
     using WeaponPtr = std::shared_ptr<Weapon>;
     using AbilityGroupPtr = std::shared_ptr<AbilityGroup>;
+    using AIRulePtr = std::shared_ptr<AIRule>;
+    using EntityHandle = std::weak_ptr<QOR_IEntity>;
 
-    // The component sits on a child object; the character is its parent.
-    bool isChildInHierarchy = false;
-    bool enableTagConversions = false;
-    std::vector<QOR_Utilities::TagConverter> tagConversions;
+    enum class AutoTargetType { Auto = 0, Hold = 1, Press = 2 };
+    enum class AIRuleTarget { Original = 0, Self = 1, Nearest = 2, TargetOfNearest = 3 };
 
-    // Mana and block durability, held here for the toolkit's own integration type.
-    float maxMana = 500.0f;
-    float manaQOR = 500.0f;
-    QORIntegrationType manaIntergrationType = QORIntegrationType::QOR;
-    std::string gcManaID = "mana";
-    float manaRegenPerSecond = 3.0f;
-    bool fullManaOnEnable = true;
-    float maxBlockDurability = 500.0f;
-    float blockDurabilityQOR = 500.0f;
-    QORIntegrationType blockDurabilityIntergrationType = QORIntegrationType::QOR;
-    std::string gcBlockDurabilityID = "blockdurability";
-    float blockDurabilityRegenPerSecond = 10.0f;
-    bool blockDurabilityRegenWhenNotBlocking = true;
-    bool fullBlockDurabilityOnEnable = true;
+    // One melee ability under way and the objects it has out; it ends when all are inactive.
+    struct MeleeEntry {
+        AbilityPtr ability;
+        std::vector<engine::Ref<engine::GameObject>> objects;
+    };
 
-    // Percentages where 100 means unchanged.
-    float globalAbilityInitiationSpeedAdjustment = 100.0f;
-    float globalAbilityCoolDownAdjustment = 100.0f;
-    float globalAbilityPrepareTimeAdjustment = 100.0f;
-    float globalAbilityMissChance = 0.0f;
-    engine::Vector3 abilityMissMinOffset{-7.0f, 0.0f, -6.0f};
-    engine::Vector3 abilityMissMaxOffset{8.0f, 7.0f, 6.0f};
-    bool hitsPreventCasting = true;
-    bool hitsInterruptCasting = true;
-    float hitsPreventCastingDuration = 1.5f;
+    QOR_CONTROLLER_SETTINGS(QOR_CONTROLLER_DECLARE_SETTING)
 
-    bool inIdleMode = false;
-    bool enableAI = false;
-    bool aiRestrictSystemTriggers = true;
-    TargetSelectType targetSelectType = TargetSelectType::None;
-    bool crosshairEnabled = false;
-    float crosshairPositionX = 0.5f;
-    float crosshairPositionY = 0.5f;
-    bool showCrossHairOnKey = false;
-
-    // Logs.
-    bool enableDiagnosticLogging = false;
-    bool logDiagnosticToConsole = false;
-    std::vector<std::string> diagnosticLog;
-    bool logReadyToCastAgain = false;
-    bool logRange = true;
-    bool logFacingTarget = true;
-    bool logFpsSelection = false;
-    bool logTargetSelection = false;
-    bool logSoftTargetSelection = false;
-    bool logWorldSelection = false;
-    bool logAbilityActivationError = false;
-    bool logNoMana = false;
-    bool logPreparing = false;
-    bool logAbilityInterruption = false;
-    bool logInitiating = false;
-    bool logAbilityActivation = false;
-    bool logScrollAbilityEquip = false;
-    bool logAmmoInformation = false;
-    bool logBlockingInformation = false;
-    bool logWeaponInformation = false;
-    bool logParryInformation = false;
-
-    // References to the scene, found by the by-name references.
-    QOR_CameraReference entityCamera;
-    QOR_SliderReference preparingAbilityGUIBar;
-    QOR_TextReference preparingAbilityGUIText;
-    QOR_TextReference abilityLogGUIText;
-    QOR_TextReference scrollAbilityammoGUIText;
-    QOR_TextReference weaponAmmoGUIText;
-    QOR_RawImageReference scrollAbilityImageGUI;
-    QOR_RawImageReference weaponImageGUI;
-
-    // The authored abilities; until global elements expand them they are also the run-time list.
+    // Authored lists.
+    std::vector<WeaponPtr> Weapons;
     AbilityList Abilities;
+    std::vector<ManaGUI> ManaGUIList;
+    // Filled by the group, AI-rule and icon parts, whose records come with them.
+    std::vector<AbilityGroupPtr> AbilityGroups;
+    std::vector<AIRulePtr> AIRules;
+    std::vector<IconPtr> IconUIs;
+    GlobalElementPtr importElementObj;
 
     // Run-time state.
-    std::vector<AbilityGroupPtr> AbilityGroups;
-    AbilityList activatingAbilities;
-    engine::Ref<engine::GameObject> worldTargetObject;
-    engine::Vector3 worldTargetPosition{0.0f};
-    std::vector<platform::KeyCode> recordedKeyInputHistory;
-    bool hitRestrictsAbilityActivation = false;
+    std::vector<WeaponPtr> _currentWeapons;
+    AbilityList _currentAbilities;
     platform::KeyCode currentComboKey = platform::KeyCode::None;
     std::string currentComboButton;
+    std::vector<platform::KeyCode> recordedKeyInputHistory;
+    std::vector<platform::KeyCode> abilityInputComboKeys;
+    float timeOfLastKeyInputRecorded = 0.0f;
+    int abilityLongestInputCombo = 0;
+    WeaponPtr _currentEquippedWeapon;
+    int currentEquippedWeaponID = -1;
+    bool weaponBeingToggled = false;
+    bool weaponParryingDisabled = false;
+    bool weaponBlockingDisabled = false;
+    bool autoWeaponBlock = false;
+    bool idleModeBeingToggled = false;
+    AbilityPtr _currentScrollAbility;
+    int currentScrollAbilityID = -1;
+    std::vector<MeleeEntry> activeMeleeAbilities;
+    AbilityList activatingAbilities;
+    bool canActivateAbilities = true;
+    float timeOfLastAbilityActivation = 0.0f;
+    float tempAbilityActivationIntervalAdjustment = 0.0f;
+    bool hitRestrictsAbilityActivation = false;
+    bool toggledAbilityRestrictsAbilityActivation = false;
+    float AICheckIntermission = 0.0f;
+    std::vector<EntityHandle> potentialTargets;
+    float timeOfLastAIPotentialTargetRetrieval = 0.0f;
+    float timeOfLastAIAction = 0.0f;
+    bool blockNavAI = false;
+    engine::Ref<engine::Transform> currentNavAIDestination;
+    bool navAIDestinationSet = false;
+    bool navAIWanderSet = false;
+    float navAIWanderSetTime = 0.0f;
+    float navAIStopAnimationTime = 0.0f;
+    bool navAIRotateAroundDestination = false;
+    int navAIRotateAroundDirection = -1;
+    float navAIRotateAroundDestinationDuration = 0.0f;
+    float navAIRotateAroundDestinationStartTime = 0.0f;
+    float navAIChangeDestinationDistanceStartTime = 0.0f;
+    bool navAIChangeDestinationMovingAway = false;
+    bool navAIChangeDestinationMovingTowards = false;
+    float navAIChangeDestinationMoveTowardsStartingDistance = 0.0f;
+    bool navAIFalling = false;
+    engine::Ref<engine::GameObject> targetObject;
+    engine::Ref<engine::Shader> targetsPreviousShader;
+    engine::Ref<engine::GameObject> softTarget;
+    engine::Ref<engine::Shader> softTargetsPreviousShader;
+    bool softTargetOverride = false;
+    engine::Ref<engine::GameObject> worldTargetObject;
+    engine::Vector3 worldTargetPosition{0.0f};
+    bool waitingOnNewTarget = false;
+    bool waitingOnNewWorldTarget = false;
+    bool waitingOnNewMouseTarget = false;
+    std::vector<EntityHandle> CurrentTabTargets;
+    engine::Ref<engine::GameObject> targetIndicator;
+    engine::Ref<engine::GameObject> targetIndicatorSoft;
     engine::Ref<engine::GameObject> abilityRangeIndicatorObj;
     engine::Ref<engine::GameObject> abilityWorldTargetIndicatorObj;
     engine::Ref<engine::GameObject> abilityMouseTargetIndicatorObj;
-    float tempAbilityActivationIntervalAdjustment = 0.0f;
-    bool toggledAbilityRestrictsAbilityActivation = false;
-    bool blockNavAI = false;
+    engine::Ref<engine::GameObject> CrossHairOverrideGraphic;
     bool showCrossHairOverride = false;
-    bool weaponParryingDisabled = false;
-    bool weaponBlockingDisabled = false;
-    bool canActivateAbilities = true;
     std::shared_ptr<QOR_IEntity> meEntity;
     engine::Ref<engine::Transform> meTransform;
+    engine::Ref<engine::NavMeshAgent> meNavAgent;
+    engine::Ref<engine::Animator> Ani;
 
     engine::Event<std::string, int> onAbilityActivation;
     engine::Event<std::string, int> onAbilityActivationComplete;
@@ -272,61 +257,10 @@ public:
     engine::Event<int, std::string, bool> onScrollAbilitySetAndUnset;
 
     template <class F> void Fields(F& f) {
+        QOR_CONTROLLER_SETTINGS(QOR_CONTROLLER_VISIT_SETTING)
+        f("Weapons", Weapons);
         f("Abilities", Abilities);
-        f("isChildInHierarchy", isChildInHierarchy);
-        f("enableTagConversions", enableTagConversions);
-        f("tagConversions", tagConversions);
-        f("maxMana", maxMana);
-        f("manaQOR", manaQOR);
-        f("manaIntergrationType", manaIntergrationType);
-        f("gcManaID", gcManaID);
-        f("manaRegenPerSecond", manaRegenPerSecond);
-        f("fullManaOnEnable", fullManaOnEnable);
-        f("maxBlockDurability", maxBlockDurability);
-        f("blockDurabilityQOR", blockDurabilityQOR);
-        f("blockDurabilityIntergrationType", blockDurabilityIntergrationType);
-        f("gcBlockDurabilityID", gcBlockDurabilityID);
-        f("blockDurabilityRegenPerSecond", blockDurabilityRegenPerSecond);
-        f("blockDurabilityRegenWhenNotBlocking", blockDurabilityRegenWhenNotBlocking);
-        f("fullBlockDurabilityOnEnable", fullBlockDurabilityOnEnable);
-        f("globalAbilityInitiationSpeedAdjustment", globalAbilityInitiationSpeedAdjustment);
-        f("globalAbilityCoolDownAdjustment", globalAbilityCoolDownAdjustment);
-        f("globalAbilityPrepareTimeAdjustment", globalAbilityPrepareTimeAdjustment);
-        f("globalAbilityMissChance", globalAbilityMissChance);
-        f("abilityMissMinOffset", abilityMissMinOffset);
-        f("abilityMissMaxOffset", abilityMissMaxOffset);
-        f("hitsPreventCasting", hitsPreventCasting);
-        f("hitsInterruptCasting", hitsInterruptCasting);
-        f("hitsPreventCastingDuration", hitsPreventCastingDuration);
-        f("inIdleMode", inIdleMode);
-        f("enableAI", enableAI);
-        f("aiRestrictSystemTriggers", aiRestrictSystemTriggers);
-        f("targetSelectType", targetSelectType);
-        f("crosshairEnabled", crosshairEnabled);
-        f("crosshairPositionX", crosshairPositionX);
-        f("crosshairPositionY", crosshairPositionY);
-        f("showCrossHairOnKey", showCrossHairOnKey);
-        f("enableDiagnosticLogging", enableDiagnosticLogging);
-        f("logDiagnosticToConsole", logDiagnosticToConsole);
-        f("diagnosticLog", diagnosticLog);
-        f("logReadyToCastAgain", logReadyToCastAgain);
-        f("logRange", logRange);
-        f("logFacingTarget", logFacingTarget);
-        f("logFpsSelection", logFpsSelection);
-        f("logTargetSelection", logTargetSelection);
-        f("logSoftTargetSelection", logSoftTargetSelection);
-        f("logWorldSelection", logWorldSelection);
-        f("logAbilityActivationError", logAbilityActivationError);
-        f("logNoMana", logNoMana);
-        f("logPreparing", logPreparing);
-        f("logAbilityInterruption", logAbilityInterruption);
-        f("logInitiating", logInitiating);
-        f("logAbilityActivation", logAbilityActivation);
-        f("logScrollAbilityEquip", logScrollAbilityEquip);
-        f("logAmmoInformation", logAmmoInformation);
-        f("logBlockingInformation", logBlockingInformation);
-        f("logWeaponInformation", logWeaponInformation);
-        f("logParryInformation", logParryInformation);
+        f("ManaGUIList", ManaGUIList);
     }
 
 #define QOR_DECLARE_PENDING(R, name, params) R name params;
@@ -335,30 +269,113 @@ public:
     // The controller's one overridable operation.
     virtual void ToggleAbilityGroup(const std::string& GroupName, bool Enabled);
 
-    // Logs: local date and time, ": ", text.
-    void AddToDiagnosticLog(const std::string& TextLog);
-    bool LogInformationAbout(LoggingType Type) const;
+    // ---------------------------------------------------------------- record and lifecycle
+    // Built from the authored lists on the first read that finds them empty. Writing
+    // abilities appends the expansion of the given list; writing weapons replaces the list.
+    AbilityList& CurrentAbilities();
+    void CurrentAbilities(const AbilityList& Value);
+    std::vector<WeaponPtr>& CurrentWeapons();
+    void CurrentWeapons(std::vector<WeaponPtr> Value);
+    WeaponPtr CurrentEquippedWeapon();
+    void CurrentEquippedWeapon(WeaponPtr Value);
+    AbilityPtr CurrentScrollAbility();
+    void CurrentScrollAbility(AbilityPtr Value);
+    bool isCurrentlyWeaponParrying();
+    bool isCurrentlyWeaponBlocking();
+    AbilityPtr FindAbility(int AbilityID);
+    AbilityPtr FindAbility(const std::string& AbilityName);
+    WeaponPtr FindWeapon(int WeaponID);
     // The camera of `entityCamera`, else the scene's main camera.
     engine::Camera* GetEntitiesCamera() const;
 
-    // Mana and block durability by integration type; outside frameworks are reached through
-    // the facade, which reports that none is set up.
-    float currentMaxMana();
-    void currentMaxMana(float Value);
-    float currentMana();
-    void currentMana(float Value);
-    float currentMaxBlockDurability();
-    void currentMaxBlockDurability(float Value);
-    float currentBlockDurability();
-    void currentBlockDurability(float Value);
-    void AdjustMana(float Amount);
-    void AdjustBlockDurability(float Amount);
-    void AdjustManaRegen(float Amount);
-    void AdjustBlockDurabilityRegen(float Amount);
-    void AdjustMaxMana(float Amount, bool RestoreFullMana);
-    void AdjustMaxBlockDurability(float Amount, bool RestoreFullBlockDurability);
+    engine::Routine InitialiseComponent(bool GameReload, int WeaponEquipID);
+    engine::Routine SetupWeaponsAndScrollAbilities(int EquipWeaponID, bool QuickToggle);
+    void SetupAbilityTriggerLinks();
+    void CreatePools();
+    void ClearAllPools();
+    // Cancels the timers, stops the routines, runs creation again and starts up as a reload.
+    void Reload();
+    void AdjustNavSpeed(float SpeedAdjustment) { navSpeedAdjustment += SpeedAdjustment; }
 
-    // Global ability adjustments: percentages, never below 0.1 after an adjustment.
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // ---------------------------------------------------------------- activation gate
+    void AbilityWatcher();
+    bool ActivateAbility(AbilityPtr Ability, bool IgnoreTriggerCheck, bool IgnoreActivationPermittedCheck,
+                         bool IgnoreComboCheck, bool IgnoreHoldPreparation);
+    bool AbilityActivationPermitted();
+    bool AbilitiesBlockedByActivationInterval();
+    bool IsActivatingAbility();
+    bool IsActivatingAbility(AbilityPtr Ability);
+    void AddToActivatingAbilities(AbilityPtr Ability);
+    void RemoveFromActivatingAbilities(AbilityPtr Ability);
+    void AddToActiveMeleeAbilities(AbilityPtr Ability, engine::GameObject* AbilityObject);
+    void RemoveFromActiveMeleeAbilities(AbilityPtr Ability, int AbilityObjDisabledCountToRemove);
+    // The master switch; a temporary lock is kept apart from it and never switches it on.
+    void EnableAbilityActivation() { canActivateAbilities = true; }
+    void DisableAbilityActivation() { canActivateAbilities = false; }
+    void TemporarilyDisableAbilityActivation(float Duration);
+    void TemporarilyAdjustAbilityActivationInterval(float IntervalAdjustment) {
+        tempAbilityActivationIntervalAdjustment = IntervalAdjustment;
+    }
+    bool AbilityActivationCurrentlyInterrupted();
+    void InterruptAbilityActivation(bool HitInterrupted);
+    void ActivateHitInterruptsAbilityActivation();
+    void ActivateHitRestrictsAbilityActivation();
+    void ActivateHitRestrictsAbilityActivation(float Duration);
+    void DisableHitRestrictsAbilityActivation();
+    void EnableAbilitiesAfterEvent(int AbilityID, AbilityEvent Event);
+    void RandomlySwapAbilityPositions();
+    bool CanActivateAbilitiesFromTriggers() const { return !(enableAI && aiRestrictSystemTriggers); }
+    bool IsCrossHairOverrideActive(bool ReturnTrueIfNotSetup) const;
+    engine::Routine PreventWeaponParryForDuration(float Duration);
+    engine::Routine PreventWeaponBlockingForDuration(float Duration);
+
+    // ---------------------------------------------------------------- ability operations
+    // By ID or by name; an ability that is not found gives none, false, 0 or empty text.
+    void SetAbilityKey(int AbilityID, platform::KeyCode Key, EntityPtr Originator);
+    void SetAbilityKey(int AbilityID, const std::string& KeyButton, EntityPtr Originator);
+    void TriggerAbility(int AbilityID);
+    void TriggerAbility(const std::string& AbilityName);
+    void TriggerCurrentScrollAbility();
+    void ForceAbilityActivation(int AbilityID);
+    void ForceAbilityActivation(const std::string& AbilityName);
+    EffectList GetAbilitiesEffects(int AbilityID);
+    EffectList GetAbilitiesEffects(const std::string& AbilityName);
+    // The ability's own count, not a clip.
+    void AdjustAbilityAmmo(int AbilityID, int Value);
+    std::vector<std::string> GetAllAbilityNames(bool EnabledOnly);
+    DetailMap GetAbilityDetails(int AbilityID);
+    DetailMap GetAbilityDetails(const std::string& AbilityName);
+    std::string GetAbilityIcon(int AbilityID);
+    std::string GetAbilityKey(int AbilityID);
+    std::string GetAbilityKey(const std::string& AbilityName);
+    // -1 / true for an ability the controller does not have.
+    int GetAbilityNextAvaliableComboID(int AbilityID, bool AIActivated);
+    int GetAbilityNextAvaliableComboID(const std::string& AbilityName, bool AIActivated);
+    bool IsAbilityLastInComboChain(int AbilityID);
+    bool IsAbilityLastInComboChain(const std::string& AbilityName);
+    bool IsAbilityEnabled(int AbilityID);
+    bool IsAbilityEnabled(const std::string& AbilityName);
+    bool IsAbilityPrimed(int AbilityID);
+    bool IsAbilityPrimed(const std::string& AbilityName);
+    void EnableAbility(int AbilityID);
+    void EnableAbility(const std::string& AbilityName);
+    engine::Routine EnableAbilityForDuration(int AbilityID, float Duration);
+    void DisableAbility(int AbilityID);
+    void DisableAbility(const std::string& AbilityName);
+    void ToggleAbilityEnableState(int AbilityID);
+    void ToggleAbilityEnableState(const std::string& AbilityName);
+    void DeleteAbility(int AbilityID);
+    void DeleteAbility(const std::string& AbilityName);
+
+    // Global ability adjustments: percentages where 100 is unchanged and a stored 0 reads as
+    // 100; an adjustment below 0 is stored as 0.1.
     void AdjustGlobalAbilityMissChance(float Value) { globalAbilityMissChance += Value; }
     engine::Vector3 GetMissChancePositionOffset() const;
     void AdjustAbilityGlobalPrepareTime(float Value);
@@ -368,33 +385,41 @@ public:
     float GetAbilityGlobalInitiationSpeedAdjustment() const;
     float GetAbilityGlobalCooldownAdjustment() const;
 
-    // Activation switches.
-    bool CanActivateAbilitiesFromTriggers() const { return !(enableAI && aiRestrictSystemTriggers); }
-    bool IsCrossHairOverrideActive(bool ReturnTrueIfNotSetup) const;
-    void EnableAbilityActivation() { canActivateAbilities = true; }
-    void DisableAbilityActivation() { canActivateAbilities = false; }
-    void TemporarilyDisableAbilityActivation(float Duration);
-    void ActivateHitInterruptsAbilityActivation();
-    void ActivateHitRestrictsAbilityActivation();
-    void ActivateHitRestrictsAbilityActivation(float Duration);
-    void DisableHitRestrictsAbilityActivation() { hitRestrictsAbilityActivation = false; }
-    engine::Routine PreventWeaponParryForDuration(float Duration);
-    engine::Routine PreventWeaponBlockingForDuration(float Duration);
+    // ---------------------------------------------------------------- mana and block durability
+    // By integration type; outside frameworks are reached through the facade, which reports
+    // that none is set up.
+    float currentMaxMana();
+    void currentMaxMana(float Value);
+    float currentMana();
+    void currentMana(float Value);
+    float currentMaxBlockDurability();
+    void currentMaxBlockDurability(float Value);
+    float currentBlockDurability();
+    void currentBlockDurability(float Value);
+    void RestoreMana() { currentMana(currentMaxMana()); }
+    void RestoreBlockDurability() { currentBlockDurability(currentMaxBlockDurability()); }
+    void AdjustMana(float Amount);
+    void AdjustBlockDurability(float Amount);
+    void AdjustManaRegen(float Amount);
+    void AdjustBlockDurabilityRegen(float Amount);
+    void AdjustMaxMana(float Amount, bool RestoreFullMana);
+    void AdjustMaxBlockDurability(float Amount, bool RestoreFullBlockDurability);
+    void RegenMana();
+    void RegenBlockDurability();
+    void ShowManaGUI(bool Enabled);
+    void UpdateManaGUI();
 
-    // Abilities and their activation.
-    AbilityList CurrentAbilities() { return Abilities; }
-    AbilityPtr FindAbility(int AbilityID);
-    void SetAbilityKey(int AbilityID, platform::KeyCode Key, EntityPtr Originator);
-    void SetAbilityKey(int AbilityID, const std::string& KeyButton, EntityPtr Originator);
-    // No ability activating, activation switched on and no toggle holding it off.
-    bool AbilityActivationPermitted();
-    bool IsActivatingAbility() { return !activatingAbilities.empty(); }
-    bool IsActivatingAbility(AbilityPtr Ability);
-    void AddToActivatingAbilities(AbilityPtr Ability);
-    void RemoveFromActivatingAbilities(AbilityPtr Ability);
-    void InterruptAbilityActivation(bool HitInterrupted);
+    // ---------------------------------------------------------------- logs
+    // Local date and time, ": ", text; the oldest lines go beyond `kDiagnosticLogLines`.
+    static constexpr std::size_t kDiagnosticLogLines = 1000;
+    void AddToDiagnosticLog(const std::string& TextLog);
+    void ClearDiagnosticLog() { diagnosticLog.clear(); }
+    bool LogInformationAbout(LoggingType Type) const;
+    // Started, not waited for: the newest `abilityLogMaxLines` lines, optionally hidden after
+    // `abilityLogDuration` without a newer line.
+    engine::Routine AddToAbilityLog(std::string Text);
 
-    // Events, raised to their subscribers with these arguments.
+    // ---------------------------------------------------------------- events
     void RaiseAbilityActivationEvent(const std::string& AbilityName, int AbilityID);
     void RaiseAbilityActivationCompleteEvent(const std::string& AbilityName, int AbilityID);
     void RaiseAbilityBeforeTargetEvent(int AbilityID, bool Enabled);
@@ -402,18 +427,33 @@ public:
     void RaiseSoftTargetSetEvent(engine::GameObject* SoftTarget);
     void RaiseScrollAbilitySetAndUnsetEvent(int ScrollAbilityID, const std::string& ScrollAbilityName, bool Set);
 
-    // Cancels the timers, stops the routines and runs the creation set-up again.
-    void Reload();
-
-    void Awake() override;
-    void OnDestroy() override;
-
 private:
     void CreationSetup();
-    void ScheduleHitRestrictionEnd(float Duration);
+    void ResetBusyAndLockFlags();
+    void StartRepeatingTimers();
+    // Replaces a running timer of the same name; a period of 0 or less runs once a frame.
+    void StartRepeatingTimer(const std::string& Name, float Delay, float Period, void (QOR_Controller::*Call)());
+    void RepeatEachFrame(const std::string& Name, void (QOR_Controller::*Call)());
+    // Steps 11 to 19, which idle mode skips.
+    void RunTargetingAndInputSteps();
+    void BuildCurrentAbilities(const AbilityList& Authored);
+    void CreateTargetIndicators();
+    void CreateAbilityIndicators();
+    void CreateCrossHairOverrideGraphic();
+    bool MeleeEntryFinished(const MeleeEntry& Entry) const;
+    void RegenValue(float (QOR_Controller::*Read)(), void (QOR_Controller::*Write)(float), float Maximum,
+                    float PerTick);
+    // Game time before which activation and blocking stay locked.
+    double activationLockedUntil = 0.0;
+    double hitRestrictedUntil = 0.0;
+    double weaponParryPreventedUntil = 0.0;
+    double weaponBlockingPreventedUntil = 0.0;
 };
 
 using WeaponPtr = QOR_Controller::WeaponPtr;
 using AbilityGroupPtr = QOR_Controller::AbilityGroupPtr;
 
 }  // namespace QORToolkit
+
+ENGINE_ENUM_NAMES(QORToolkit::QOR_Controller::AutoTargetType, "Auto", "Hold", "Press");
+ENGINE_ENUM_NAMES(QORToolkit::QOR_Controller::AIRuleTarget, "Original", "Self", "Nearest", "TargetOfNearest");

@@ -540,15 +540,15 @@ void QOR_IEntityBase::LookAtOriginator(EntityPtr Originator) {
 
 engine::Routine QOR_IEntityBase::MoveSelfByOffset(engine::Vector3 OffSet, float ForwardOffset, float RightOffset,
                                                   float Duration, float Delay, bool) {
-    return MoveSelfAfter(Self(), Delay, false, gameObject(), engine::Vector3(0.0f), kMoveSelfStopDistance, OffSet,
-                         ForwardOffset, RightOffset, Duration, false);
+    return MoveSelfAfter(Self(), Delay, false, gameObject(), std::nullopt, kMoveSelfStopDistance, OffSet, ForwardOffset,
+                         RightOffset, Duration, false);
 }
 
 engine::Routine QOR_IEntityBase::MoveSelfToObject(engine::GameObject* DestinationObject, float StopDistance,
                                                   engine::Vector3 OffSet, float ForwardOffset, float RightOffset,
                                                   float Duration, float Delay) {
-    return MoveSelfAfter(Self(), Delay, true, DestinationObject, engine::Vector3(0.0f), StopDistance, OffSet,
-                         ForwardOffset, RightOffset, Duration, true);
+    return MoveSelfAfter(Self(), Delay, true, DestinationObject, std::nullopt, StopDistance, OffSet, ForwardOffset,
+                         RightOffset, Duration, true);
 }
 
 engine::Routine QOR_IEntityBase::MoveSelfToPosition(engine::Vector3 DestinationPosition, engine::Vector3 OffSet,
@@ -559,18 +559,19 @@ engine::Routine QOR_IEntityBase::MoveSelfToPosition(engine::Vector3 DestinationP
 }
 
 engine::Routine QOR_IEntityBase::MoveSelfAfter(EntityPtr Self, float Delay, bool WaitForZero,
-                                               engine::Ref<engine::GameObject> Destination, engine::Vector3 Position,
-                                               float StopDistance, engine::Vector3 OffSet, float ForwardOffset,
-                                               float RightOffset, float Duration, bool FollowDestination) {
+                                               engine::Ref<engine::GameObject> Destination,
+                                               std::optional<engine::Vector3> Position, float StopDistance,
+                                               engine::Vector3 OffSet, float ForwardOffset, float RightOffset,
+                                               float Duration, bool FollowDestination) {
     if (WaitForZero || Delay > 0.0f) co_await engine::WaitForSeconds{Delay};
     Self->MoveSelf(Destination.get(), Position, StopDistance, OffSet, ForwardOffset, RightOffset, Duration,
                    FollowDestination);
 }
 
 // One carrier per entity: a move started during another reconfigures it, the last one wins.
-void QOR_IEntityBase::MoveSelf(engine::GameObject* Destination, engine::Vector3 Position, float StopDistance,
-                               engine::Vector3 OffSet, float ForwardOffset, float RightOffset, float Duration,
-                               bool FollowDestination) {
+void QOR_IEntityBase::MoveSelf(engine::GameObject* Destination, std::optional<engine::Vector3> Position,
+                               float StopDistance, engine::Vector3 OffSet, float ForwardOffset, float RightOffset,
+                               float Duration, bool FollowDestination) {
     engine::GameObject* object = gameObject();
     if (!object) return;
     auto* mover = GetOrAdd<QOR_ObjectToDestination>(*object);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,8 +97,9 @@ private:
     // newer request's hold.
     void RecordLatestFunctionRequestTime(const std::string& Request, float Time);
     bool TakeRequest(const std::string& Request, float Time);
-    void MoveSelf(engine::GameObject* Destination, engine::Vector3 Position, float StopDistance, engine::Vector3 OffSet,
-                  float ForwardOffset, float RightOffset, float Duration, bool FollowDestination);
+    void MoveSelf(engine::GameObject* Destination, std::optional<engine::Vector3> Position, float StopDistance,
+                  engine::Vector3 OffSet, float ForwardOffset, float RightOffset, float Duration,
+                  bool FollowDestination);
     void PushBy(engine::Vector3 OffSet, float RightOffset, float Duration, float Delay);
     engine::GameObject* CurrentTarget(bool AuxiliarySoftTarget);
     void TeleportNextTo(engine::GameObject* Target, engine::Vector3 Position);
@@ -113,9 +115,10 @@ private:
                                            bool DisableComponents);
     static engine::Routine RecordAfter(EntityPtr Self, std::string Request, float FunctionRequestTime, float Delay);
     static engine::Routine MoveSelfAfter(EntityPtr Self, float Delay, bool WaitForZero,
-                                         engine::Ref<engine::GameObject> Destination, engine::Vector3 Position,
-                                         float StopDistance, engine::Vector3 OffSet, float ForwardOffset,
-                                         float RightOffset, float Duration, bool FollowDestination);
+                                         engine::Ref<engine::GameObject> Destination,
+                                         std::optional<engine::Vector3> Position, float StopDistance,
+                                         engine::Vector3 OffSet, float ForwardOffset, float RightOffset, float Duration,
+                                         bool FollowDestination);
     static engine::Routine ShakeCameraAfter(EntityPtr Self, float Duration, float Amount, float Speed, float Delay);
 };
 

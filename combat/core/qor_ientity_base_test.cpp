@@ -52,6 +52,11 @@ protected:
     }
     template <class T> T* On(const char* path) { return world.Find(path)->GetComponent<T>(); }
     QOR_ObjectToDestination* Mover(const char* path) { return On<QOR_ObjectToDestination>(path); }
+    // A released disabler removes itself.
+    bool Held(const char* path) {
+        auto* halt = On<QOR_DisableMovementComponents>(path);
+        return halt && halt->enabled;
+    }
     void Start(engine::Routine routine) { QOR_Utilities::mbSurrogate().StartCoroutine(std::move(routine)); }
 
     engine::testing::World world;
@@ -422,9 +427,9 @@ TEST_F(FacadeTest, ShortcutsRestrictAndReleaseOnTheClock) {
     villain->EnableMovement();
     EXPECT_EQ(On<QOR_FreezePosition>("Villain"), nullptr) << "released: the freeze removes itself";
     villain->RestrictMovementComponents();
-    EXPECT_TRUE(On<QOR_DisableMovementComponents>("Villain")->enabled);
+    EXPECT_TRUE(Held("Villain"));
     villain->EnableMovementComponents();
-    EXPECT_FALSE(On<QOR_DisableMovementComponents>("Villain")->enabled);
+    EXPECT_FALSE(Held("Villain"));
 }
 
 TEST_F(FacadeTest, MovementEventsPassTheGuard) {
@@ -470,7 +475,6 @@ TEST_F(FacadeTest, ToggleComponentSwitchesScriptsAndTheAnimatorByName) {
 
 TEST_F(FacadeTest, OverlappingStopsReleaseAtTheEndOfTheNewestRequest) {
     auto villain = Entity("Villain");
-    auto halt = [&] { return On<QOR_DisableMovementComponents>("Villain"); };
     int released = 0;
     On<QOR_StateManager>("Villain")->onEnableMovement.Subscribe([&] { ++released; });
     world.StepSeconds(1.0f);
@@ -478,10 +482,10 @@ TEST_F(FacadeTest, OverlappingStopsReleaseAtTheEndOfTheNewestRequest) {
     world.StepSeconds(1.0f);
     Start(villain->StopMovementForDuration(2.0f, true, false, true));  // 2.0 to 4.0
     world.StepSeconds(1.05f);
-    EXPECT_TRUE(halt()->enabled) << "the older request's end at 3.0 is skipped";
+    EXPECT_TRUE(Held("Villain")) << "the older request's end at 3.0 is skipped";
     EXPECT_EQ(released, 0);
     world.StepSeconds(1.0f);
-    EXPECT_FALSE(halt()->enabled) << "released at 4.0";
+    EXPECT_FALSE(Held("Villain")) << "released at 4.0";
     EXPECT_EQ(released, 1);
 }
 
@@ -528,7 +532,7 @@ TEST_F(FacadeTest, StoppedRoutinesLeaveNoSwitchOff) {
     QOR_Utilities::mbSurrogate().StopAllCoroutines();
     world.StepFrames(1);
     EXPECT_EQ(On<QOR_FreezePosition>("Villain"), nullptr);
-    EXPECT_FALSE(On<QOR_DisableMovementComponents>("Villain")->enabled);
+    EXPECT_FALSE(Held("Villain"));
     EXPECT_TRUE(On<engine::Rigidbody>("Villain")->useGravity);
     EXPECT_TRUE(On<QOR_Controller>("Both")->enabled);
     EXPECT_TRUE(world.Find("Both")->activeSelf()) << "a stopped disable does not deactivate";
@@ -540,7 +544,7 @@ TEST_F(FacadeTest, ADeactivatedEntityIsReleasedAndComesBackMoving) {
     villain->gameObject()->SetActive(false);
     world.StepSeconds(1.1f);
     villain->gameObject()->SetActive(true);
-    EXPECT_FALSE(On<QOR_DisableMovementComponents>("Villain")->enabled);
+    EXPECT_FALSE(Held("Villain"));
 }
 
 TEST_F(FacadeTest, DisableLeavesTheObjectInactiveWithItsControllerEnabled) {

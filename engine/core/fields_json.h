@@ -197,6 +197,29 @@ template <class V> struct FieldCodec<std::vector<V>> {
     }
 };
 
+// An optional value: null (or a missing field) for none.
+template <class V> struct FieldCodec<std::optional<V>> {
+    static void Read(const json& v, std::optional<V>& out, FieldReader& r, std::string_view f) {
+        if (v.is_null()) {
+            out.reset();
+            return;
+        }
+        V value{};
+        ReadValue(v, value, r, f);
+        out = std::move(value);
+    }
+    static json Write(const std::optional<V>& v) { return v ? WriteValue(*v) : json(nullptr); }
+    // A value that writes as null (a reference to nothing, say) reads back as none, so only
+    // values copied exactly skip the JSON.
+    static void Copy(const std::optional<V>& from, std::optional<V>& to, FieldReader& r, std::string_view f) {
+        if constexpr (std::is_base_of_v<ExactCopy<V>, FieldCodec<V>>) {
+            to = from;
+        } else {
+            Read(Write(from), to, r, f);
+        }
+    }
+};
+
 // A fixed-size list; data may give fewer items, the rest take their default.
 template <class V, std::size_t N> struct FieldCodec<std::array<V, N>> {
     static void Read(const json& v, std::array<V, N>& out, FieldReader& r, std::string_view f) {
@@ -357,6 +380,7 @@ template <class R> void CopyRecord(const R& from, R& to, FieldReader& parent, st
     reader.Finish();
 }
 
+// Only strict mode reads the names seen.
 template <class V> void FieldReader::operator()(const char* name, V& value) {
     if (strict_) seen_.insert(name);
     if (source_) {

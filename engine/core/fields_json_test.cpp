@@ -73,6 +73,8 @@ struct Payload {
     Color colour{1.0f};
     Tenths rounded;
     std::uint64_t big = 0;
+    std::optional<float> limit;
+    std::optional<Ref<GameObject>> lastHit;
     int derived = 0;           // listed through a value made on the fly
     std::string runtime = "";  // not in the field list
 
@@ -91,6 +93,8 @@ struct Payload {
         f("colour", colour);
         f("rounded", rounded);
         f("big", big);
+        f("limit", limit);
+        f("lastHit", lastHit);
         int twice = derived * 2;
         f("twice", twice);
         if constexpr (std::is_same_v<F, FieldReader>) derived = twice / 2;
@@ -117,6 +121,8 @@ struct JsonCopy : ::testing::Test {
         original.colour = {0.5f, 0.25f, 1.0f, 0.0f};
         original.rounded.value = 1.26f;
         original.big = std::numeric_limits<std::uint64_t>::max();
+        original.limit = 2.5f;
+        original.lastHit = Ref<GameObject>(doomed);
         original.derived = 21;
         original.runtime = "kept out";
         DestroyImmediate(doomed);
@@ -144,6 +150,8 @@ TEST_F(JsonCopy, GivesWhatTheJsonRoundTripGives) {
     EXPECT_EQ(copy.byName.at("fire").cache, 0);
     EXPECT_EQ(copy.runtime, "");
     EXPECT_EQ(copy.none, nullptr);
+    EXPECT_EQ(copy.limit, 2.5f);
+    EXPECT_FALSE(copy.lastHit.has_value()) << "a reference to nothing writes as null, which reads as none";
 }
 
 TEST_F(JsonCopy, SharesNothingMutableWithTheOriginal) {

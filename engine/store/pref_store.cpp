@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/debug.h"
+#include "engine/store/durable_file.h"
 
 namespace engine {
 
@@ -34,23 +35,6 @@ constexpr double kLongestRetry = 30.0;
 
 using Value = std::variant<int, float, std::string>;
 using Entries = std::map<std::string, Value, std::less<>>;
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-
-    explicit operator bool() const { return fd_ >= 0; }
-    int get() const { return fd_; }
-    int Close() { return ::close(std::exchange(fd_, -1)); }
-
-private:
-    int fd_;
-};
 
 std::string ErrnoText() { return std::error_code(errno, std::generic_category()).message(); }
 
@@ -146,35 +130,6 @@ void RemoveStaleTemps(const fs::path& file) {
         const std::string name = entry.path().filename().string();
         if (name.starts_with(prefix) && entry.is_regular_file(ec)) fs::remove(entry.path(), ec);
     }
-}
-
-// A temp name of its own for each write, so two writers never share one.
-bool WriteTemp(const fs::path& file, std::string_view text, fs::path& temp, std::string& error) {
-    std::string pattern = WithSuffix(file, std::string(kTempMark) + "-XXXXXX").string();
-    FileDescriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
-    if (!fd) return Failed(error, fmt::format("cannot create a temporary file beside '{}'", file.string()));
-    temp = pattern;
-    // The errors name no random part, so a failure that repeats reads the same each time.
-    if (::fchmod(fd.get(), 0644) != 0) return Failed(error, "cannot set the mode of the temporary file");
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd.get(), text.data(), text.size());
-        if (n >= 0) {
-            text.remove_prefix(static_cast<std::size_t>(n));
-        } else if (errno != EINTR) {
-            return Failed(error, "cannot write the temporary file");
-        }
-    }
-    if (::fsync(fd.get()) != 0) return Failed(error, "cannot sync the temporary file");
-    if (fd.Close() != 0) return Failed(error, "cannot close the temporary file");
-    return true;
-}
-
-// Makes the rename itself durable. Some file systems cannot sync a folder; that is no fault.
-bool SyncFolder(const fs::path& folder, std::string& error) {
-    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd) return Failed(error, "cannot open the folder to sync it");
-    if (::fsync(fd.get()) != 0 && errno != EINVAL) return Failed(error, "cannot sync the folder");
-    return true;
 }
 
 std::optional<Value> ParseInt(const json& value) {
@@ -427,18 +382,7 @@ bool PrefStore::Write(const std::string& text, std::string& error) const {
         error = fmt::format("cannot create folder '{}': {}", folder.string(), ec.message());
         return false;
     }
-    fs::path temp;
-    if (!WriteTemp(file_, text, temp, error)) {
-        if (!temp.empty()) fs::remove(temp, ec);
-        return false;
-    }
-    fs::rename(temp, file_, ec);
-    if (ec) {
-        error = fmt::format("cannot replace the file: {}", ec.message());
-        fs::remove(temp, ec);
-        return false;
-    }
-    return SyncFolder(folder, error);
+    return ReplaceFileDurably(file_, text, kTempMark, error);
 }
 
 }  // namespace engine

@@ -40,7 +40,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    void OnAIUpdate(float steering, float brake, float throttle, bool upsideDown);
+    virtual void OnAIUpdate(float steering, float brake, float throttle, bool upsideDown);
     engine::Vector3 LocalVelocity() const;
 
     // The last values the AI handed over, and how many updates came.

@@ -1,0 +1,36 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <unistd.h>
+
+namespace engine {
+
+// Closes its file descriptor when it goes.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    explicit operator bool() const { return fd_ >= 0; }
+    int get() const { return fd_; }
+    int Close() { return ::close(std::exchange(fd_, -1)); }
+
+private:
+    int fd_;
+};
+
+// Puts the text in place of the file through a synced temporary file beside it (named after the
+// file, then `tempMark`, then a random part) and one rename, so a crash leaves the old file or
+// the new one, never a torn one. The folder must exist. False, with the reason in `error`, when
+// it cannot; the old file is then untouched and no temporary file is left.
+bool ReplaceFileDurably(const std::filesystem::path& file, std::string_view text, std::string_view tempMark,
+                        std::string& error);
+
+}  // namespace engine

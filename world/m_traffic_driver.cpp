@@ -1,0 +1,80 @@
+#include "world/m_traffic_driver.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object_api.h"
+#include "engine/core/register_type.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_hit.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "gameplay/gameplay_script_handler.h"
+
+namespace world {
+
+ENGINE_COMPONENT(MTrafficDriver);
+
+namespace {
+
+constexpr float kWalkAway = 20.0f;
+constexpr float kWalkSpeed = 1.5f;
+
+void Trigger(engine::GameObject& driver, const char* name) {
+    if (auto* animator = driver.GetComponent<engine::Animator>()) animator->SetTrigger(name);
+}
+
+}  // namespace
+
+void MTrafficDriver::OnEnable() {
+    transform()->SetParent(nullptr);
+    Trigger(*gameObject(), "Exit");
+    StartCoroutine(ActivateMe());
+}
+
+engine::Routine MTrafficDriver::ActivateMe() {
+    co_await engine::WaitForSeconds{1.0f};
+    for (const auto& collider : colliders)
+        if (collider) collider->enabled = true;
+    if (agent) agent->enabled = true;
+    co_await engine::WaitForSeconds{2.0f};
+    if (!rigid) {
+        if (auto* capsule = GetComponent<engine::CapsuleCollider>()) capsule->enabled = true;
+    }
+    rigid = gameObject()->AddComponent<engine::Rigidbody>();
+    dest = RandomNavmeshLocation(kWalkAway);
+    // Off the walkable streets he stays where he climbed out.
+    if (agent && agent->isOnNavMesh()) {
+        agent->speed = kWalkSpeed;
+        agent->SetDestination(dest);
+    }
+    Invoke("DisableMe", 6.0f, [this] { DisableMe(); });
+}
+
+// The walk target: the mesh point nearest the spot `radius` to the driver's left.
+engine::Vector3 MTrafficDriver::RandomNavmeshLocation(float radius) const {
+    const engine::Vector3 left = transform()->position() - transform()->right() * radius;
+    engine::NavMeshHit hit;
+    if (!engine::NavMesh::SamplePosition(left, hit, radius, 1)) return engine::Vector3(0.0f);
+    return hit.position;
+}
+
+void MTrafficDriver::DisableMe() {
+    SetBodyParts(false);
+    if (rigid) engine::Destroy(rigid);
+    rigid = nullptr;
+    Trigger(*gameObject(), "Driver");
+    gameObject()->SetActive(false);
+    enabled = false;
+    gameplay::GameplayScript_Handler* hub = gameplay::GameplayScript_Handler::instance.get();
+    if (hub && hub->trafficDriverPool) transform()->SetParent(hub->trafficDriverPool.get());
+}
+
+void MTrafficDriver::SetBodyParts(bool on) {
+    for (const auto& collider : colliders)
+        if (collider) collider->enabled = on;
+    if (agent) agent->enabled = on;
+    if (auto* capsule = GetComponent<engine::CapsuleCollider>()) capsule->enabled = on;
+}
+
+}  // namespace world
