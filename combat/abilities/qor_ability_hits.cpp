@@ -1,7 +1,6 @@
 // Hit application: the one way a hit becomes effects, the hit stop, graphics placed at a
 // point, and the end of an ability object with the release of what it carried.
 #include <algorithm>
-#include <limits>
 
 #include "combat/abilities/qor_ability.h"
 #include "combat/abilities/qor_ability_stage_steps.h"
@@ -16,7 +15,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/random.h"
 #include "engine/schedule/time.h"
 
 namespace QORToolkit {
@@ -29,20 +27,6 @@ constexpr const char* kSurroundingMark = "*_QORSurroundingObject";
 constexpr std::size_t kSurroundingMarkLength = 22;
 
 bool Carried(const engine::GameObject& Obj) { return Obj.name.find(kSurroundingMark) != std::string::npos; }
-
-// A random parked member: each gets a random key and the lowest wins.
-engine::GameObject* RandomParked(const QOR_Ability::ObjectList& Pool) {
-    engine::GameObject* chosen = nullptr;
-    float lowest = std::numeric_limits<float>::max();
-    for (const auto& member : Pool) {
-        if (!member || member->activeInHierarchy()) continue;
-        const float key = engine::Random::value();
-        if (key >= lowest) continue;
-        lowest = key;
-        chosen = member.get();
-    }
-    return chosen;
-}
 
 // Global elements hold no effects yet, so a record standing for one adds none.
 bool PassesFilters(const Effect& E, bool AddedBySplash, float PrepareTime, float SecondsPrepared) {
@@ -94,13 +78,13 @@ engine::GameObject* QOR_Ability::ActivateGraphicAtPosition(AbilityPositionGraphi
     engine::GameObject* graphic = nullptr;
     if (GraphicType == AbilityPositionGraphicType::End) {
         if (!useAbilityEndAesthetics) return nullptr;
-        graphic = RandomParked(abEndPool);
+        graphic = PickParked(abEndPool);
         if (!graphic) graphic = CreateAbilityEndObjects(true);
         if (graphic && scaleAbilityEndGraphic)
             graphic->transform()->localScale = engine::Vector3(abilityEndGraphicScale);
     } else if (GraphicType == AbilityPositionGraphicType::SpawnObject) {
         if (!spawnObject) return nullptr;
-        graphic = RandomParked(spawnPool);
+        graphic = PickParked(spawnPool);
         if (!graphic) graphic = CreateSpawnedObjects(true);
     }
     if (!graphic) return nullptr;

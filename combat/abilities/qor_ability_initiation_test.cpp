@@ -186,6 +186,16 @@ protected:
         return ability;
     }
 
+    // A 0.5 s "Attack" initiation played at twice the speed.
+    std::shared_ptr<QOR_Ability> AddDoubleSpeedAttack() {
+        return Add([](QOR_Ability& a) {
+            a.useInitiatingAesthetics = true;
+            a.initiatingAnimatorParameter = "Attack";
+            a.initiatingAnimatorDuration = 0.5f;
+            a.abilityInitiatingBaseSpeedAdjustment = 200.0f;
+        });
+    }
+
     engine::testing::TempDir dir;
     std::unique_ptr<engine::testing::World> world;
     QOR_Controller* controller = nullptr;
@@ -196,12 +206,7 @@ protected:
 // The countdown of 0.5 s at double speed takes 0.25 s (0.2 then 0.05); 0.1 s later the
 // animator plays at normal speed again.
 TEST_F(AnimatedInitiationTest, TheAnimatorPlaysAtTheInitiationSpeedForTheAdjustedCountdown) {
-    auto ability = Add([](QOR_Ability& a) {
-        a.useInitiatingAesthetics = true;
-        a.initiatingAnimatorParameter = "Attack";
-        a.initiatingAnimatorDuration = 0.5f;
-        a.abilityInitiatingBaseSpeedAdjustment = 200.0f;
-    });
+    auto ability = AddDoubleSpeedAttack();
     ASSERT_TRUE(ability->Activate(hero, true, false, false, false));
     EXPECT_EQ(animator->speed, 2.0f);
     world->StepSeconds(0.3f);
@@ -211,12 +216,7 @@ TEST_F(AnimatedInitiationTest, TheAnimatorPlaysAtTheInitiationSpeedForTheAdjuste
 }
 
 TEST_F(AnimatedInitiationTest, AHitStopHoldsTheCountdown) {
-    auto ability = Add([](QOR_Ability& a) {
-        a.useInitiatingAesthetics = true;
-        a.initiatingAnimatorParameter = "Attack";
-        a.initiatingAnimatorDuration = 0.5f;
-        a.abilityInitiatingBaseSpeedAdjustment = 200.0f;
-    });
+    auto ability = AddDoubleSpeedAttack();
     ASSERT_TRUE(ability->Activate(hero, true, false, false, false));
     world->StepSeconds(0.1f);
     ability->hitStopCurrentlyActive = true;

@@ -10,6 +10,7 @@
 #include "combat/abilities/qor_ability.h"
 #include "combat/abilities/qor_ability_stage_steps.h"
 #include "combat/abilities/qor_animations_runner.h"
+#include "combat/abilities/qor_optional_reference.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_utilities.h"
@@ -44,15 +45,6 @@ void TurnOriginator(QOR_Ability& Ability, const EntityPtr& Originator) {
         Ability.RotateOriginatorToTarget(Originator);
     } catch (const std::exception&) {
         engine::Debug::Log("RotateOriginatorToTarget-crash");
-    }
-}
-
-// The preparation bar and text are optional scene objects: one that is not there is skipped.
-template <class Read> auto Optional(Read read) -> decltype(read()) {
-    try {
-        return read();
-    } catch (const engine::MissingReferenceError&) {
-        return nullptr;
     }
 }
 

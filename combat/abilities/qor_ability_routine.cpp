@@ -2,20 +2,17 @@
 #include <algorithm>
 
 #include "combat/abilities/qor_ability.h"
+#include "combat/abilities/qor_ability_stage_steps.h"
 #include "combat/core/qor_ientity.h"
-#include "combat/core/qor_mb_surrogate.h"
-#include "combat/core/qor_utilities.h"
 #include "engine/schedule/time.h"
 
 namespace QORToolkit {
 
+using AbilityStages::Host;
+
 namespace {
 
 constexpr float kWeaponBlockHoldOff = 0.7f;
-
-engine::Coroutine Host(engine::Routine routine) {
-    return QOR_Utilities::mbSurrogate().StartCoroutine(std::move(routine));
-}
 
 }  // namespace
 

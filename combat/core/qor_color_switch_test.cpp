@@ -2,28 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/core/qor_props_test_scene.h"
 #include "engine/core/transform.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/testing/world.h"
 
 namespace QORToolkit {
 namespace {
 
-// The small components that effects add to an entity, driven on the clock.
-constexpr const char* kScene = R"({"name": "Props", "objects": [
-  {"name": "Statue", "transform": {"position": [1, 2, 3]}, "components": [{"type": "MeshRenderer"}],
-   "children": [{"name": "Arm", "components": [{"type": "MeshRenderer"}],
-                 "children": [{"name": "Hand", "components": [{"type": "MeshRenderer"}]}]}]},
-  {"name": "Bare"}
-]})";
-
-class ColorSwitchTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(world.LoadSceneJson(kScene)); }
-    engine::GameObject* Statue() { return world.Find("Statue"); }
-
-    engine::testing::World world;
-};
+using ColorSwitchTest = testing::PropsWorld;
 
 TEST_F(ColorSwitchTest, ColourSwitchTintsDirectChildrenForItsDurationThenClears) {
     auto* tint = Statue()->AddComponent<QOR_ColorSwitch>();

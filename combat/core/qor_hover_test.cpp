@@ -2,27 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/core/qor_props_test_scene.h"
 #include "engine/core/transform.h"
-#include "engine/testing/world.h"
 
 namespace QORToolkit {
 namespace {
 
-// The small components that effects add to an entity, driven on the clock.
-constexpr const char* kScene = R"({"name": "Props", "objects": [
-  {"name": "Statue", "transform": {"position": [1, 2, 3]}, "components": [{"type": "MeshRenderer"}],
-   "children": [{"name": "Arm", "components": [{"type": "MeshRenderer"}],
-                 "children": [{"name": "Hand", "components": [{"type": "MeshRenderer"}]}]}]},
-  {"name": "Bare"}
-]})";
-
-class HoverTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(world.LoadSceneJson(kScene)); }
-    engine::GameObject* Statue() { return world.Find("Statue"); }
-
-    engine::testing::World world;
-};
+using HoverTest = testing::PropsWorld;
 
 TEST_F(HoverTest, HoverSwingsAroundItsStartingHeight) {
     auto* hover = Statue()->AddComponent<QOR_Hover>();

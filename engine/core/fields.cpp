@@ -41,6 +41,11 @@ GameObject* ReferenceResolver::ResolveTemplate(const std::string& name, std::str
     return root;
 }
 
+const json& FieldReader::NoFields() {
+    static const json none = json::object();
+    return none;
+}
+
 void FieldReader::Fail(std::string_view field, std::string_view problem) const {
     if (field.empty()) throw LoadError(fmt::format("{}: {}", where_, problem));
     throw LoadError(fmt::format("{}, field '{}': {}", where_, FieldPath(field), problem));

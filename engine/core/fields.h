@@ -42,6 +42,8 @@ public:
 // resolver reads data: it takes no ids.
 ReferenceResolver& RunTimeCopies();
 
+class FieldSource;
+
 // Reads fields from JSON. Missing fields keep their values; in strict mode a key that
 // names no field is an error, as is any value of the wrong type.
 class FieldReader {
@@ -49,6 +51,12 @@ public:
     FieldReader(const json& object, ReferenceResolver* refs, bool strict, std::string where,
                 std::string fieldPrefix = "")
         : object_(object), refs_(refs), strict_(strict), where_(std::move(where)), prefix_(std::move(fieldPrefix)) {}
+    // Reads the fields of another record instead of JSON, as if from that record's JSON.
+    FieldReader(const FieldSource* source, ReferenceResolver* refs, bool strict, std::string where,
+                std::string fieldPrefix = "")
+        : FieldReader(NoFields(), refs, strict, std::move(where), std::move(fieldPrefix)) {
+        source_ = source;
+    }
 
     template <class V> void operator()(const char* name, V& value);
 
@@ -63,7 +71,10 @@ public:
     std::string FieldPath(std::string_view field) const { return prefix_ + std::string(field); }
 
 private:
+    static const json& NoFields();
+
     const json& object_;
+    const FieldSource* source_ = nullptr;
     ReferenceResolver* refs_;
     bool strict_;
     std::string where_;

@@ -30,7 +30,28 @@ template <class V> void ReadValue(const json& value, V& out, FieldReader& reader
 
 template <class V> json WriteValue(const V& value) { return FieldCodec<V>::Write(value); }
 
-template <> struct FieldCodec<bool> {
+// Sets `to` as reading `from`'s JSON would. Codecs with a `Copy` assign directly; the others
+// go through their JSON.
+template <class V> void CopyValue(const V& from, V& to, FieldReader& reader, std::string_view field) {
+    if constexpr (requires { FieldCodec<V>::Copy(from, to, reader, field); }) {
+        FieldCodec<V>::Copy(from, to, reader, field);
+    } else {
+        ReadValue(WriteValue(from), to, reader, field);
+    }
+}
+
+template <class R> void CopyRecord(const R& from, R& to, FieldReader& parent, std::string_view field);
+
+// A JSON round trip leaves these values as they were.
+template <class V> struct ExactCopy {
+    static void Copy(const V& from, V& to, FieldReader&, std::string_view) { to = from; }
+};
+
+inline std::string ItemName(std::string_view field, std::size_t index) {
+    return std::string(field) + "[" + std::to_string(index) + "]";
+}
+
+template <> struct FieldCodec<bool> : ExactCopy<bool> {
     static void Read(const json& v, bool& out, FieldReader& r, std::string_view f) {
         if (!v.is_boolean()) r.Fail(f, "expected true or false");
         out = v.get<bool>();
@@ -56,7 +77,8 @@ template <class I> std::string IntegerRange() {
                        +std::numeric_limits<I>::max());
 }
 
-template <class V> struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
+template <class V>
+struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> : ExactCopy<V> {
     static void Read(const json& v, V& out, FieldReader& r, std::string_view f) {
         const auto n = FittingInteger<V>(v);
         if (!n) r.Fail(f, IntegerRange<V>());
@@ -65,7 +87,7 @@ template <class V> struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> &
     static json Write(V v) { return v; }
 };
 
-template <class V> struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
+template <class V> struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> : ExactCopy<V> {
     static void Read(const json& v, V& out, FieldReader& r, std::string_view f) {
         if (!v.is_number()) r.Fail(f, "expected a number");
         out = v.get<V>();
@@ -73,7 +95,7 @@ template <class V> struct FieldCodec<V, std::enable_if_t<std::is_floating_point_
     static json Write(V v) { return v; }
 };
 
-template <> struct FieldCodec<std::string> {
+template <> struct FieldCodec<std::string> : ExactCopy<std::string> {
     static void Read(const json& v, std::string& out, FieldReader& r, std::string_view f) {
         if (!v.is_string()) r.Fail(f, "expected a string");
         out = v.get<std::string>();
@@ -109,6 +131,17 @@ template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
         r.Fail(f, "expected an enumeration value");
     }
     static json Write(E v) { return static_cast<U>(v); }
+    // A value without a name fails to read back, so it takes the JSON path to the same error.
+    static void Copy(E from, E& to, FieldReader& r, std::string_view f) {
+        if constexpr (EnumNames<E>::defined) {
+            const auto n = static_cast<U>(from);
+            if (!std::in_range<std::size_t>(n) || static_cast<std::size_t>(n) >= EnumNames<E>::names.size()) {
+                Read(Write(from), to, r, f);
+                return;
+            }
+        }
+        to = from;
+    }
 };
 
 template <int N, class V> void ReadNumbers(const json& v, V& out, FieldReader& r, std::string_view f) {
@@ -125,21 +158,21 @@ template <int N, class V> json WriteNumbers(const V& v) {
     return out;
 }
 
-template <> struct FieldCodec<Vector2> {
+template <> struct FieldCodec<Vector2> : ExactCopy<Vector2> {
     static void Read(const json& v, Vector2& out, FieldReader& r, std::string_view f) { ReadNumbers<2>(v, out, r, f); }
     static json Write(const Vector2& v) { return WriteNumbers<2>(v); }
 };
-template <> struct FieldCodec<Vector3> {
+template <> struct FieldCodec<Vector3> : ExactCopy<Vector3> {
     static void Read(const json& v, Vector3& out, FieldReader& r, std::string_view f) { ReadNumbers<3>(v, out, r, f); }
     static json Write(const Vector3& v) { return WriteNumbers<3>(v); }
 };
-template <> struct FieldCodec<Vector4> {
+template <> struct FieldCodec<Vector4> : ExactCopy<Vector4> {
     static void Read(const json& v, Vector4& out, FieldReader& r, std::string_view f) { ReadNumbers<4>(v, out, r, f); }
     static json Write(const Vector4& v) { return WriteNumbers<4>(v); }
 };
 
 // Rotations are written as [x, y, z, w]; data may also give Euler angles in degrees.
-template <> struct FieldCodec<Quaternion> {
+template <> struct FieldCodec<Quaternion> : ExactCopy<Quaternion> {
     static void Read(const json& v, Quaternion& out, FieldReader& r, std::string_view f);
     static json Write(const Quaternion& v) { return json::array({v.x, v.y, v.z, v.w}); }
 };
@@ -157,6 +190,11 @@ template <class V> struct FieldCodec<std::vector<V>> {
         for (const V& item : items) out.push_back(WriteValue(item));
         return out;
     }
+    static void Copy(const std::vector<V>& from, std::vector<V>& to, FieldReader& r, std::string_view f) {
+        std::vector<V> items(from.size());
+        for (std::size_t i = 0; i < from.size(); ++i) CopyValue(from[i], items[i], r, ItemName(f, i));
+        to = std::move(items);
+    }
 };
 
 // An optional value: null (or a missing field) for none.
@@ -171,6 +209,15 @@ template <class V> struct FieldCodec<std::optional<V>> {
         out = std::move(value);
     }
     static json Write(const std::optional<V>& v) { return v ? WriteValue(*v) : json(nullptr); }
+    // A value that writes as null (a reference to nothing, say) reads back as none, so only
+    // values copied exactly skip the JSON.
+    static void Copy(const std::optional<V>& from, std::optional<V>& to, FieldReader& r, std::string_view f) {
+        if constexpr (std::is_base_of_v<ExactCopy<V>, FieldCodec<V>>) {
+            to = from;
+        } else {
+            Read(Write(from), to, r, f);
+        }
+    }
 };
 
 // A fixed-size list; data may give fewer items, the rest take their default.
@@ -187,6 +234,11 @@ template <class V, std::size_t N> struct FieldCodec<std::array<V, N>> {
         for (const V& item : items) out.push_back(WriteValue(item));
         return out;
     }
+    static void Copy(const std::array<V, N>& from, std::array<V, N>& to, FieldReader& r, std::string_view f) {
+        std::array<V, N> items{};
+        for (std::size_t i = 0; i < N; ++i) CopyValue(from[i], items[i], r, ItemName(f, i));
+        to = items;
+    }
 };
 
 template <class V> struct FieldCodec<std::map<std::string, V>> {
@@ -200,6 +252,12 @@ template <class V> struct FieldCodec<std::map<std::string, V>> {
         json out = json::object();
         for (const auto& [key, item] : items) out[key] = WriteValue(item);
         return out;
+    }
+    static void Copy(const std::map<std::string, V>& from, std::map<std::string, V>& to, FieldReader& r,
+                     std::string_view f) {
+        std::map<std::string, V> items;
+        for (const auto& [key, item] : from) CopyValue(item, items[key], r, std::string(f) + "." + key);
+        to = std::move(items);
     }
 };
 
@@ -215,6 +273,8 @@ template <class T> struct FieldCodec<Ref<T>> {
         if (!v) return nullptr;
         return json{{"id", json::array({v.id().index, v.id().generation})}};
     }
+    // The id resolves to the object it names while that lives, else to none.
+    static void Copy(const Ref<T>& from, Ref<T>& to, FieldReader&, std::string_view) { to = from ? from : Ref<T>(); }
 };
 
 template <Record R> struct FieldCodec<R> {
@@ -225,6 +285,7 @@ template <Record R> struct FieldCodec<R> {
         const_cast<R&>(record).Fields(writer);
         return out;
     }
+    static void Copy(const R& from, R& to, FieldReader& r, std::string_view f) { CopyRecord(from, to, r, f); }
 };
 
 // A shared record: null for none, else the record's own fields. Reading makes a fresh record,
@@ -243,11 +304,89 @@ template <Record R> struct FieldCodec<std::shared_ptr<R>> {
         if (!record) return nullptr;
         return FieldCodec<R>::Write(*record);
     }
+    static void Copy(const std::shared_ptr<R>& from, std::shared_ptr<R>& to, FieldReader& r, std::string_view f) {
+        if (!from) {
+            to = nullptr;
+            return;
+        }
+        auto record = std::make_shared<R>();
+        CopyRecord(*from, *record, r, f);
+        to = std::move(record);
+    }
 };
+
+// The fields of a record being copied, gathered from its field list. A field the list gives
+// from outside the record (a value made on the fly) is kept as JSON while the list runs.
+class FieldSource {
+public:
+    template <Record R> explicit FieldSource(const R& record) : begin_(Address(record)), end_(begin_ + sizeof(R)) {
+        fields_.reserve(32);
+        const_cast<R&>(record).Fields(*this);
+    }
+
+    template <class V> void operator()(const char* name, const V& value) {
+        const char* at = Address(value);
+        const bool inside = at >= begin_ && at < end_;
+        fields_.push_back(
+            {name, inside ? &value : nullptr, &typeid(V), &WriteAny<V>, inside ? json() : WriteValue(value)});
+    }
+
+    // Absent fields keep their value, as with JSON lacking the key.
+    template <class V> void CopyTo(const char* name, V& to, FieldReader& reader) const {
+        const Field* field = Find(name);
+        if (!field) return;
+        if (field->value && *field->type == typeid(V)) {
+            CopyValue(*static_cast<const V*>(field->value), to, reader, name);
+            return;
+        }
+        ReadValue(field->value ? field->write(field->value) : field->written, to, reader, name);
+    }
+
+private:
+    struct Field {
+        const char* name;
+        const void* value;
+        const std::type_info* type;
+        json (*write)(const void*);
+        json written;
+    };
+
+    template <class V> static const char* Address(const V& value) {
+        return reinterpret_cast<const char*>(std::addressof(value));
+    }
+    template <class V> static json WriteAny(const void* value) { return WriteValue(*static_cast<const V*>(value)); }
+
+    // The lists of source and copy run in step, so the next field is almost always the one.
+    const Field* Find(std::string_view name) const {
+        if (next_ < fields_.size() && fields_[next_].name == name) return &fields_[next_++];
+        for (std::size_t i = fields_.size(); i-- > 0;)
+            if (fields_[i].name == name) {
+                next_ = i + 1;
+                return &fields_[i];
+            }
+        return nullptr;
+    }
+
+    const char* begin_;
+    const char* end_;
+    std::vector<Field> fields_;
+    mutable std::size_t next_ = 0;
+};
+
+template <class R> void CopyRecord(const R& from, R& to, FieldReader& parent, std::string_view field) {
+    const FieldSource source(from);
+    FieldReader reader(&source, parent.refs(), parent.strict(), parent.where(), parent.FieldPath(field) + ".");
+    to.Fields(reader);
+    reader.Finish();
+}
 
 // Only strict mode reads the names seen.
 template <class V> void FieldReader::operator()(const char* name, V& value) {
     if (strict_) seen_.insert(name);
+    if (source_) {
+        source_->CopyTo(name, value, *this);
+        return;
+    }
     const auto it = object_.find(name);
     if (it == object_.end()) return;
     ReadValue(*it, value, *this, name);
@@ -270,9 +409,12 @@ struct Json {
         if (!data.is_object()) reader.Fail("", "expected an object");
         record.Fields(reader);
     }
+    // Field by field as the JSON round trip would, without building the JSON.
     template <Record R> static R Copy(const R& record) {
         R copy;
-        FromJsonOverwrite(ToJson(record), copy);
+        const FieldSource source(record);
+        FieldReader reader(&source, &RunTimeCopies(), false, "json");
+        copy.Fields(reader);
         return copy;
     }
 };

@@ -88,6 +88,31 @@ void GameObject::AdoptScene(Scene* scene) {
 void GameObject::RefreshActive(bool parentActive) {
     const bool active = parentActive && activeSelf_ && scene_ && scene_->live();
     if (active == activeInHierarchy_) return;
+    // Stops once a callback switches the object back.
+    const auto switchBehaviours = [active](GameObject& object) {
+        Engine& engine = Engine::Current();
+        const auto& components = object.components_;
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            // The registered type answers without a dynamic_cast, the larger part of switching
+            // a pooled object on and off.
+            Component* component = components[i].get();
+            if (!component->type().isBehaviour || component->destroyRequested()) continue;
+            auto* behaviour = static_cast<Behaviour*>(component);
+            if (active) {
+                engine.ActivateBehaviour(*behaviour);
+            } else {
+                engine.DisableBehaviour(*behaviour);
+                engine.routines().StopAll(*behaviour);
+            }
+            if (object.activeInHierarchy_ != active) break;
+        }
+    };
+    // A lone object, as pooled ones mostly are, needs no lists.
+    if (transform_->children().empty()) {
+        activeInHierarchy_ = active;
+        switchBehaviours(*this);
+        return;
+    }
     std::vector<GameObject*> changed;
     std::vector<GameObject*> stack{this};
     while (!stack.empty()) {
@@ -101,21 +126,8 @@ void GameObject::RefreshActive(bool parentActive) {
         const auto& children = object->transform_->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
     }
-    Engine& engine = Engine::Current();
-    for (GameObject* object : changed) {
-        if (object->activeInHierarchy_ != active) continue;
-        for (std::size_t i = 0; i < object->components_.size(); ++i) {
-            auto* behaviour = dynamic_cast<Behaviour*>(object->components_[i].get());
-            if (!behaviour || behaviour->destroyRequested()) continue;
-            if (active) {
-                engine.ActivateBehaviour(*behaviour);
-            } else {
-                engine.DisableBehaviour(*behaviour);
-                engine.routines().StopAll(*behaviour);
-            }
-            if (object->activeInHierarchy_ != active) break;
-        }
-    }
+    for (GameObject* object : changed)
+        if (object->activeInHierarchy_ == active) switchBehaviours(*object);
 }
 
 GameObject* GameObject::Find(const std::string& nameOrPath) {

@@ -108,6 +108,8 @@ private:
 
     physics_detail::BulletWorld* world_ = nullptr;
     physics_detail::BodyRecord* record_ = nullptr;
+    // Its body while switched off; `world_` stays set meanwhile so the world can free it.
+    physics_detail::BodyRecord* parked_ = nullptr;
     // Kept while the body is out of the world.
     Vector3 velocity_{0.0f};
     Vector3 angularVelocity_{0.0f};

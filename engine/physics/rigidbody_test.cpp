@@ -33,6 +33,13 @@ public:
 };
 ENGINE_COMPONENT(LandingProbe);
 
+class ContactCounter : public Behaviour {
+public:
+    int enters = 0;
+    void OnCollisionEnter(const Collision&) override { ++enters; }
+};
+ENGINE_COMPONENT(ContactCounter);
+
 constexpr const char* kFloor =
     R"({"name": "Floor", "transform": {"position": [0, -0.5, 0]},
         "components": [{"type": "BoxCollider", "size": [40, 1, 40]}]})";
@@ -256,6 +263,49 @@ TEST(Rigidbody, NonFiniteInputIsRefusedAndTheWorldStaysFinite) {
     const Vector3 at = body.transform()->position();
     EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
     EXPECT_NEAR(at.y, 0.5f, 0.02f);
+}
+
+// A pooled object: switched off at rest, put back up in the air and switched on again, it
+// falls from there with fresh contacts, and takes up settings changed while it was off.
+TEST(Rigidbody, ASwitchedOffBodyComesBackFreshWhereItsTransformIs) {
+    testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(Scene(std::string(kFloor) + R"(,
+        {"name": "Pooled", "transform": {"position": [0, 0.5, 0]}, "components": [
+            {"type": "SphereCollider", "radius": 0.5}, {"type": "Rigidbody"}, {"type": "ContactCounter"}]})")));
+    GameObject& pooled = *world.Find("Pooled");
+    Rigidbody& body = BodyOf(world, "Pooled");
+    const ContactCounter& counter = *pooled.GetComponent<ContactCounter>();
+    StepFixed(world, 50);
+    ASSERT_EQ(counter.enters, 1);
+    for (int round = 0; round < 3; ++round) {
+        pooled.SetActive(false);
+        StepFixed(world, 1);
+        pooled.transform()->SetPosition({0.0f, 3.0f, 0.0f});
+        pooled.SetActive(true);
+        StepFixed(world, 10);
+        const float fallen = 0.5f * 9.81f * 0.2f * 0.2f;
+        EXPECT_NEAR(pooled.transform()->position().y, 3.0f - fallen, 0.05f) << round;
+        EXPECT_LT(body.velocity().y, -1.5f) << round;
+        StepFixed(world, 100);
+        EXPECT_NEAR(pooled.transform()->position().y, 0.5f, 0.02f) << round;
+        EXPECT_EQ(counter.enters, round + 2) << round;
+    }
+
+    pooled.SetActive(false);
+    body.mass = 4.0f;
+    body.useGravity = false;
+    pooled.transform()->SetPosition({0.0f, 3.0f, 0.0f});
+    pooled.SetActive(true);
+    body.AddForce(Vector3(0.0f, 0.0f, 10.0f), ForceMode::Impulse);
+    StepFixed(world, 1);
+    EXPECT_NEAR(body.velocity().z, 2.5f, 1e-4f) << "the new mass";
+    EXPECT_NEAR(body.velocity().y, 0.0f, 1e-4f) << "no gravity";
+
+    pooled.SetActive(false);
+    body.isKinematic = true;
+    pooled.SetActive(true);
+    StepFixed(world, 20);
+    EXPECT_NEAR(pooled.transform()->position().y, 3.0f, 1e-4f) << "kinematic now";
 }
 
 }  // namespace

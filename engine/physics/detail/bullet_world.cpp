@@ -153,12 +153,14 @@ template <class T> void EraseValue(std::vector<T*>& list, T* value) {
     list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
 
-template <class R> void EraseSlot(std::vector<std::unique_ptr<R>>& list, std::size_t slot) {
+template <class R> std::unique_ptr<R> TakeSlot(std::vector<std::unique_ptr<R>>& list, std::size_t slot) {
     if (slot + 1 != list.size()) {
         std::swap(list[slot], list.back());
         list[slot]->slot = slot;
     }
+    std::unique_ptr<R> taken = std::move(list.back());
     list.pop_back();
+    return taken;
 }
 
 }  // namespace
@@ -195,6 +197,10 @@ BulletWorld::~BulletWorld() {
         if (body->inWorld) dynamics_->removeRigidBody(body->body.get());
         body->rigidbody->world_ = nullptr;
         body->rigidbody->record_ = nullptr;
+    }
+    for (auto& body : parked_) {
+        body->rigidbody->world_ = nullptr;
+        body->rigidbody->parked_ = nullptr;
     }
 }
 
@@ -239,6 +245,7 @@ void BulletWorld::Join(Collider& collider) {
     record->layer = collider.gameObject()->layer;
     collider.world_ = this;
     collider.record_ = record.get();
+    ++joinedOn_[collider.gameObject()];
     ColliderRecord& joined = *record;
     colliders_.push_back(std::move(record));
     Bind(joined);
@@ -256,15 +263,17 @@ void BulletWorld::Drop(ColliderRecord& record, bool notify) {
     Unbind(record);
     std::erase_if(ignoredPairs_,
                   [&](const auto& pair) { return pair.first == KeyOf(record.id) || pair.second == KeyOf(record.id); });
+    const auto joined = joinedOn_.find(record.collider->gameObject());
+    if (--joined->second == 0) joinedOn_.erase(joined);
     record.collider->world_ = nullptr;
     record.collider->record_ = nullptr;
     contacts_->Drop(record, notify);
-    EraseSlot(colliders_, record.slot);
+    TakeSlot(colliders_, record.slot);
 }
 
 void BulletWorld::Join(Rigidbody& rigidbody) {
     if (rigidbody.record_) return;
-    auto record = std::make_unique<BodyRecord>();
+    std::unique_ptr<BodyRecord> record = Unpark(rigidbody);
     BodyRecord& body = *record;
     body.rigidbody = &rigidbody;
     body.id = rigidbody.id();
@@ -273,12 +282,17 @@ void BulletWorld::Join(Rigidbody& rigidbody) {
     body.mass = rigidbody.InvalidReason() ? 1.0f : rigidbody.mass;
     body.kinematic = rigidbody.isKinematic;
     if (rigidbody.centerOfMass_) body.centerOfMass = *rigidbody.centerOfMass_;
-    body.placeholder = std::make_unique<btSphereShape>(0.01f);
     btRigidBody::btRigidBodyConstructionInfo info(body.mass, nullptr, body.placeholder.get(), btVector3(1, 1, 1));
     info.m_friction = kFriction;
     info.m_linearSleepingThreshold = kSleepSpeed;
     info.m_angularSleepingThreshold = kSleepSpeed;
-    body.body = std::make_unique<btRigidBody>(info);
+    if (body.body) {
+        // Made anew in its own storage: every state a fresh body starts from, without the allocation.
+        body.body->~btRigidBody();
+        new (body.body.get()) btRigidBody(info);
+    } else {
+        body.body = std::make_unique<btRigidBody>(info);
+    }
     body.body->setUserPointer(&body);
     body.body->setUserIndex(kBodyTag);
     // Gravity is set per body each step; no gyroscopic terms, as the engine's bodies have none.
@@ -289,7 +303,7 @@ void BulletWorld::Join(Rigidbody& rigidbody) {
     rigidbody.record_ = &body;
     bodyOf_[rigidbody.gameObject()] = &body;
     bodies_.push_back(std::move(record));
-    for (Collider* collider : rigidbody.GetComponentsInChildren<Collider>(true))
+    for (Collider* collider : CollidersUnder(*rigidbody.gameObject()))
         if (collider->record_) Bind(*collider->record_);
     Invalidate(body);
 }
@@ -299,20 +313,45 @@ void BulletWorld::Leave(Rigidbody& rigidbody) {
     const std::vector<ColliderRecord*> carried = Release(rigidbody);
     for (ColliderRecord* record : carried) Bind(*record);
     // Meshes it kept out stand again.
-    for (Collider* collider : rigidbody.GetComponentsInChildren<Collider>(true))
+    for (Collider* collider : CollidersUnder(*rigidbody.gameObject()))
         if (collider->record_) Bind(*collider->record_);
 }
 
 void BulletWorld::Forget(Rigidbody& rigidbody) {
     if (rigidbody.record_) Release(rigidbody);
+    if (const auto entry = bodyOf_.find(rigidbody.gameObject()); entry != bodyOf_.end() && !entry->second)
+        bodyOf_.erase(entry);
+    if (BodyRecord* parked = rigidbody.parked_) TakeSlot(parked_, parked->slot);
+    rigidbody.parked_ = nullptr;
+    rigidbody.world_ = nullptr;
 }
 
-// Takes the body out; the colliders it carried are left unbound, and returned.
+// A fresh record, with the Bullet body and placeholder a switched-off rigidbody left behind.
+std::unique_ptr<BodyRecord> BulletWorld::Unpark(Rigidbody& rigidbody) {
+    BodyRecord* parked = rigidbody.parked_;
+    if (!parked) {
+        auto record = std::make_unique<BodyRecord>();
+        record->placeholder = std::make_unique<btSphereShape>(0.01f);
+        return record;
+    }
+    rigidbody.parked_ = nullptr;
+    std::unique_ptr<BodyRecord> record = TakeSlot(parked_, parked->slot);
+    std::unique_ptr<btCollisionShape> placeholder = std::move(record->placeholder);
+    std::unique_ptr<btRigidBody> body = std::move(record->body);
+    *record = BodyRecord{};
+    record->placeholder = std::move(placeholder);
+    record->body = std::move(body);
+    return record;
+}
+
+// Takes the body out and keeps it for the rigidbody's return; the colliders it carried are
+// left unbound, and returned.
 std::vector<ColliderRecord*> BulletWorld::Release(Rigidbody& rigidbody) {
     BodyRecord* body = rigidbody.record_;
     rigidbody.velocity_ = FromBt(body->body->getLinearVelocity());
     rigidbody.angularVelocity_ = FromBt(body->body->getAngularVelocity());
-    bodyOf_.erase(rigidbody.gameObject());
+    // Emptied rather than erased: a pooled body comes back to it.
+    bodyOf_[rigidbody.gameObject()] = nullptr;
     std::vector<ColliderRecord*> carried = body->solids;
     carried.insert(carried.end(), body->followers.begin(), body->followers.end());
     carried.insert(carried.end(), body->wheels.begin(), body->wheels.end());
@@ -322,10 +361,26 @@ std::vector<ColliderRecord*> BulletWorld::Release(Rigidbody& rigidbody) {
         WakeAround(*body->body);
         dynamics_->removeRigidBody(body->body.get());
     }
-    rigidbody.world_ = nullptr;
     rigidbody.record_ = nullptr;
-    EraseSlot(bodies_, body->slot);
+    rigidbody.parked_ = body;
+    std::unique_ptr<BodyRecord> kept = TakeSlot(bodies_, body->slot);
+    kept->slot = parked_.size();
+    parked_.push_back(std::move(kept));
     return carried;
+}
+
+// As GetComponentsInChildren, less the objects without a collider in the world: most hold
+// none, and looking through their components costs more than the rest of joining.
+std::vector<Collider*> BulletWorld::CollidersUnder(const GameObject& root) const {
+    std::vector<Collider*> found;
+    CollectColliders(root, found);
+    return found;
+}
+
+void BulletWorld::CollectColliders(const GameObject& object, std::vector<Collider*>& found) const {
+    if (joinedOn_.contains(&object))
+        for (Collider* collider : object.GetComponents<Collider>()) found.push_back(collider);
+    for (const Transform* child : object.transform()->children()) CollectColliders(*child->gameObject(), found);
 }
 
 Rigidbody* BulletWorld::AttachedBody(const Collider& collider) {

@@ -93,6 +93,9 @@ private:
     void Refilter(ColliderRecord& record);
     void Drop(ColliderRecord& record, bool notify);
     std::vector<ColliderRecord*> Release(Rigidbody& rigidbody);
+    std::unique_ptr<BodyRecord> Unpark(Rigidbody& rigidbody);
+    std::vector<Collider*> CollidersUnder(const GameObject& root) const;
+    void CollectColliders(const GameObject& object, std::vector<Collider*>& found) const;
 
     void SyncScene(float dt);
     void SyncBody(BodyRecord& body, float dt);
@@ -116,7 +119,10 @@ private:
 
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
+    // Switched off: out of the world, kept so that switching on builds no new Bullet body.
+    std::vector<std::unique_ptr<BodyRecord>> parked_;
     std::unordered_map<const GameObject*, BodyRecord*> bodyOf_;
+    std::unordered_map<const GameObject*, int> joinedOn_;  // how many colliders in the world each object holds
     bool dirty_ = false;
     std::uint64_t nextOrder_ = 0;
     int joinedSinceBalance_ = 0;
