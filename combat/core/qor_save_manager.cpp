@@ -17,6 +17,7 @@
 #include "combat/abilities/qor_ability.h"
 #include "combat/controller/qor_controller.h"
 #include "combat/controller/qor_weapon_pick_up.h"
+#include "combat/core/qor_save_json.h"
 #include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/application.h"
@@ -76,7 +77,7 @@ void AppendText(std::string& out, std::string_view text) {
 // a JSON object of the record's shape.
 template <class R> bool ReadRecordText(const std::string& text, R& record, std::string& error) {
     try {
-        engine::Json::FromJsonOverwrite(json::parse(text), record);
+        engine::Json::FromJsonOverwrite(ParseSaveJson(text), record);
         return true;
     } catch (const std::exception& failure) {
         error = failure.what();
@@ -356,7 +357,7 @@ template <class T> bool OverwriteComponent(T& component, const json& saved, Scen
 std::optional<json> ParseComponentText(const std::string& text, std::string& error) {
     if (text.empty()) return json(nullptr);
     try {
-        json parsed = json::parse(text);
+        json parsed = ParseSaveJson(text);
         if (parsed.is_object()) return parsed;
         error = "a component text is not a JSON object";
     } catch (const json::exception& failure) {
