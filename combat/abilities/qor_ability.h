@@ -365,7 +365,6 @@ private:
     bool PassesCostChecks(const EntityPtr& Entity);
     bool AmmoAvailable(QOR_IEntity& Originator) const;
     bool ReloadNeeded(QOR_IEntity& Originator);
-    void ReportRefusal(QOR_IEntity& Originator, const std::string& Text, LoggingType Category);
     bool SharesTrigger(const QOR_Ability& Other) const;
     AbilityList ComboChain(QOR_IEntity& Originator) const;
 

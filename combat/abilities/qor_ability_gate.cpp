@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "combat/abilities/qor_ability.h"
+#include "combat/abilities/qor_ability_stage_steps.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_input_manager.h"
 #include "combat/core/qor_mb_surrogate.h"
@@ -48,32 +49,32 @@ bool QOR_Ability::PassesCostChecks(const EntityPtr& Entity) {
         const bool missing = (surroundingObjectTagRequired && GetSurroundingTags(Entity).empty()) ||
                              (surroundingObjectTargetRequired && GetSurroundingTarget(Entity) == nullptr);
         if (missing) {
-            ReportRefusal(Originator, "Surrounding Object(s) required and none found to activate " + name,
-                          LoggingType::AbilityActivationError);
+            const std::string text = "Surrounding Object(s) required and none found to activate " + name;
+            AbilityStages::Report(Originator, text, text, LoggingType::AbilityActivationError);
             return false;
         }
     }
     if (Originator.manaValue() < manaCost) {
-        ReportRefusal(Originator, "Not enough mana to use " + name, LoggingType::NoMana);
+        const std::string text = "Not enough mana to use " + name;
+        AbilityStages::Report(Originator, text, text, LoggingType::NoMana);
         return false;
     }
     if (statCost > 0.0f &&
         Originator.GetStatValue(statCostName, statCostIntegrationType, CKStatType::Attribute) < statCost) {
-        ReportRefusal(Originator, "Not enough " + statCostName + " to use " + name, LoggingType::NoMana);
+        const std::string text = "Not enough " + statCostName + " to use " + name;
+        AbilityStages::Report(Originator, text, text, LoggingType::NoMana);
         return false;
     }
     if (!UseAmmo) return true;
     if (!AmmoAvailable(Originator)) {
-        Originator.AddToDiagnosticLog("Not enough Ammo to use " + name);
-        if (Originator.LogInformationAbout(LoggingType::AmmoInformation))
-            Originator.AddToAbilityLog(scrollAbility ? "No more ammo. Unable to use " + name
-                                                     : "You have run out of " + name);
+        AbilityStages::Report(Originator, "Not enough Ammo to use " + name,
+                              scrollAbility ? "No more ammo. Unable to use " + name : "You have run out of " + name,
+                              LoggingType::AmmoInformation);
         return false;
     }
     if (!ReloadNeeded(Originator)) return true;
     Originator.AddToDiagnosticLog(name + " needs reloading");
-    if (scrollAbility && Originator.LogInformationAbout(LoggingType::AmmoInformation))
-        Originator.AddToAbilityLog(name + " needs reloading.");
+    if (scrollAbility) AbilityStages::AbilityLog(Originator, name + " needs reloading.", LoggingType::AmmoInformation);
     return false;
 }
 
@@ -91,11 +92,6 @@ bool QOR_Ability::ReloadNeeded(QOR_IEntity& Originator) {
         return false;
     }
     return true;
-}
-
-void QOR_Ability::ReportRefusal(QOR_IEntity& Originator, const std::string& Text, LoggingType Category) {
-    Originator.AddToDiagnosticLog(Text);
-    if (Originator.LogInformationAbout(Category)) Originator.AddToAbilityLog(Text);
 }
 
 // ---------------------------------------------------------------- inputs and triggers

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/abilities/qor_ability.h"
+#include "combat/abilities/qor_ability_stage_steps.h"
 #include "combat/abilities/qor_animations_runner.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_mb_surrogate.h"
@@ -16,8 +17,7 @@ void QOR_Ability::ToggleOn(EntityPtr Originator, engine::GameObject* AbilityObj)
     toggled = true;
     toggledAbilityObj.emplace_back(AbilityObj);
     if (!canCastWhenToggled) Originator->ToggledAbilityRestrictsAbilityActivation(true);
-    if (Originator->LogInformationAbout(LoggingType::AbilityActivation))
-        Originator->AddToAbilityLog(name + " toggled on");
+    AbilityStages::AbilityLog(*Originator, name + " toggled on", LoggingType::AbilityActivation);
 }
 
 // Objects deactivated or destroyed by anyone count as toggled off.
@@ -70,8 +70,7 @@ bool QOR_Ability::ToggleOff(EntityPtr Originator, bool ForceToggleOff) {
     toggledAbilityObj.clear();
     for (const auto& obj : ending)
         if (obj && obj->activeInHierarchy()) DestroyAbility(obj.get());
-    if (Originator->LogInformationAbout(LoggingType::AbilityActivation))
-        Originator->AddToAbilityLog(name + " toggled off");
+    AbilityStages::AbilityLog(*Originator, name + " toggled off", LoggingType::AbilityActivation);
     if (!canCastWhenToggled && repeatInitiatingAnimationWhilstToggled) {
         const auto state = AbilityAnimationState::Initiate;
         if (initiatingAnimationRunnerOnEntity) EndAnimationRunner(state, Originator->animationRunner(), 0.0f);
