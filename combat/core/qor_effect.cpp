@@ -19,8 +19,6 @@
 namespace QORToolkit {
 namespace {
 
-void Host(engine::Routine Routine) { QOR_Utilities::mbSurrogate().StartCoroutine(std::move(Routine)); }
-
 // A dice window that only rolls when its chance is on.
 bool Chance(bool UseChance, float Min, float Max) { return !UseChance || QOR_Utilities::DiceRoll(Min, Max); }
 
@@ -149,8 +147,8 @@ void Effect::ActOn(const EntityPtr& Entity, bool FirstPass, const std::string& A
     const float p = CalculatePotencyValue(Entity, Originator);
     appliedEffectPotency = p;
     if (FirstPass || repeatAesthetics) {
-        Host(ActivateGraphic(Entity, HitPoint));
-        Host(ActivateTextGraphic(Entity, AbilityName, EffectAction::Add, Originator));
+        QOR_Utilities::Host(ActivateGraphic(Entity, HitPoint));
+        QOR_Utilities::Host(ActivateTextGraphic(Entity, AbilityName, EffectAction::Add, Originator));
         LogEffectText(Entity, AbilityName, EffectAction::Add, Originator);
     }
     if (hitStopsMovement &&
@@ -177,7 +175,7 @@ void Effect::Deactivate(const std::string& AbilityName, const EntityPtr& Target,
     for (const EntityPtr& entity : ActedOn(Target, Originator)) {
         if (!entity) continue;
         const float p = appliedEffectPotency;
-        Host(ActivateTextGraphic(entity, AbilityName, EffectAction::Remove, Originator));
+        QOR_Utilities::Host(ActivateTextGraphic(entity, AbilityName, EffectAction::Remove, Originator));
         LogEffectText(entity, AbilityName, EffectAction::Remove, Originator);
         repeatCount = 0;
         if (eventType != EffectEventType::Standard)

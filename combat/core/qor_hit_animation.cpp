@@ -16,8 +16,6 @@ namespace {
 
 constexpr float kStep = 0.2f;
 
-void Host(engine::Routine Routine) { QOR_Utilities::mbSurrogate().StartCoroutine(std::move(Routine)); }
-
 // Counts down in steps of 0.2 s; the count holds while the animator is slowed to 0.2 or less.
 engine::Routine CountDown(float Seconds, EntityPtr Entity, bool CountWithoutAnimator) {
     for (float remaining = Seconds; remaining > 0.0f;) {
@@ -37,21 +35,21 @@ bool HitAnimation::CanActivate() const {
 void HitAnimation::ActivateAnimation(const EntityPtr& Entity, bool PrioritiseAirAnimations) const {
     if (Entity->HasQORController() && Entity->activatingAbility() && !Entity->AbilityActivationCurrentlyInterrupted())
         return;
-    Host(StartAndStopAnimation(*this, Entity));
-    Host(StartAndStopAnimationRunner(*this, Entity, PrioritiseAirAnimations));
+    QOR_Utilities::Host(StartAndStopAnimation(*this, Entity));
+    QOR_Utilities::Host(StartAndStopAnimationRunner(*this, Entity, PrioritiseAirAnimations));
 }
 
 engine::Routine HitAnimation::StartAndStopAnimation(HitAnimation Reaction, EntityPtr Entity) {
     const float requestTime = engine::Time::time;
     engine::Animator* animator = Entity->animator();
     if (Reaction.hitAnimationAnimatorParameter.empty() || !animator) co_return;
-    Host(Entity->ToggleIK(requestTime, false, 0.0f));
+    QOR_Utilities::Host(Entity->ToggleIK(requestTime, false, 0.0f));
     QOR_AnimatorParameter::Start(animator, Reaction.hitAnimationAnimatorParameter,
                                  Reaction.hitAnimationAnimatorParameterType, Reaction.hitAnimationAnimatorOnValue);
     co_await CountDown(Reaction.hitAnimationAnimatorDuration, Entity, false);
     QOR_AnimatorParameter::End(Entity->animator(), Reaction.hitAnimationAnimatorParameter,
                                Reaction.hitAnimationAnimatorParameterType, Reaction.hitAnimationAnimatorOffValue);
-    Host(Entity->ToggleIK(requestTime, true, 0.4f));
+    QOR_Utilities::Host(Entity->ToggleIK(requestTime, true, 0.4f));
 }
 
 // An entity on the ground with only air clips has no clip to play: the reaction ends at once
@@ -64,7 +62,7 @@ engine::Routine HitAnimation::StartAndStopAnimationRunner(HitAnimation Reaction,
     const auto& clips = air ? Reaction.hitAnimationAirRunnerClips : Reaction.hitAnimationRunnerClips;
     if (clips.empty()) co_return;
     const float requestTime = engine::Time::time;
-    Host(Entity->ToggleIK(requestTime, false, 0.0f));
+    QOR_Utilities::Host(Entity->ToggleIK(requestTime, false, 0.0f));
     const engine::Ref<engine::AnimationClip> clip =
         clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))].Get();
     if (!runner->StartAnimation(clip.get(), Reaction.hitAnimationRunnerClipDelay, Reaction.hitAnimationRunnerClipSpeed,
@@ -72,7 +70,7 @@ engine::Routine HitAnimation::StartAndStopAnimationRunner(HitAnimation Reaction,
         co_return;
     co_await CountDown(Reaction.hitAnimationRunnerClipDuration, Entity, true);
     if (QOR_AnimationsRunner* live = runner.get()) live->EndAnimation(clip.get(), 0.0f);
-    Host(Entity->ToggleIK(requestTime, true, 0.4f));
+    QOR_Utilities::Host(Entity->ToggleIK(requestTime, true, 0.4f));
 }
 
 }  // namespace QORToolkit

@@ -216,7 +216,7 @@ QOR_IEntity& QOR_IEntityBase::Me() { return static_cast<QOR_IEntity&>(*this); }
 
 float QOR_IEntityBase::Now() { return engine::Time::time; }
 
-void QOR_IEntityBase::Host(engine::Routine Routine) { QOR_Utilities::mbSurrogate().StartCoroutine(std::move(Routine)); }
+void QOR_IEntityBase::Host(engine::Routine Routine) { QOR_Utilities::Host(std::move(Routine)); }
 
 void QOR_IEntityBase::AddToFunctionRequestTimeTracker(const std::string& Request, float LatestTime) {
     QOR_Utilities::State().StaticQOREntities.RequestTimesOf(_entityGameObj.id()).insert_or_assign(Request, LatestTime);

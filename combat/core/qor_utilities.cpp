@@ -135,6 +135,8 @@ QOR_MbSurrogate& QOR_Utilities::mbSurrogate() {
     return *host;
 }
 
+void QOR_Utilities::Host(engine::Routine Routine) { mbSurrogate().StartCoroutine(std::move(Routine)); }
+
 engine::GameObject* QOR_Utilities::qorPool() {
     QOR_UtilitiesState& state = State();
     if (engine::GameObject* cached = state._qorPool.get(); cached && !cached->destroyRequested()) return cached;

@@ -47,6 +47,8 @@ public:
     // Routine host and pool root.
     // Always there: made with the pool root when no live host survives scene loads.
     static QOR_MbSurrogate& mbSurrogate();
+    // Runs a routine on the toolkit's own host, which outlives the object that asked for it.
+    static void Host(engine::Routine Routine);
     static engine::GameObject* qorPool();
     static void PoolObject(engine::GameObject* Obj, float Delay = 0.0f);
     static engine::Routine PoolObjectAfterDuration(engine::Ref<engine::GameObject> Obj, float Delay);
