@@ -12,42 +12,42 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-bool Failed(std::string& error, std::string_view what) {
+bool FailedWithErrno(std::string& error, std::string_view what) {
     error = fmt::format("{}: {}", what, std::error_code(errno, std::generic_category()).message());
     return false;
 }
 
 fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
+namespace {
+
 // A temp name of its own for each write, so two writers never share one.
 bool WriteTemp(const fs::path& file, std::string_view text, std::string_view tempMark, fs::path& temp,
                std::string& error) {
     std::string pattern = file.string() + std::string(tempMark) + "-XXXXXX";
     FileDescriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
-    if (!fd) return Failed(error, fmt::format("cannot create a temporary file beside '{}'", file.string()));
+    if (!fd) return FailedWithErrno(error, fmt::format("cannot create a temporary file beside '{}'", file.string()));
     temp = pattern;
     // The errors name no random part, so a failure that repeats reads the same each time.
-    if (::fchmod(fd.get(), 0644) != 0) return Failed(error, "cannot set the mode of the temporary file");
+    if (::fchmod(fd.get(), 0644) != 0) return FailedWithErrno(error, "cannot set the mode of the temporary file");
     while (!text.empty()) {
         const ssize_t n = ::write(fd.get(), text.data(), text.size());
         if (n >= 0) {
             text.remove_prefix(static_cast<std::size_t>(n));
         } else if (errno != EINTR) {
-            return Failed(error, "cannot write the temporary file");
+            return FailedWithErrno(error, "cannot write the temporary file");
         }
     }
-    if (::fsync(fd.get()) != 0) return Failed(error, "cannot sync the temporary file");
-    if (fd.Close() != 0) return Failed(error, "cannot close the temporary file");
+    if (::fsync(fd.get()) != 0) return FailedWithErrno(error, "cannot sync the temporary file");
+    if (fd.Close() != 0) return FailedWithErrno(error, "cannot close the temporary file");
     return true;
 }
 
 // Makes the rename itself durable. Some file systems cannot sync a folder; that is no fault.
 bool SyncFolder(const fs::path& folder, std::string& error) {
     FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd) return Failed(error, "cannot open the folder to sync it");
-    if (::fsync(fd.get()) != 0 && errno != EINVAL) return Failed(error, "cannot sync the folder");
+    if (!fd) return FailedWithErrno(error, "cannot open the folder to sync it");
+    if (::fsync(fd.get()) != 0 && errno != EINVAL) return FailedWithErrno(error, "cannot sync the folder");
     return true;
 }
 

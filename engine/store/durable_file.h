@@ -26,6 +26,12 @@ private:
     int fd_;
 };
 
+// Sets `error` to `what` and the reason errno gives; false, so a failing step can return it.
+bool FailedWithErrno(std::string& error, std::string_view what);
+
+// The folder a file sits in; "." for a bare file name.
+std::filesystem::path FolderOf(const std::filesystem::path& file);
+
 // Puts the text in place of the file through a synced temporary file beside it (named after the
 // file, then `tempMark`, then a random part) and one rename, so a crash leaves the old file or
 // the new one, never a torn one. The folder must exist. False, with the reason in `error`, when

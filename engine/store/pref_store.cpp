@@ -36,20 +36,11 @@ constexpr double kLongestRetry = 30.0;
 using Value = std::variant<int, float, std::string>;
 using Entries = std::map<std::string, Value, std::less<>>;
 
-std::string ErrnoText() { return std::error_code(errno, std::generic_category()).message(); }
-
-bool Failed(std::string& error, std::string_view what) {
-    error = fmt::format("{}: {}", what, ErrnoText());
-    return false;
-}
-
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
     fs::path result = file;
     result += std::string(suffix);
     return result;
 }
-
-fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
 // Log text for a key: quoted and escaped, so any key stays on one line.
 std::string Quoted(std::string_view text) { return json(text).dump(-1, ' ', false, json::error_handler_t::replace); }
@@ -96,13 +87,13 @@ ReadResult ReadAll(const fs::path& file, std::string& text, std::string& error) 
         if (errno == ENOTDIR) {
             error = FolderIsAFile(FolderOf(file));
         } else {
-            Failed(error, "cannot open");
+            FailedWithErrno(error, "cannot open");
         }
         return ReadResult::Unreadable;
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) {
-        Failed(error, "cannot inspect");
+        FailedWithErrno(error, "cannot inspect");
         return ReadResult::Unreadable;
     }
     if (!S_ISREG(info.st_mode)) {
@@ -116,7 +107,7 @@ ReadResult ReadAll(const fs::path& file, std::string& text, std::string& error) 
         if (n > 0) {
             text.append(buffer, static_cast<std::size_t>(n));
         } else if (errno != EINTR) {
-            Failed(error, "cannot read");
+            FailedWithErrno(error, "cannot read");
             return ReadResult::Unreadable;
         }
     }
