@@ -34,6 +34,7 @@
 #include "platform/traffic/traffic_ai.h"
 #include "platform/weapon_switch/weapon_controller.h"
 #include "services/my_ads_script.h"
+#include "world/follow_target_camera.h"
 #include "world/helicopter_controller.h"
 #include "world/m_traffic_driver.h"
 #include "world/m_ts_simple_car.h"
@@ -423,7 +424,10 @@ void CarEnterExit::EnterHeliFunction() {
     Switch(GetComponent<platform::HUDNavigationPlayerController>(), true);
     PointNavigation(On<engine::Camera>(Child(HeliCamera, 0)), transform());
     if (hub) hub->OnePlayerSetUp(gameObject(), HeliCamera.get());
-    if (HeliCamera && Heli_Target) HeliCamera->transform()->SetPosition(Heli_Target->transform()->position());
+    if (HeliCamera && Heli_Target) {
+        HeliCamera->transform()->SetPosition(Heli_Target->transform()->position());
+        if (auto* follow = HeliCamera->GetComponent<FollowTargetCamera>()) follow->Target = Heli_Target->transform();
+    }
     Switch(GetComponent<HelicopterController>(), true);
     if (auto* heli = GetComponent<HelicopterController>()) heli->isStartEngine = true;
     SetShown(HeliLocker, false);
