@@ -23,6 +23,8 @@
 #include "engine/ui/image.h"
 #include "gameplay/gameplay_script_handler.h"
 #include "gameplay/play_random_audio.h"
+#include "platform/bike_physics/bike_camera.h"
+#include "platform/bike_physics/bike_controller.h"
 #include "platform/car_physics/car_camera_config.h"
 #include "platform/car_physics/car_controller.h"
 #include "platform/car_physics/car_scene_manager.h"
@@ -451,9 +453,14 @@ void CarEnterExit::EnterBikeFunction() {
     transform()->SetParent(nullptr);
     Switch(On<platform::HUDNavigationPlayerCamera>(Child(BikeCamera, 0)), true);
     Switch(GetComponent<platform::HUDNavigationPlayerController>(), true);
+    Switch(GetComponent<platform::BikeController>(), true);
     PointNavigation(BikeCamera ? BikeCamera->GetComponent<engine::Camera>() : nullptr, transform());
     if (hub) hub->OnePlayerSetUp(gameObject(), BikeCamera.get());
     if (BikeCamera && Bike_Target) BikeCamera->transform()->SetPosition(Bike_Target->transform()->position());
+    if (auto* follow = BikeCamera ? BikeCamera->GetComponent<platform::BikeCamera>() : nullptr) {
+        follow->target = transform();
+        follow->BikerMan = Biker_Man;
+    }
     Invoke("ActivateBikePlayer", 1.0f, [this] { ActivateBikePlayer(); });
     SetShown(BikeCamera, true);
     if (hub) hub->isRiding = true;
@@ -608,6 +615,7 @@ void CarEnterExit::ExitBikeFunction() {
     SetShown(EnterPlayer, false);
     SetShown(ExitPlayer, true);
     Switch(GetComponent<platform::HUDNavigationPlayerController>(), false);
+    Switch(GetComponent<platform::BikeController>(), false);
     Switch(On<platform::HUDNavigationPlayerCamera>(Child(BikeCamera, 0)), false);
     StartCoroutine(VehicleExitRoutine(BikeCamera.get()));
 }

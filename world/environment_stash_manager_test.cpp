@@ -58,9 +58,7 @@ protected:
         b = prop("B");
         c = prop("C");
     }
-    engine::GameObject* prop(const char* name) {
-        return world.Find("Props")->transform()->Find(name)->gameObject();
-    }
+    engine::GameObject* prop(const char* name) { return world.Find("Props")->transform()->Find(name)->gameObject(); }
     void ViewFrom(const engine::Vector3& at) {
         world.Find("MainCamera")->transform()->SetPosition(at);
         world.StepSeconds(2.1f);

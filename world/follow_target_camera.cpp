@@ -19,8 +19,8 @@ void FollowTargetCamera::FixedUpdate() {
     flat.y = 0.0f;
     if (engine::Vec::SqrMagnitude(flat) > 0.0f) flat = engine::Vec::Normalize(flat);
     engine::Transform& rig = *transform();
-    rig.SetPosition(
-        engine::Vec::Lerp(rig.position(), target->position(), engine::Mathf::Clamp(PositionFolowForce * dt, 0.0f, 1.0f)));
+    rig.SetPosition(engine::Vec::Lerp(rig.position(), target->position(),
+                                      engine::Mathf::Clamp(PositionFolowForce * dt, 0.0f, 1.0f)));
     if (engine::Vec::SqrMagnitude(flat) > 0.0f)
         rig.SetRotation(engine::Quat::Slerp(rig.rotation(), engine::Quat::LookRotation(flat), RotationFolowForce * dt));
 }

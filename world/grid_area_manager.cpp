@@ -4,12 +4,15 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/core/game_object.h"
 #include "engine/core/register_type.h"
 #include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "engine/math/mathf.h"
 #include "engine/math/vec.h"
+#include "engine/trace.h"
 
 namespace world {
 
@@ -18,7 +21,7 @@ ENGINE_COMPONENT(GridAreaManager);
 namespace {
 
 constexpr float kExtraSectorsSpeed = 15.0f;
-constexpr float kRestSpeed = 0.1f;      // slower counts as standing still
+constexpr float kRestSpeed = 0.1f;       // slower counts as standing still
 constexpr float kAheadComponent = 0.3f;  // a smaller share of the travel direction shifts nothing
 
 bool Contains(const std::vector<int>& list, int value) {
@@ -168,8 +171,8 @@ int GridAreaManager::AheadSector(int centre) const {
 void GridAreaManager::SectorStatusUpdate() {
     const engine::Vector3 now = DynamicWorldCenter();
     const float elapsed = sectorUpdateProc.DeltaTime();
-    dynamicCenterVelocity = engine::Vector3((dynamicWorldCenterOld.x - now.x) / elapsed, 0.0f,
-                                            (dynamicWorldCenterOld.z - now.z) / elapsed);
+    dynamicCenterVelocity =
+        engine::Vector3((dynamicWorldCenterOld.x - now.x) / elapsed, 0.0f, (dynamicWorldCenterOld.z - now.z) / elapsed);
     const float speed = engine::Vec::Magnitude(dynamicCenterVelocity);
     if (!(speed >= kRestSpeed)) dynamicCenterVelocity = engine::Vector3(0.0f);
     sectorUpdateProc.SetUpdateTime(
@@ -185,6 +188,9 @@ void GridAreaManager::SectorStatusUpdate() {
         const std::vector<int> left = Without(activeSectors, next);
         if (!activateSectors.empty()) activateSectors.Invoke(entered);
         if (!deactivateSectors.empty()) deactivateSectors.Invoke(left);
+        if (!engine::Trace::events().empty())
+            engine::Trace::Emit(
+                fmt::format("viewer in sector {}: {} sectors shown, {} hidden", centre, entered.size(), left.size()));
         if (IsDebug) {
             debugActiveSectors = entered;
             debugDeactiveSectors = left;

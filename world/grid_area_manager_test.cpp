@@ -107,7 +107,8 @@ TEST_F(GridTest, AtSpeedTheNeighbourhoodAheadIsActiveToo) {
         Load();
         GridAreaManager& manager = grid();
         std::vector<int> entered;
-        manager.AddOnActivateListener([&](const std::vector<int>& s) { entered.insert(entered.end(), s.begin(), s.end()); });
+        manager.AddOnActivateListener(
+            [&](const std::vector<int>& s) { entered.insert(entered.end(), s.begin(), s.end()); });
         // From inside sector 55 (centre (50, 50)) across its border with 54 or 56.
         const float dir = c.velocity.x > 0 ? 1.0f : -1.0f;
         engine::GameObject& camera = *world.Find("MainCamera");

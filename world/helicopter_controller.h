@@ -1,7 +1,7 @@
 #pragma once
 #include <set>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"

@@ -89,7 +89,9 @@ TEST_F(HeliTest, TheLiftAxisRaisesTheEngineToItsTopAndLowersItToIdle) {
         float axis;
         float low;
         float high;
-    } cases[] = {{0.0f, 1.0f, 100.0001f, 100.3001f}, {20.0f, -1.0f, 8.0f, 8.0f}, {8.5f, -1.0f, 7.5f, 7.5f},
+    } cases[] = {{0.0f, 1.0f, 100.0001f, 100.3001f},
+                 {20.0f, -1.0f, 8.0f, 8.0f},
+                 {8.5f, -1.0f, 7.5f, 7.5f},
                  {20.0f, std::nanf(""), 20.0f, 20.0f}};
     for (const auto& c : cases) {
         heli().SetEngineForce(c.from);

@@ -34,13 +34,13 @@ public:
     template <class F> void Fields(F& f) { f("IsDebug", IsDebug); }
 
     std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> storage;  // idle copies by name
-    std::unordered_map<std::uint64_t, std::string> itemsInUse;                     // copy handed out -> name
+    std::unordered_map<std::uint64_t, std::string> itemsInUse;                    // copy handed out -> name
     std::map<std::string, PoolConfig> poolConfigsByName;
     std::list<PoolFillRequest> fillRequests;
     int TotalItemsCount = 0;
     int ItemInUseCount = 0;
     std::unordered_map<std::uint64_t, float> debugItemsInUse;  // copy -> when it went out, with IsDebug
-    std::vector<engine::Ref<engine::GameObject>> DebugArray;    // copies out, refreshed each second
+    std::vector<engine::Ref<engine::GameObject>> DebugArray;   // copies out, refreshed each second
 
     void Awake() override;
     void FixedUpdate() override;
