@@ -401,8 +401,10 @@ void CarEnterExit::FreezeCar() {
     Switch(GetComponent<platform::HUDNavigationPlayerController>(), false);
 }
 
+// A parking freeze still pending from the vehicle's arrival must not catch it under way.
 void CarEnterExit::EnterHeliFunction() {
     if (exiting_) return;
+    CancelInvoke("HeliRigid");
     OpenDoorAudio();
     PlayerCloudEvent(carID);
     PlaceAt(EnterPlayer, EnterPlayerPosition);
@@ -440,6 +442,7 @@ void CarEnterExit::EnterHeliFunction() {
 
 void CarEnterExit::EnterBikeFunction() {
     if (exiting_) return;
+    CancelInvoke("HeliRigid");
     PlayerCloudEvent(carID);
     PlaceAt(EnterPlayer, EnterPlayerPosition);
     SetShown(EnterBikeButton, false);
