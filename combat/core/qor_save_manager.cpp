@@ -580,6 +580,9 @@ void QOR_SaveManager::Awake() {
     }
     Manager = this;
     engine::DontDestroyOnLoad(gameObject());
+    // A save stopped by a crash leaves its temporary file; the save itself is the old one.
+    engine::RemoveStaleTemps(SaveFolder(), kTempMark,
+                             [](std::string_view target) { return target.ends_with(kFileSuffix); });
 }
 
 void QOR_SaveManager::OnDestroy() {

@@ -314,6 +314,22 @@ TEST_F(SaveManagerTest, SavingAgainReplacesTheFileAndANewNameWritesAnother) {
     EXPECT_EQ(Health("Hero").currentHealth(), 10.0f);
 }
 
+// Temporary files of saves stopped by a kill go at the next start; the saves and others stay.
+TEST(SaveManagerStart, RemovesTemporaryFilesOfStoppedSaves) {
+    engine::testing::TempDir assets;
+    engine::testing::World world{WithScenes(assets).path()};
+    const fs::path saves = world.saveDir() / "Saves";
+    fs::create_directories(saves);
+    for (const char* name : {"Save1-QORSave.json", "Save1-QORSave.json.tmp-Ab12Cd", "Slot_2-QORSave.json.tmp-x9Y8z7",
+                             "notes.tmp", "Save1-QORSave.json.bak"})
+        std::ofstream(saves / name) << "x";
+    ASSERT_TRUE(world.LoadScene("Arena"));
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(saves)) files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"Save1-QORSave.json", "Save1-QORSave.json.bak", "notes.tmp"}));
+}
+
 TEST_F(SaveManagerTest, MissingFilesAreReportedOnLoadAndDelete) {
     manager().LoadGameLocally(false);
     const std::string folder = (world.saveDir() / "Saves").string();
