@@ -179,10 +179,33 @@ TEST(GameProgram, ASecondGameOnTheSameSaveFolderRefuses) {
     EXPECT_EQ(error, fmt::format("the save folder '{}' is in use by another game (process {})", save.path().string(),
                                  ::getpid()));
 
+}
+
+// A save folder that cannot be used at all stops the start with its own code and one line.
+TEST(GameProgram, ASaveFolderThatCannotBeUsedRefusesWithItsOwnCode) {
+    engine::testing::TempDir save;
     save.Write("file", "");
-    options.saveDir = save.path() / "file";
-    EXPECT_EQ(RunGame(options, out, error), 4);
-    EXPECT_NE(error.find("is a file, not a folder"), std::string::npos) << error;
+    const std::filesystem::path locked = save.path() / "locked";
+    std::filesystem::create_directories(locked);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool asRoot = ::geteuid() == 0;
+    const std::pair<std::filesystem::path, std::string> folders[] = {
+        {save.path() / "file", "is a file, not a folder"},
+        {save.path() / "file" / "below", "cannot create the save folder"},
+        {locked, "cannot be written: Permission denied"},
+    };
+    for (const auto& [folder, reason] : folders) {
+        if (asRoot && folder == locked) continue;  // root writes anywhere
+        RunOptions options;
+        options.assets = engine::testing::World::BundledAssets();
+        options.saveDir = folder;
+        options.frames = 1;
+        std::ostringstream out;
+        std::string error;
+        EXPECT_EQ(RunGame(options, out, error), 5) << folder;
+        EXPECT_NE(error.find(reason), std::string::npos) << error;
+    }
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
 }
 
 TEST(GameProgram, WhatTheStoreSaysAtStartReachesTheTrace) {
