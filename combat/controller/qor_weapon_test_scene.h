@@ -13,6 +13,7 @@
 #include "combat/core/qor_ik_controller.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/animation/animator.h"
+#include "engine/core/object_api.h"
 #include "engine/scene/resources.h"
 #include "engine/testing/world.h"
 
@@ -78,6 +79,13 @@ protected:
         if (!model->activeInHierarchy()) return "parked";
         engine::Transform* parent = model->transform()->parent();
         return parent ? parent->gameObject()->name : "world";
+    }
+
+    // An object of the inactive template holder, which path look-ups do not reach.
+    engine::GameObject* Template(const std::string& Name) {
+        for (engine::GameObject* object : engine::LiveObjects(true))
+            if (object->name == Name) return object;
+        return nullptr;
     }
 
     void Run(engine::Routine Routine) { controller->StartCoroutine(std::move(Routine)); }
