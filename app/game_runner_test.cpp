@@ -82,6 +82,31 @@ TEST(GameProgram, TheDemoScriptPlaysIntoTheCityWhereTheHeroRevivesFromTheWaterAn
     }
 }
 
+TEST(GameProgram, TheDemoFliesTheHelicopterLandsItAndRidesTheBike) {
+    engine::testing::TempDir save;
+    RunOptions options;
+    options.assets = engine::testing::World::BundledAssets();
+    options.saveDir = save.path();
+    options.script = options.assets / "demo_script.json";
+    options.seconds = 130.0f;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    ASSERT_EQ(RunGame(options, out, error), 0) << error;
+    const std::string trace = out.str();
+    std::size_t at = trace.find("hero leaves TrafficCar2");
+    ASSERT_NE(at, std::string::npos);
+    for (const char* step : {"tap Canvas/EnterHeliButton", "hero enters Helicopter at (-0.0, -0.0, -17.0)",
+                             "axis DownSmooth 1", "axis DownSmooth -1", "tap Canvas/ExitHeliButton", "found ground",
+                             "viewer in sector", "hero leaves Helicopter at (0.0, -0.0, -0.1)",
+                             "tap Canvas/EnterBikeButton", "hero enters Bike at (-5.0, 0.0, 6.0)", "hold Gas",
+                             "tap Canvas/ExitBikeButton", "hero leaves Bike at (4.0, 0.0, 14.9)"}) {
+        at = trace.find(step, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step;
+    }
+    EXPECT_EQ(trace.find("falls into the water"), std::string::npos);
+}
+
 TEST(GameProgram, TheCombatArenaPunchesAndShootsItsDummiesDead) {
     engine::testing::TempDir save;
     RunOptions options;
