@@ -3,7 +3,7 @@
 #include "combat/abilities/qor_ability.h"
 #include "combat/controller/qor_ability_group.h"
 #include "combat/controller/qor_weapon_pick_up.h"
-#include "combat/core/qor_effect.h"
+#include "combat/core/effects/qor_effect.h"
 #include "combat/controller/qor_weapon_test_scene.h"
 #include "combat/core/qor_state_manager.h"
 #include "engine/ui/raw_image.h"
