@@ -205,8 +205,8 @@ void Engine::EndOfFrame() {
     ProcessDestroys();
     AdvanceAsyncLoads();
     if (pendingLoad_) {
-        const std::string name = *std::exchange(pendingLoad_, std::nullopt);
-        LoadSceneNow(name);
+        const auto [name, mode] = *std::exchange(pendingLoad_, std::nullopt);
+        LoadSceneNow(name, mode);
     }
     CompleteResourceRequests();
     RunModules([](EngineModule& m) { m.EndFrame(); });
