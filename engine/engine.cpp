@@ -151,6 +151,7 @@ void Engine::RunFixedSteps(double scaledDelta) {
         Time::timeAsDouble = fixedTime_;
         RunList(fixedUpdates_, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
         RunModules([step](EngineModule& m) { m.FixedStep(step); });
+        RunModules([step](EngineModule& m) { m.AfterFixedStep(step); });
         routines_.RunFixedWaits();
         Time::inFixedTimeStep = false;
     }
