@@ -8,7 +8,7 @@
 #include "combat/core/qor_entity_cache.h"
 #include "combat/core/qor_ientity_operations.h"
 #include "combat/core/qor_toolkit_enums.h"
-#include "combat/core/qor_toolkit_records.h"
+#include "combat/core/qor_forward.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"

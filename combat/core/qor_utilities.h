@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "combat/core/qor_toolkit_records.h"
+#include "combat/core/qor_forward.h"
 #include "combat/core/qor_utilities_state.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
