@@ -8,6 +8,7 @@
 
 #include "combat/abilities/qor_ability.h"
 #include "combat/abilities/qor_animations_runner.h"
+#include "combat/controller/qor_controller.h"
 #include "combat/core/effects/qor_camera_shake.h"
 #include "combat/core/effects/qor_color_switch.h"
 #include "combat/core/qor_disable_movement_components.h"

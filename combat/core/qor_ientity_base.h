@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "combat/controller/qor_controller.h"
 #include "combat/core/qor_entity_cache.h"
+#include "combat/core/qor_forward.h"
 #include "combat/core/qor_ientity_operations.h"
 #include "combat/core/qor_toolkit_enums.h"
-#include "combat/core/qor_forward.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
@@ -30,12 +29,6 @@ class Text;
 }  // namespace engine
 
 namespace QORToolkit {
-
-class QOR_AnimationsRunner;
-class QOR_IEntity;
-class QOR_IKController;
-class QOR_MovementController;
-class QOR_StateManager;
 
 // The one object through which toolkit parts act on a character or object: it holds the
 // object, the components found on it, and the latest-request guard of timed toggles. Its
