@@ -6,6 +6,7 @@
 #include "engine/core/object_api.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/scene/resources.h"
 #include "platform/touch_input/touch_input.h"
 
 namespace QORToolkit {
