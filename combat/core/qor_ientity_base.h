@@ -9,20 +9,21 @@
 #include "combat/core/qor_ientity_operations.h"
 #include "combat/core/qor_toolkit_enums.h"
 #include "combat/core/qor_utilities.h"
-#include "engine/animation/animation_clip.h"
-#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/math/types.h"
-#include "engine/physics/capsule_collider.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/schedule/routine.h"
 #include "platform/touch_input/key_code.h"
 
 namespace engine {
+class AnimationClip;
+enum class AvatarIKGoal;
+class Animator;
 class Camera;
+class CapsuleCollider;
+class Collider;
 class RawImage;
 class Slider;
 class Text;
