@@ -17,8 +17,13 @@ constexpr double kSlack = 1e-6;
 
 TweenRunner& TweenRunner::Current() { return engine::Engine::Current().Module<TweenRunner>(); }
 
-TweenRecord& TweenRunner::Add(engine::ObjectId target, engine::ObjectId owner, float duration) {
+TweenRecord& TweenRunner::Add(engine::ObjectId target, engine::ObjectId owner, float duration,
+                              TweenProperty property) {
+    if (property != TweenProperty::None)
+        for (const auto& running : tweens_)
+            if (running->target == target && running->property == property) running->finished = true;
     auto tween = std::make_unique<TweenRecord>();
+    tween->property = property;
     tween->id = ++nextId_;
     tween->target = target;
     tween->owner = owner;

@@ -10,12 +10,17 @@
 
 namespace platform {
 
+// What a tween writes on its target. A new tween of a target's property replaces the one
+// running there; `None` (a tween of a value through a callback) never replaces another.
+enum class TweenProperty { None, Alpha, Color, Scale, Position, Text };
+
 // One running tween. `begin` reads the start value when the delay is over; `apply` sets
 // the value for an eased progress; `complete` runs once, after the end value is set.
 struct TweenRecord {
     std::uint64_t id = 0;
     engine::ObjectId target;  // what is tweened
     engine::ObjectId owner;   // the object it belongs to, for cancelling by object
+    TweenProperty property = TweenProperty::None;
     float duration = 0.0f;
     float delay = 0.0f;
     Ease ease = Ease::Linear;
@@ -35,7 +40,9 @@ class TweenRunner final : public engine::EngineModule {
 public:
     static TweenRunner& Current();
 
-    TweenRecord& Add(engine::ObjectId target, engine::ObjectId owner, float duration);
+    // Ends, without its completion, a running tween of the same target and property.
+    TweenRecord& Add(engine::ObjectId target, engine::ObjectId owner, float duration,
+                     TweenProperty property = TweenProperty::None);
     TweenRecord* Find(std::uint64_t id);
     void Cancel(std::uint64_t id);
     // Cancels the tweens of `target`, or of any component of it when it is an object.
