@@ -10,8 +10,9 @@
 
 namespace platform {
 
-// What a tween writes on its target. A new tween of a target's property replaces the one
-// running there; `None` (a tween of a value through a callback) never replaces another.
+// What a tween writes on its target. A tween of a target's property that starts (its delay
+// over) replaces the one running there; `None` (a tween of a value through a callback) never
+// replaces another.
 enum class TweenProperty { None, Alpha, Color, Scale, Position, Text };
 
 // One running tween. `begin` reads the start value when the delay is over; `apply` sets
@@ -40,7 +41,6 @@ class TweenRunner final : public engine::EngineModule {
 public:
     static TweenRunner& Current();
 
-    // Ends, without its completion, a running tween of the same target and property.
     TweenRecord& Add(engine::ObjectId target, engine::ObjectId owner, float duration,
                      TweenProperty property = TweenProperty::None);
     TweenRecord* Find(std::uint64_t id);
@@ -54,6 +54,8 @@ public:
 
 private:
     void Advance(TweenRecord& tween);
+    // Ends, without their completion, the started tweens of the same target and property.
+    void Replace(const TweenRecord& starting);
 
     std::vector<std::unique_ptr<TweenRecord>> tweens_;
     std::uint64_t nextId_ = 0;
