@@ -44,10 +44,6 @@ X(void, SelectNewTarget, (TargetType Type, bool SoftTargetOverride)) \
 X(bool, NewTargetSelected, (TargetType Type)) \
 X(void, RemoveTarget, (bool BypassRestrictions)) \
 X(void, RemoveSoftTarget, (bool BypassRestrictions)) \
-X(bool, IsReloading, ()) \
-X(void, AdjustCurrentEquippedWeaponAmmo, (int Value, bool AdjustAmmoOnly)) \
-X(bool, CurrentEquippedWeaponHasAmmo, ()) \
-X(bool, CurrentEquippedWeaponReloadRequired, ()) \
 X(std::vector<int>, FindIconsLinkedToWeapon, (int WeaponID)) \
 X(void, ActivateWeaponParry, ()) \
 X(bool, ActivateCurrentEquippedWeaponParryHandler, (EntityPtr BlockedEntity, AbilityType Type, engine::Vector3 AbilityHitPoint, bool IgnoreWeaponParry)) \
@@ -56,8 +52,6 @@ X(void, StartWeaponBlocking, ()) \
 X(void, StopWeaponBlocking, ()) \
 X(bool, ActivateCurrentEquippedWeaponBlockHandler, (EntityPtr BlockedEntity, AbilityType Type, engine::Vector3 AbilityHitPoint, bool InterruptWeaponBlock, bool ReduceWeaponBlockDurability)) \
 X(void, ActivateCurrentEquippedWeaponMeleeAttackBlockedReaction, ()) \
-X(void, AdjustWeaponAmmo, (int WeaponID, int Value)) \
-X(void, SetWeaponAmmo, (int WeaponID, int Value)) \
 X(std::string, GetScrollAbilityActivationKey, ()) \
 X(bool, CancelTriggered, ()) \
 X(bool, CurrentScrollAbilityButtonPressed, (bool OnPress)) \
@@ -432,6 +426,16 @@ public:
     // lying in the world stays.
     void DeleteWeapon(int WeaponID);
     void DeleteWeapon(const std::string& WeaponName);
+
+    // Ammunition of the equipped weapon (false or nothing without one), and by weapon ID.
+    void AdjustCurrentEquippedWeaponAmmo(int Value, bool AdjustAmmoOnly);
+    bool CurrentEquippedWeaponHasAmmo();
+    bool CurrentEquippedWeaponReloadRequired();
+    // The reserve only.
+    void AdjustWeaponAmmo(int WeaponID, int Value);
+    void SetWeaponAmmo(int WeaponID, int Value);
+    // The equipped weapon or the current scroll ability is reloading.
+    bool IsReloading();
 
     // ---------------------------------------------------------------- mana and block durability
     // By integration type; outside frameworks are reached through the facade, which reports

@@ -316,6 +316,36 @@ engine::Routine QOR_Controller::DropCurrentWeapon(bool SkipNextWeaponEquip) {
     if (self && !SkipNextWeaponEquip) StartCoroutine(EquipNextWeapon(false));
 }
 
+// ---------------------------------------------------------------- ammunition
+
+void QOR_Controller::AdjustCurrentEquippedWeaponAmmo(int Value, bool AdjustAmmoOnly) {
+    if (const WeaponPtr weapon = CurrentEquippedWeapon()) weapon->AdjustWeaponAmmo(Value, meEntity, AdjustAmmoOnly);
+}
+
+bool QOR_Controller::CurrentEquippedWeaponHasAmmo() {
+    const WeaponPtr weapon = CurrentEquippedWeapon();
+    return weapon && weapon->HasAmmo();
+}
+
+bool QOR_Controller::CurrentEquippedWeaponReloadRequired() {
+    const WeaponPtr weapon = CurrentEquippedWeapon();
+    return weapon && weapon->ReloadRequired();
+}
+
+void QOR_Controller::AdjustWeaponAmmo(int WeaponID, int Value) {
+    if (const WeaponPtr weapon = FindWeapon(WeaponID)) weapon->AdjustWeaponAmmo(Value, meEntity, true);
+}
+
+void QOR_Controller::SetWeaponAmmo(int WeaponID, int Value) {
+    if (const WeaponPtr weapon = FindWeapon(WeaponID)) weapon->SetWeaponAmmo(Value, meEntity);
+}
+
+bool QOR_Controller::IsReloading() {
+    const WeaponPtr weapon = CurrentEquippedWeapon();
+    const AbilityPtr scroll = CurrentScrollAbility();
+    return (weapon && weapon->weaponIsReloading) || (scroll && scroll->IsReloading());
+}
+
 // ---------------------------------------------------------------- ability look-ups of the weapon parts
 
 float QOR_Controller::GetAbilityRemainingCooldown(int AbilityID, bool ReturnPercentage) {

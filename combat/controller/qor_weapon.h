@@ -27,6 +27,8 @@ class GameObject;
 namespace QORToolkit {
 
 class QOR_AnimationsRunner;
+class QOR_Controller;
+class QOR_IEntity;
 
 // One weapon of a character, a plain record: which abilities, groups and objects follow its
 // equip state, its models in hand and at rest, hand IK, its nine animation situations,
@@ -133,10 +135,22 @@ public:
     // A group is listed by its ID, or by its name trimmed and upper-cased against the names.
     static bool GroupListed(int GroupID, const std::string& GroupName, const Ints& IDs, const Strings& Names);
 
-    // ---------------------------------------------------------------- ammunition (its own part)
+    // ---------------------------------------------------------------- ammunition and reloading
+    // With reloading the reserve refills the clip, which abilities spend; without, all the
+    // ammo is the reserve.
+    bool HasAmmo() const;
+    // A fill-clip reload with rounds in the clip is asked to stop instead.
+    bool ReloadRequired();
+    bool IsReloading() const { return weaponIsReloading; }
     void SetWeaponAmmoClipCount();
-    void DisplayAmmoOnGUI(const EntityPtr& Originator, bool Enabled);
+    // A clip pushed over its size gives the whole surplus to the reserve.
+    void AdjustWeaponAmmo(int Value, const EntityPtr& Originator, bool AdjustAmmoOnly);
+    void SetWeaponAmmo(int Value, const EntityPtr& Originator);
     engine::Routine ReloadWeaponAmmo(EntityPtr Originator);
+    void DisplayAmmoOnGUI(const EntityPtr& Originator, bool Enabled);
+    // The wielder's controller went off mid-way: its routines were stopped, so a reload or a
+    // parry window under way ends here.
+    void EndRoutinesOfDisabledWielder(const EntityPtr& Originator);
 
 private:
     struct AnimationSet;
@@ -150,6 +164,11 @@ private:
     static AbilityRefs ParseAbilityRefs(const Ints& IDs, const Strings& Entries);
 
     std::shared_ptr<Weapon> Self() { return shared_from_this(); }
+    static QOR_Controller* ControllerOf(QOR_IEntity& Originator);
+    void ReloadAnimations(const EntityPtr& Originator, WeaponAnimationType Type);
+    void RefreshDisplayFor(const EntityPtr& Originator);
+    // Counts reload routines, so one left behind by a disabled wielder ends at its next step.
+    int reloadRuns = 0;
     AnimationSet AnimationSetOf(WeaponState State) const;
     engine::GameObject* PickEffectObject(WeaponGraphicType GraphicType);
     GraphicPlacement PlacementOf(WeaponGraphicType GraphicType) const;

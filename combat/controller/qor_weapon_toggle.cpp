@@ -42,12 +42,6 @@ bool Contains(const std::vector<std::string>& List, const std::string& Value) {
     return std::find(List.begin(), List.end(), Value) != List.end();
 }
 
-engine::RawImage* WeaponImage(QOR_IEntity& Originator) {
-    engine::GameObject* holder = Originator.GetQORControllerObject();
-    const QOR_Controller* controller = holder ? holder->GetComponent<QOR_Controller>() : nullptr;
-    return controller ? controller->weaponImageGUI.RawImage() : nullptr;
-}
-
 std::shared_ptr<std::vector<AnimatorClipRunnerOverride>> OverridesWhere(
     const std::vector<AnimatorClipRunnerOverride>& All, bool AnimatorClipRunnerOverride::*Target) {
     auto chosen = std::make_shared<std::vector<AnimatorClipRunnerOverride>>();
@@ -229,7 +223,8 @@ void Weapon::UIToggleHandler(const EntityPtr& Originator, WeaponState WeaponTogg
         for (int icon : o.FindIconsLinkedToWeapon(weaponID)) o.DeleteIconUI(icon);
         return;
     }
-    engine::RawImage* display = WeaponImage(o);
+    const QOR_Controller* controller = ControllerOf(o);
+    engine::RawImage* display = controller ? controller->weaponImageGUI.RawImage() : nullptr;
     if (!display) return;
     if (WeaponToggleType == WeaponState::UnEquip) {
         display->texture.clear();
