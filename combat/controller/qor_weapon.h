@@ -135,6 +135,21 @@ public:
     // A group is listed by its ID, or by its name trimmed and upper-cased against the names.
     static bool GroupListed(int GroupID, const std::string& GroupName, const Ints& IDs, const Strings& Names);
 
+    // ---------------------------------------------------------------- blocking and parrying
+    bool IsWeaponBlocking() const { return isWeaponBlocking; }
+    bool IsWeaponParrying() const { return isWeaponParrying; }
+    // Mitigation, prevention and stat changes on Block, undone exactly on UnBlock; a refresh
+    // only replays the block animation.
+    void ToggleWeaponBlock(const EntityPtr& Originator, WeaponState State, bool Refresh);
+    // The reaction time of a blocked hit, or -1 when the block broke.
+    float ActivateBlockHandler(const EntityPtr& Originator, const EntityPtr& BlockedEntity, AbilityType Type,
+                               engine::Vector3 AbilityHitPoint, bool InterruptWeaponBlock,
+                               bool ReduceWeaponBlockDurability);
+    engine::Routine ActivateWeaponParry(EntityPtr Originator);
+    bool ActivateParryHandler(const EntityPtr& Originator, const EntityPtr& ParriedEntity, AbilityType Type,
+                              engine::Vector3 AbilityHitPoint, bool IgnoreWeaponParry);
+    void ActivateMeleeAttackReflectedReaction(const EntityPtr& Originator);
+
     // ---------------------------------------------------------------- ammunition and reloading
     // With reloading the reserve refills the clip, which abilities spend; without, all the
     // ammo is the reserve.
@@ -165,7 +180,6 @@ private:
 
     std::shared_ptr<Weapon> Self() { return shared_from_this(); }
     static QOR_Controller* ControllerOf(QOR_IEntity& Originator);
-    void ReloadAnimations(const EntityPtr& Originator, WeaponAnimationType Type);
     void RefreshDisplayFor(const EntityPtr& Originator);
     // Counts reload routines, so one left behind by a disabled wielder ends at its next step.
     int reloadRuns = 0;
@@ -176,8 +190,10 @@ private:
                                             const QOR_GameObjectReference& Graphic,
                                             const QOR_GameObjectReference& SubGraphic, bool CreateOne);
     void AddClipOverrides(const EntityPtr& Originator, WeaponState WeaponToggleType);
-    void PlayToggleAnimations(const EntityPtr& Originator, WeaponState WeaponToggleType, bool QuickToggle);
-    void SetHandIK(const EntityPtr& Originator, WeaponState WeaponToggleType);
+    void AnimateSituation(const EntityPtr& Originator, WeaponState State, WeaponAnimationType Type, bool PlayClip);
+    void Unblock(const EntityPtr& Originator);
+    // A block broken with a lock of this many seconds: -1, the hit is not blocked.
+    float BreakBlock(QOR_IEntity& Originator, float Lock);    void SetHandIK(const EntityPtr& Originator, WeaponState WeaponToggleType);
     bool LinksAbility(int AbilityID, const std::string& AbilityName) const;
 };
 

@@ -90,27 +90,6 @@ void Weapon::DisplayAmmoOnGUI(const EntityPtr& Originator, bool) {
                                  : std::to_string(weaponAmmoCount);
 }
 
-void Weapon::ReloadAnimations(const EntityPtr& Originator, WeaponAnimationType Type) {
-    QOR_IEntity& o = *Originator;
-    const AbilityPtr scroll = o.currentScrollAbility();
-    if (reloadWeaponAnimationRunnerClip.AnimationClip()) {
-        if (reloadWeaponAnimationRunnerOnEntity) StartAndStopAnimationRunner(WeaponState::Reload, o.animationRunner(), Type);
-        if (reloadWeaponAnimationRunnerOnScrollGraphic && scroll)
-            StartAndStopAnimationRunner(WeaponState::Reload, scroll->GetCurrentScrollAbilityAnimationRunner(nullptr), Type);
-        if (reloadWeaponAnimationRunnerOnWeapon)
-            for (QOR_AnimationsRunner* runner : o.GetCurrentEquippedWeaponAnimationRunners())
-                StartAndStopAnimationRunner(WeaponState::Reload, runner, Type);
-    }
-    if (reloadWeaponAnimatorParameter.empty()) return;
-    if (reloadWeaponAnimateOnEntity) QOR_Utilities::Host(StartAndStopAnimation(WeaponState::Reload, o.animator(), Type));
-    if (reloadWeaponAnimateOnScrollGraphic && scroll)
-        QOR_Utilities::Host(
-            StartAndStopAnimation(WeaponState::Reload, scroll->GetCurrentScrollAbilityAnimator(nullptr), Type));
-    if (reloadWeaponAnimateOnWeapon)
-        for (engine::Animator* animator : o.GetCurrentEquippedWeaponAnimators())
-            QOR_Utilities::Host(StartAndStopAnimation(WeaponState::Reload, animator, Type));
-}
-
 // Polls every 0.1 s: an unequip, an ability activation or firing during a fill-clip reload
 // ends it at its next step. An interrupted whole-clip reload leaves a reload required only when
 // the clip is empty.
@@ -130,7 +109,7 @@ engine::Routine Weapon::ReloadWeaponAmmo(EntityPtr Originator) {
     bool graphicDue = useReloadWeaponAesthetics;
     if (useReloadWeaponAesthetics) {
         QOR_Utilities::Host(o.ToggleIK(requestTime, false, 0.0f));
-        ReloadAnimations(Originator, WeaponAnimationType::Start);
+        AnimateSituation(Originator, WeaponState::Reload, WeaponAnimationType::Start, true);
     }
     float timer = engine::Time::time;
     engine::Ref<engine::GameObject> shown;
@@ -165,7 +144,7 @@ engine::Routine Weapon::ReloadWeaponAmmo(EntityPtr Originator) {
         }
     }
     if (useReloadWeaponAesthetics) {
-        ReloadAnimations(Originator, WeaponAnimationType::Stop);
+        AnimateSituation(Originator, WeaponState::Reload, WeaponAnimationType::Stop, true);
         QOR_Utilities::Host(o.ToggleIK(requestTime, true, kIKBackAfterReload));
     }
     if (weaponReloadInterrupted) {

@@ -93,7 +93,8 @@ engine::Routine Weapon::ToggleWeapon(EntityPtr Originator, WeaponState WeaponTog
         AddClipOverrides(Originator, WeaponToggleType);
         for (WeaponObj& model : weaponGraphics)
             QOR_Utilities::Host(model.ToggleGraphic(Originator, WeaponToggleType, QuickToggle));
-        if (useWeaponEquipAnimations) PlayToggleAnimations(Originator, WeaponToggleType, QuickToggle);
+        if (useWeaponEquipAnimations)
+            AnimateSituation(Originator, WeaponToggleType, WeaponAnimationType::StartAndStop, !QuickToggle);
     }
     if (weaponSwitchTemporarilyDisableMovement)
         QOR_Utilities::Host(o.StopMovementForDuration(duration, true, weaponSwitchDisableMovementFreezePosition,
@@ -249,6 +250,7 @@ engine::Routine Weapon::Enable(float delay, EntityPtr Originator, bool RunSetup,
 }
 
 void Weapon::Disable(const EntityPtr& Originator, bool RunSetup) {
+    if (Originator) Unblock(Originator);
     weaponEnabled = false;
     DisableWeaponGraphics();
     if (RunSetup && Originator) Originator->SetupWeaponsAndScrollAbilities(-1, true);
@@ -259,11 +261,8 @@ float Weapon::DropWeapon(const EntityPtr& Originator) {
     if (!enableWeaponDrop || !Originator) return 0.0f;
     QOR_IEntity& o = *Originator;
     if (weaponDropDuration == 0.0f) weaponDropDuration = 0.1f;
-    if (isWeaponBlocking) o.StopWeaponBlocking();
-    if (weaponDropAnimationRunnerClip.AnimationClip())
-        StartAndStopAnimationRunner(WeaponState::Drop, o.animationRunner(), WeaponAnimationType::StartAndStop);
-    if (!weaponDropAnimatorParameter.empty())
-        QOR_Utilities::Host(StartAndStopAnimation(WeaponState::Drop, o.animator(), WeaponAnimationType::StartAndStop));
+    Unblock(Originator);
+    AnimateSituation(Originator, WeaponState::Drop, WeaponAnimationType::StartAndStop, true);
     if (useWeaponDropObject) QOR_Utilities::Host(ActivateGraphic(Originator, WeaponGraphicType::WeaponDropObject));
     AbilitiesToggleHandler(Originator, WeaponState::Drop);
     AbilityGroupToggleHandler(Originator, WeaponState::Drop);
