@@ -318,6 +318,8 @@ void QOR_Controller::OnDisable() {
     RemoveTarget(false);
     CancelInvoke();
     StopAllCoroutines();
+    for (const WeaponPtr& weapon : CurrentWeapons())
+        if (weapon) weapon->EndRoutinesOfDisabledWielder(meEntity);
     DisableAbilityActivation();
 }
 
