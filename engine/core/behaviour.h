@@ -11,6 +11,7 @@ namespace engine {
 class Collider;
 struct Collision;
 class Behaviour;
+class GameObject;
 
 // `enabled` reads and assigns like a plain flag, but assigning runs OnEnable/OnDisable.
 class EnabledFlag {
@@ -48,6 +49,9 @@ public:
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionStay(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}
+    // A particle of a colliding particle system hit something: on the object hit, `other` is
+    // the particle system's object; on the particle system's object, the object hit.
+    virtual void OnParticleCollision(GameObject& /*other*/) {}
     virtual void OnAnimatorIK(int /*layerIndex*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
