@@ -55,12 +55,37 @@ void ShowProfileElements(const std::vector<std::string>& rowCategories,
                          const std::vector<std::string>& elementCategories,
                          const std::vector<engine::Ref<engine::GameObject>>& elements);
 
+// One element of a profile bar: the currency it shows, in its game's own numbering.
+template <class E> struct ProfileElement {
+    E rewardType = E::None;
+    engine::Ref<engine::GameObject> UIElement;
+
+    template <class F> void Fields(F& f) {
+        f("rewardType", rewardType);
+        f("UIElement", UIElement);
+    }
+};
+
 // The name of an enumeration value, empty for None (0) and for values without a name.
 template <class E> std::string CategoryName(E value) {
     const auto index = static_cast<std::size_t>(value);
     const auto& names = engine::EnumNames<E>::names;
     if (static_cast<int>(value) <= 0 || index >= names.size()) return "";
     return names[index];
+}
+
+// The profile bar over a game's reward rows, matched by the names of their categories, as the
+// bar's enumeration numbers them apart from the controller's.
+template <class Rows, class Category, class E>
+void ShowProfile(const Rows& rows, Category category, const std::vector<ProfileElement<E>>& elements) {
+    std::vector<std::string> rowNames, elementNames;
+    std::vector<engine::Ref<engine::GameObject>> objects;
+    for (const auto& row : rows) rowNames.push_back(CategoryName(row.*category));
+    for (const auto& element : elements) {
+        elementNames.push_back(CategoryName(element.rewardType));
+        objects.push_back(element.UIElement);
+    }
+    ShowProfileElements(rowNames, elementNames, objects);
 }
 
 }  // namespace minigames

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/game_object.h"
 #include "engine/random.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/schedule/time.h"
@@ -42,6 +43,20 @@ TEST(MiniGameShape, TheChanceChoiceTakesTheFirstRowReachingTheRollAndKeepsThePre
         engine::Random::InitState(SeedRolling(c.roll));
         EXPECT_EQ(ChooseByChance(c.chances, c.previous), c.chosen) << "roll " << c.roll;
     }
+}
+
+TEST(MiniGameShape, TheProfileBarShowsElementsByCategoryNameAndHidesTheOneAtARowWithoutCategory) {
+    World world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [{"name": "Gold", "active": false}, {"name": "Life"},
+        {"name": "Energy", "active": false}, {"name": "Star"}]})"));
+    std::vector<engine::Ref<engine::GameObject>> elements;
+    for (const char* name : {"Gold", "Life", "Energy", "Star"})
+        elements.emplace_back(world.engine().activeScene().FindIncludingInactive(name));
+    ShowProfileElements({"Gold", "", "Energy"}, {"Gold", "Life", "Energy", "Star"}, elements);
+    EXPECT_TRUE(elements[0]->activeSelf());
+    EXPECT_FALSE(elements[1]->activeSelf()) << "row 1 has no category";
+    EXPECT_TRUE(elements[2]->activeSelf());
+    EXPECT_TRUE(elements[3]->activeSelf()) << "no row touches it";
 }
 
 TEST(MiniGameShape, FirstLaunchStoresEveryTotalWithGoldAt100AndTheTotalsSurviveReopening) {

@@ -10,16 +10,8 @@ namespace SlotMachine {
 ENGINE_COMPONENT_NAMED(UIProfileController, "SlotMachine.UIProfileController");
 
 void UIProfileController::SetActiveElements() {
-    const MiniGameController* controller = MiniGameController::ins();
-    if (!controller) return;
-    std::vector<std::string> slots, elements;
-    std::vector<engine::Ref<engine::GameObject>> objects;
-    for (const auto& slot : controller->SlotTypes) slots.push_back(minigames::CategoryName(slot.rewardCategory));
-    for (const auto& element : UIProfileElements) {
-        elements.push_back(minigames::CategoryName(element.rewardType));
-        objects.push_back(element.UIElement);
-    }
-    minigames::ShowProfileElements(slots, elements, objects);
+    if (const MiniGameController* controller = MiniGameController::ins())
+        minigames::ShowProfile(controller->SlotTypes, &MiniGameController::MultiDimensionalArray::rewardCategory, UIProfileElements);
 }
 
 }  // namespace SlotMachine

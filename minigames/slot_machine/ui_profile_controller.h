@@ -3,10 +3,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-
-namespace engine {
-class GameObject;
-}
+#include "minigames/common/mini_game_shape.h"
 
 namespace SlotMachine {
 
@@ -17,15 +14,7 @@ public:
         None = 0, Coin = 1, Diamond = 2, Energy = 3, Life = 4, Gem1 = 5, Gem2 = 6, Gem3 = 7, Gem4 = 8, Money = 9
     };
 
-    struct UIProfileElement {
-        RewardEnum rewardType = RewardEnum::None;
-        engine::Ref<engine::GameObject> UIElement;
-
-        template <class F> void Fields(F& f) {
-            f("rewardType", rewardType);
-            f("UIElement", UIElement);
-        }
-    };
+    using UIProfileElement = minigames::ProfileElement<RewardEnum>;
 
     std::vector<UIProfileElement> UIProfileElements;
 

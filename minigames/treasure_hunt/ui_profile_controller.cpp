@@ -10,16 +10,8 @@ namespace TreasureHunt {
 ENGINE_COMPONENT_NAMED(UIProfileController, "TreasureHunt.UIProfileController");
 
 void UIProfileController::SetActiveElements() {
-    const MiniGameController* controller = MiniGameController::ins();
-    if (!controller) return;
-    std::vector<std::string> rows, elements;
-    std::vector<engine::Ref<engine::GameObject>> objects;
-    for (const auto& row : controller->LootboxRewards) rows.push_back(minigames::CategoryName(row.rewardType));
-    for (const auto& element : UIProfileElements) {
-        elements.push_back(minigames::CategoryName(element.rewardType));
-        objects.push_back(element.UIElement);
-    }
-    minigames::ShowProfileElements(rows, elements, objects);
+    if (const MiniGameController* controller = MiniGameController::ins())
+        minigames::ShowProfile(controller->LootboxRewards, &MiniGameController::MultiDimensionalRewards::rewardType, UIProfileElements);
 }
 
 }  // namespace TreasureHunt

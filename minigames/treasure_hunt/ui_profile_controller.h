@@ -3,10 +3,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-
-namespace engine {
-class GameObject;
-}
+#include "minigames/common/mini_game_shape.h"
 
 namespace TreasureHunt {
 
@@ -15,15 +12,7 @@ class UIProfileController : public engine::Behaviour {
 public:
     enum class RewardEnum { None = 0, Gold = 1, Energy = 2, Life = 3, Gem1 = 4, Gem2 = 5, Gem3 = 6, Gem4 = 7, Money = 8 };
 
-    struct UIProfileElement {
-        RewardEnum rewardType = RewardEnum::None;
-        engine::Ref<engine::GameObject> UIElement;
-
-        template <class F> void Fields(F& f) {
-            f("rewardType", rewardType);
-            f("UIElement", UIElement);
-        }
-    };
+    using UIProfileElement = minigames::ProfileElement<RewardEnum>;
 
     std::vector<UIProfileElement> UIProfileElements;
 

@@ -510,9 +510,7 @@ Vector2 Box2DWorld::Position(const BodyRecord2D& body) const { return FromSolver
 
 // ---------------------------------------------------------------- contacts
 
-bool Box2DWorld::Before(const Pair& x, const Pair& y) {
-    return x.first != y.first ? x.first < y.first : x.second < y.second;
-}
+bool Box2DWorld::Before(const Pair& x, const Pair& y) { return physics_detail::PairBefore(x, y); }
 
 // Looked up once per report for each collider in a contact.
 bool Box2DWorld::Heard(ColliderRecord2D& record) const {
@@ -629,41 +627,13 @@ void Box2DWorld::Report() {
 }
 
 std::vector<Box2DWorld::Event> Box2DWorld::Compare(const std::vector<Pair>& now) const {
-    std::vector<Event> events;
-    std::size_t i = 0, j = 0;
-    while (i < pairs_.size() || j < now.size()) {
-        if (j == now.size() || (i < pairs_.size() && Before(pairs_[i], now[j]))) {
-            events.push_back({Phase::Exit, pairs_[i++]});
-            continue;
-        }
-        if (i == pairs_.size() || Before(now[j], pairs_[i])) {
-            events.push_back({Phase::Enter, now[j++]});
-            continue;
-        }
-        if (pairs_[i].trigger != now[j].trigger) {
-            events.push_back({Phase::Exit, pairs_[i]});
-            events.push_back({Phase::Enter, now[j]});
-        } else if (now[j].heard) {
-            events.push_back({Phase::Stay, now[j]});
-        }
-        ++i;
-        ++j;
-    }
-    return events;
+    return physics_detail::ComparePairs(pairs_, now, [](const Pair& pair) { return pair.heard; });
 }
 
-bool Box2DWorld::Current(const Pair& pair) const {
-    const auto found = std::lower_bound(pairs_.begin(), pairs_.end(), pair, Before);
-    return found != pairs_.end() && !Before(pair, *found) && found->trigger == pair.trigger;
-}
+bool Box2DWorld::Current(const Pair& pair) const { return physics_detail::PairCurrent(pairs_, pair); }
 
 void Box2DWorld::Drop(const ColliderRecord2D& record, bool notify) {
-    std::vector<Pair> ended;
-    std::erase_if(pairs_, [&](const Pair& pair) {
-        const bool involved = pair.first == record.order || pair.second == record.order;
-        if (involved) ended.push_back(pair);
-        return involved;
-    });
+    const std::vector<Pair> ended = physics_detail::DropPairs(pairs_, record.order);
     if (!notify) return;
     for (const Pair& pair : ended) Send({Phase::Exit, pair});
 }
@@ -674,28 +644,9 @@ struct Side {
     ObjectId self, other, selfBody, otherBody;
 };
 
-// Calls every live behaviour on the collider's object and on its body's object; each call
-// looks its objects up again, as an earlier call may have destroyed them.
 template <class Call> void CallSide(const Side& side, const char* name, Call call) {
-    std::vector<ObjectId> targets;
-    for (const GameObject* object : Audience(side.self, side.selfBody)) {
-        if (!object) continue;
-        for (const auto& component : object->components())
-            if (MayListen(*component)) targets.push_back(component->id());
-    }
-    for (ObjectId id : targets) {
-        Behaviour* behaviour = Find<Behaviour>(id);
-        Collider2D* other = Find<Collider2D>(side.other);
-        if (!other || !Find<Collider2D>(side.self)) return;
-        if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
-        if (!behaviour->gameObject()->activeInHierarchy() || behaviour->gameObject()->destroyRequested()) continue;
-        try {
-            call(*behaviour, *other);
-        } catch (...) {
-            ReportFault(fmt::format("{}.{} on '{}'", behaviour->TypeName(), name, behaviour->gameObject()->name),
-                        std::current_exception());
-        }
-    }
+    physics_detail::CallSide<Collider2D>(Audience(side.self, side.selfBody), side.self, side.other, name, MayListen,
+                                         call);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/object.h"
+#include "engine/physics/detail/contact_pairs.h"
 #include "engine/physics2d/collider_2d.h"
 #include "engine/physics2d/collision_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
@@ -106,11 +107,8 @@ private:
         Vector2 velocityA{0.0f}, velocityB{0.0f};
         std::vector<ContactPoint2D> points;  // seen from a
     };
-    enum class Phase { Enter, Stay, Exit };
-    struct Event {
-        Phase phase;
-        Pair pair;
-    };
+    using Phase = physics_detail::ContactPhase;
+    using Event = physics_detail::ContactEvent<Pair>;
 
     void LoadProjectSettings();
     BodyRecord2D* Wanted(const Collider2D& collider) const;
