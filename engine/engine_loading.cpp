@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
+#include "engine/scene/json_nesting.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/scene_manager.h"
@@ -15,29 +16,6 @@
 namespace engine {
 
 namespace {
-
-// Copies and writes of JSON values recurse, so data is refused past a nesting its structure
-// never needs (a hierarchy at its depth limit nests about twice as deep).
-constexpr int kMostJsonNesting = 2 * SceneBuilder::kMaxDepth + 64;
-
-bool NestsTooDeeply(const std::string& text) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMostJsonNesting) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
 
 std::optional<json> ParseDocument(const std::string& text, const std::string& file, std::string& error) {
     if (NestsTooDeeply(text)) {
