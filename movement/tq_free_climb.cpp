@@ -6,4 +6,8 @@ namespace com::quillon::games {
 
 ENGINE_COMPONENT(tqFreeClimb);
 
+void tqFreeClimb::Interrupt() {
+    if (IsOnAction()) ExitClimb();
+}
+
 }  // namespace com::quillon::games

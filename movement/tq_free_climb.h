@@ -16,6 +16,8 @@ public:
 
     // The hero hangs on a wall.
     bool IsOnAction() const { return dragInfo.inDrag; }
+    // Lets go of the wall at once.
+    virtual void Interrupt();
 };
 
 }  // namespace com::quillon::games
