@@ -11,7 +11,6 @@
 #include "engine/scene/scene_event.h"
 #include "engine/schedule/routine.h"
 #include "movement/eph_types.h"
-#include "movement/tq_field_checks.h"
 #include "movement/tq_spring_rope.h"
 #include "platform/third_person/head_track.h"
 #include "platform/third_person/input_binding.h"
@@ -104,8 +103,6 @@ public:
         f("OnRopeEmpty", OnRopeEmpty);
         if constexpr (std::is_same_v<F, engine::FieldReader>)
             if (!(moveSpeed > 0.0f)) f.Fail("moveSpeed", "must be above zero");
-        RefuseNonFiniteCurve(f, "moveSpeedCurve", moveSpeedCurve);
-        RefuseNonFiniteCurve(f, "offsetYCurve", offsetYCurve);
     }
 
     template <class M> static void Methods(M& m) {

@@ -6,7 +6,6 @@
 #include "engine/math/mathf.h"
 #include "engine/math/quat.h"
 #include "engine/math/vec.h"
-#include "movement/tq_field_checks.h"
 #include "movement/tq_time.h"
 
 namespace com::quillon::games {
@@ -24,7 +23,6 @@ template <class F> void tqRope::Fields(F& f) {
     f("waveSizeMultiplier", waveSizeMultiplier);
     f("lineRenderer", lineRenderer);
     f("throwTransform", throwTransform);
-    RefuseNonFiniteCurve(f, "waveCurve", waveCurve);
 }
 
 ENGINE_COMPONENT(tqRope);

@@ -7,7 +7,6 @@
 #include "engine/math/mathf.h"
 #include "engine/math/quat.h"
 #include "engine/math/vec.h"
-#include "movement/tq_field_checks.h"
 #include "movement/tq_time.h"
 
 namespace com::quillon::games {
@@ -29,7 +28,6 @@ template <class F> void tqSpringRope::Fields(F& f) {
     f("lineRenderer", lineRenderer);
     if constexpr (std::is_same_v<F, engine::FieldReader>)
         if (quality < 1) f.Fail("quality", "must be 1 or more");
-    RefuseNonFiniteCurve(f, "affectCurve", affectCurve);
 }
 
 ENGINE_COMPONENT(tqSpringRope);
