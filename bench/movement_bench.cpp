@@ -8,7 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/engine.h"
-#include "movement/tq_free_flying.h"
+#include "movement/tq_free_flying_basic.h"
 #include "movement/tq_spring_rope.h"
 #include "platform/touch_input/touch_input.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/math/vec.h"
 #include "engine/schedule/time.h"
-#include "movement/tq_free_flying_layers.h"
+#include "movement/tq_free_flying_basic.h"
 #include "movement/tq_hero_test_world.h"
 
 namespace com::quillon::games {

@@ -11,7 +11,7 @@
 #include "engine/ui/text.h"
 #include "movement/tq_free_climb.h"
 #include "movement/tq_grappling_rope_collectable.h"
-#include "movement/tq_grappling_rope_layers.h"
+#include "movement/tq_grappling_rope_basic.h"
 #include "movement/tq_hero_test_world.h"
 #include "movement/tq_hub_view.h"
 #include "movement/tq_spring_rope.h"

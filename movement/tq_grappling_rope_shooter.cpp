@@ -1,22 +1,10 @@
-#include "movement/tq_grappling_rope_layers.h"
+#include "movement/tq_grappling_rope_shooter.h"
 
 #include "engine/core/register_type.h"
 
 namespace com::quillon::games {
 
-ENGINE_COMPONENT(tqGrapplingRopeBasic);
-ENGINE_COMPONENT(tqGrapplingRopeMelee);
 ENGINE_COMPONENT(tqGrapplingRopeShooter);
-
-void tqGrapplingRopeMelee::FindComponents() {
-    tqGrapplingRope::FindComponents();
-    if (IsAvailable()) meleeInput_ = GetComponent<tqMeleeCombatInput>();
-}
-
-void tqGrapplingRopeMelee::SetAimingMode(bool enable, bool isCancled) {
-    tqGrapplingRope::SetAimingMode(enable, isCancled);
-    if (meleeInput_) meleeInput_->SetLockMeleeInput(enable);
-}
 
 void tqGrapplingRopeShooter::FindComponents() {
     tqGrapplingRopeMelee::FindComponents();
