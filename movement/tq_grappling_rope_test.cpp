@@ -115,7 +115,9 @@ TEST_F(RopeTest, InterruptOrDeathBeforeTheThrowStopsItWithOneCancel) {
         Load();
         w.Tap(KeyCode::T);
         if (death) {
-            w.cc().TakeDamage(third_person::Damage{.damageValue = 1000});
+            third_person::Damage fatal;
+            fatal.damageValue = 1000;
+            w.cc().TakeDamage(fatal);
         } else {
             r().Interrupt();
         }
