@@ -271,6 +271,23 @@ engine::Text* GameplayScript_Handler::SongText() const { return songTxt.get(); }
 
 platform::TrafficSpawner* GameplayScript_Handler::TrafficSpawner() const { return itsTrafficSpawner.get(); }
 
+engine::GameObject* GameplayScript_Handler::HubObject(com::quillon::games::tqHubObject which) const {
+    using com::quillon::games::tqHubObject;
+    switch (which) {
+        case tqHubObject::btn_web: return btn_web.get();
+        case tqHubObject::btn_web_end: return btn_web_end.get();
+        case tqHubObject::btn_jump: return btn_jump.get();
+        case tqHubObject::btn_scale_player: return btn_scale_player.get();
+        case tqHubObject::btn_roll: return btn_roll.get();
+        case tqHubObject::btn_punch: return btn_punch.get();
+        case tqHubObject::btn_climb_end: return btn_climb_end.get();
+        case tqHubObject::btn_abilities: return btn_abilities.get();
+        case tqHubObject::AbilityControls: return AbilityControls.get();
+        case tqHubObject::phoneCallButtonOpen: return phoneCallButtonOpen.get();
+    }
+    return nullptr;
+}
+
 void GameplayScript_Handler::C_GameManager_OnGameStarted() {
     Debug::Log("Game Started");
     if (blendImage) blendImage->gameObject()->SetActive(true);

@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/schedule/routine.h"
 #include "gameplay/cheats_manager.h"
+#include "movement/tq_hub_view.h"
 #include "platform/hud_navigation/hud_navigation_system.h"
 #include "platform/traffic/traffic_spawner.h"
 #include "shell/gameplay_hub_link.h"
@@ -33,7 +34,9 @@ class VehicleSeat;
 // rigs, the vehicle pools, the current vehicle, the cheat table and the play counters. It
 // places the hero at scene start, fades the screen in and handles death and revive; it has
 // no per-frame work. Everything else reaches it through `instance`.
-class GameplayScript_Handler : public engine::Behaviour, public shell::GameplayHubView {
+class GameplayScript_Handler : public engine::Behaviour,
+                               public shell::GameplayHubView,
+                               public com::quillon::games::tqHubView {
 public:
     static inline engine::Ref<GameplayScript_Handler> instance;
     static constexpr int cashOnDiamond = 20;
@@ -237,6 +240,8 @@ public:
     engine::AudioClip* RadioButtonSound() const override;
     engine::Text* SongText() const override;
     platform::TrafficSpawner* TrafficSpawner() const override;
+    engine::GameObject* HubObject(com::quillon::games::tqHubObject which) const override;
+    engine::GameObject* ActivePlayerObject() const override { return PlayerObject.get(); }
 
 private:
     // The camera given to the draw distances: where it sits in the rig depends on the vehicle.
