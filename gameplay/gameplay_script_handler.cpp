@@ -18,7 +18,9 @@
 #include "engine/ui/text.h"
 #include "gameplay/ads_game_play.h"
 #include "gameplay/camera_distance_system.h"
+#include "gameplay/game_level_call_manager.h"
 #include "gameplay/gameplay_hub_events.h"
+#include "gameplay/mission_event.h"
 #include "movement/tq_grappling_rope.h"
 #include "movement/tq_third_person_controller.h"
 #include "movement/tq_third_person_motor.h"
@@ -31,6 +33,7 @@
 #include "shell/screen_services.h"
 #include "shell/store_script_handler.h"
 #include "world/car_enter_exit.h"
+#include "world/player_action_trigger.h"
 
 namespace gameplay {
 
@@ -41,6 +44,10 @@ using engine::Time;
 namespace {
 
 constexpr const char* kComingFromGP = "ComingFromGP";
+constexpr const char* kMissionsWon = "total_mission_number";
+constexpr const char* kPerformedMission = "PerformedMission";
+constexpr int kLastQuest = 3;
+constexpr float kCompleteScreenShown = 4.0f;
 constexpr float kPhysicsStep = 0.02f;
 
 GameplayHubEvents& Events() { return GameplayHubEvents::Current(); }
@@ -231,6 +238,11 @@ template <class M> void GameplayScript_Handler::Methods(M& m) {
     m("PlayerInWater", &H::PlayerInWater);
     m("DeathScreen", &H::DeathScreen);
     m("PlayerRevive", &H::PlayerRevive);
+    m("OnAcceptMission", &H::OnAcceptMission);
+    m("OnRejectMission", &H::OnRejectMission);
+    m("OnCompleteMission", &H::OnCompleteMission);
+    m("OnFailedMission", &H::OnFailedMission);
+    m("LevelCleared", &H::LevelCleared);
 }
 
 ENGINE_COMPONENT(GameplayScript_Handler);
@@ -487,7 +499,6 @@ void GameplayScript_Handler::InterruptRope() {
     Debug::Log("tqGrapplingRope Setting False");
 }
 
-// A running mission fails here too once phone-call quests run in the scene.
 void GameplayScript_Handler::CheckPlayerHealth(const std::string& objName, QORToolkit::QOR_StateManager* stif) {
     if (!stif) return;
     playerHealth = stif->currentHealth();
@@ -498,7 +509,13 @@ void GameplayScript_Handler::CheckPlayerHealth(const std::string& objName, QORTo
     hideButtons();
     SetShown(trafficCarsContainer, false);
     InterruptRope();
-    shell::ScreenServices::Report("open_world_death_by_killer");
+    if (MissionRunning()) {
+        SetShown(EnemyCountBar, false);
+        MissionEvent::Raise(MissionStep::FailDeath);
+        CallManager()->CompletePressed();
+    } else {
+        shell::ScreenServices::Report("open_world_death_by_killer");
+    }
     SetShown(PlayerObject, false);
     StartCoroutine(ReloadAfterDeath());
 }
@@ -525,12 +542,7 @@ void GameplayScript_Handler::PlayerInWater() {
     waterRevivePending_ = true;
     SetShown(WastedScreen, true);
     engine::Trace::Emit("death screen shown");
-    if (blendImage) {
-        blendImage->gameObject()->SetActive(true);
-        platform::Tweens::Cancel(*blendImage);
-        blendImage->color.a = 1.0f;
-        blendImage->CrossFadeAlpha(1.0f, 0.0f, false);
-    }
+    ShowFadeAtOnce();
     if (!UsedAICar) {
         hideButtons();
         InterruptRope();
@@ -558,13 +570,127 @@ void GameplayScript_Handler::PlayerRevive() {
         combat->enabled = true;
     SetShown(WastedScreen, false);
     SetEffect<platform::BlackAndWhiteEffect>(Child(PlayerCamera ? PlayerCamera->transform() : nullptr, 0), false);
-    shell::ScreenServices::Report("open_world_death_by_water");
+    if (MissionRunning()) {
+        SetShown(EnemyCountBar, false);
+        MissionEvent::RaiseCached(MissionStep::FailWater);
+        CallManager()->CompletePressed();
+    } else {
+        shell::ScreenServices::Report("open_world_death_by_water");
+    }
     SetShown(Player_Object, false);
     EnableDisablePlayer(true);
     setPlayerPosition();
     showButtons();
     SetShown(trafficCarsContainer, true);
     engine::Trace::Emit("hero revived");
+}
+
+// ---------------------------------------------------------------- missions
+
+GameLevelCallManager* GameplayScript_Handler::CallManager() const {
+    return QLCM ? QLCM->GetComponent<GameLevelCallManager>() : nullptr;
+}
+
+bool GameplayScript_Handler::MissionRunning() const {
+    const GameLevelCallManager* calls = CallManager();
+    return calls && calls->QuestStarted;
+}
+
+void GameplayScript_Handler::OnAcceptMission() {
+    Debug::Log("OnAcceptMission");
+    MissionEvent::Raise(MissionStep::CallAccepted);
+}
+
+void GameplayScript_Handler::OnRejectMission() {
+    Debug::Log("OnRejectMission");
+    MissionEvent::Raise(MissionStep::CallRejected);
+}
+
+void GameplayScript_Handler::LevelCleared() {
+    MissionEvent::Raise(MissionStep::Complete);
+    engine::PlayerPrefs::SetInt(kMissionsWon, engine::PlayerPrefs::GetInt(kMissionsWon, 0) + 1);
+    StoreMissionWin();
+    SetShown(missionCompleteScreen, true);
+    StartCoroutine(WaveDelayComplete_Level(kCompleteScreenShown));
+}
+
+// One rule for every win, by targets or by waves: after the last quest the first comes again.
+void GameplayScript_Handler::StoreMissionWin() {
+    const int performed = engine::PlayerPrefs::GetInt(kPerformedMission, 0);
+    if (performed < kLastQuest) {
+        engine::PlayerPrefs::SetInt(kPerformedMission, performed + 1);
+        Debug::Log(fmt::format("Value Added: {}", performed + 1));
+        return;
+    }
+    engine::PlayerPrefs::SetInt(kPerformedMission, 0);
+    Debug::Log("Value Resets: 0");
+}
+
+engine::Routine GameplayScript_Handler::WaveDelayComplete_Level(float wait) {
+    if (MissionDes_Text) MissionDes_Text->text.clear();
+    SetShown(MissionDesTask, false);
+    co_await engine::WaitForSeconds{wait};
+    EndWonMission();
+}
+
+void GameplayScript_Handler::EndWonMission() {
+    SetShown(missionCompleteScreen, false);
+    SetShown(EnemyCountBar, false);
+    SetShown(phoneCallButtonOpen, !UsedAICar);
+    if (GameLevelCallManager* calls = CallManager()) calls->CompletePressed();
+}
+
+GameplayScript_Handler::VehicleKind GameplayScript_Handler::UsedVehicleKind() const {
+    if (!UsedAICar) return VehicleKind::None;
+    const world::CarEnterExit* seat = UsedAICar->GetComponent<world::CarEnterExit>();
+    if (seat && seat->isHelicopter) return VehicleKind::Helicopter;
+    if (seat && seat->isBike) return VehicleKind::Bike;
+    return VehicleKind::Car;
+}
+
+void GameplayScript_Handler::TakeHeroOutOfVehicle() {
+    world::CarEnterExit* seat = UsedAICar ? UsedAICar->GetComponent<world::CarEnterExit>() : nullptr;
+    if (!seat || seat->exiting()) return;
+    switch (UsedVehicleKind()) {
+        case VehicleKind::Helicopter:
+            seat->ExitHeliFunction();
+            SetShown(EnterHeliButton, false);
+            SetShown(ExitHeliButton, false);
+            return;
+        case VehicleKind::Bike:
+            Debug::Log("isBike");
+            seat->ExitBikeFunction();
+            SetShown(EnterBikeButton, false);
+            SetShown(ExitBikeButton, false);
+            return;
+        default:
+            seat->ExitCarFunction();
+            SetShown(EnterButton, false);
+            SetShown(ExitButton, false);
+    }
+}
+
+void GameplayScript_Handler::SendVehicleToPool(GameObject* vehicle) {
+    if (auto* seat = vehicle ? vehicle->GetComponent<world::CarEnterExit>() : nullptr) seat->callingMethodForMission();
+}
+
+void GameplayScript_Handler::SetVehicleEntryTrigger(bool on) {
+    if (auto* sensor = Player_Object ? Player_Object->GetComponent<world::PlayerActionTrigger>() : nullptr)
+        sensor->enabled = on;
+}
+
+void GameplayScript_Handler::HideVehicleButtons() {
+    for (const engine::Ref<GameObject>* button :
+         {&EnterButton, &ExitButton, &EnterHeliButton, &ExitHeliButton, &EnterBikeButton, &ExitBikeButton})
+        SetShown(*button, false);
+}
+
+void GameplayScript_Handler::ShowFadeAtOnce() {
+    if (!blendImage) return;
+    blendImage->gameObject()->SetActive(true);
+    platform::Tweens::Cancel(*blendImage);
+    blendImage->color.a = 1.0f;
+    blendImage->CrossFadeAlpha(1.0f, 0.0f, false);
 }
 
 }  // namespace gameplay

@@ -143,6 +143,7 @@ private:
     void ReturnToPool();
     void SpawnWreck();
     void HideWeapons(bool switchBack);
+    void BackToFirstLauncher();
     void Upright();
     engine::Routine DoorRoutine();
     engine::Routine CarExitRoutine();
