@@ -5,7 +5,7 @@
 
 #include "combat/abilities/qor_ability_settings.h"
 #include "combat/core/qor_animator_parameter.h"
-#include "combat/core/qor_effect.h"
+#include "combat/core/effects/qor_effect.h"
 #include "combat/core/qor_reference.h"
 #include "combat/core/qor_toolkit_enums.h"
 #include "combat/core/qor_toolkit_records.h"

@@ -2,7 +2,7 @@
 
 #include "combat/abilities/qor_ability.h"
 #include "combat/abilities/qor_ability_test_scene.h"
-#include "combat/core/qor_freeze_position.h"
+#include "combat/core/effects/qor_freeze_position.h"
 #include "engine/core/object_api.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"

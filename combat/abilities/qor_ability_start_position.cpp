@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "combat/abilities/qor_ability.h"
-#include "combat/core/qor_hover.h"
+#include "combat/core/effects/qor_hover.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_utilities.h"

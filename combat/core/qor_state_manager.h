@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/core/qor_active_effect.h"
+#include "combat/core/effects/qor_active_effect.h"
 #include "combat/core/qor_animator_parameter.h"
 #include "combat/core/qor_entity_stat.h"
 #include "combat/core/qor_health_gui.h"

@@ -1,4 +1,4 @@
-#include "combat/core/qor_hover.h"
+#include "combat/core/effects/qor_hover.h"
 
 #include <cmath>
 

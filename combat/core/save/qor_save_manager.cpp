@@ -1,4 +1,4 @@
-#include "combat/core/qor_save_manager.h"
+#include "combat/core/save/qor_save_manager.h"
 
 #include <algorithm>
 #include <array>
@@ -17,7 +17,7 @@
 #include "combat/abilities/qor_ability.h"
 #include "combat/controller/qor_controller.h"
 #include "combat/controller/qor_weapon_pick_up.h"
-#include "combat/core/qor_save_json.h"
+#include "combat/core/save/qor_save_json.h"
 #include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/application.h"

@@ -1,4 +1,4 @@
-#include "combat/core/qor_save_json.h"
+#include "combat/core/save/qor_save_json.h"
 
 #include <algorithm>
 #include <charconv>

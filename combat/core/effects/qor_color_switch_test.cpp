@@ -1,8 +1,8 @@
-#include "combat/core/qor_color_switch.h"
+#include "combat/core/effects/qor_color_switch.h"
 
 #include <gtest/gtest.h>
 
-#include "combat/core/qor_props_test_scene.h"
+#include "combat/core/effects/qor_props_test_scene.h"
 #include "engine/core/transform.h"
 #include "engine/render/mesh_renderer.h"
 

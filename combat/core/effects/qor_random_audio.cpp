@@ -1,4 +1,4 @@
-#include "combat/core/qor_random_audio.h"
+#include "combat/core/effects/qor_random_audio.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/register_type.h"

@@ -1,8 +1,8 @@
-#include "combat/core/qor_object_shake.h"
+#include "combat/core/effects/qor_object_shake.h"
 
 #include <gtest/gtest.h>
 
-#include "combat/core/qor_props_test_scene.h"
+#include "combat/core/effects/qor_props_test_scene.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/transform.h"
 

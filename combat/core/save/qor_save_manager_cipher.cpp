@@ -8,7 +8,7 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
-#include "combat/core/qor_save_manager.h"
+#include "combat/core/save/qor_save_manager.h"
 #include "engine/debug.h"
 
 namespace QORToolkit {

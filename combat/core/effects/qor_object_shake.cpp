@@ -1,4 +1,4 @@
-#include "combat/core/qor_object_shake.h"
+#include "combat/core/effects/qor_object_shake.h"
 
 #include <glm/gtc/quaternion.hpp>
 

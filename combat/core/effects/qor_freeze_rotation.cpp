@@ -1,4 +1,4 @@
-#include "combat/core/qor_freeze_rotation.h"
+#include "combat/core/effects/qor_freeze_rotation.h"
 
 #include "engine/core/register_type.h"
 #include "engine/core/transform.h"

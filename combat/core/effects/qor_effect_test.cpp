@@ -1,9 +1,9 @@
-#include "combat/core/qor_effect.h"
+#include "combat/core/effects/qor_effect.h"
 
 #include <gtest/gtest.h>
 
-#include "combat/core/qor_effect_kinds.h"
-#include "combat/core/qor_hover.h"
+#include "combat/core/effects/qor_effect_kinds.h"
+#include "combat/core/effects/qor_hover.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_object_to_destination.h"
 #include "combat/core/qor_state_manager.h"

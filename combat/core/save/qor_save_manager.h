@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/core/qor_save_master.h"
+#include "combat/core/save/qor_save_master.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"

@@ -1,4 +1,4 @@
-#include "combat/core/qor_gravity.h"
+#include "combat/core/effects/qor_gravity.h"
 
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_state_manager.h"

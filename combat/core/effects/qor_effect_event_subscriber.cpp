@@ -1,6 +1,6 @@
-#include "combat/core/qor_effect_event_subscriber.h"
+#include "combat/core/effects/qor_effect_event_subscriber.h"
 
-#include "combat/core/qor_effect.h"
+#include "combat/core/effects/qor_effect.h"
 #include "combat/core/qor_state_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/register_type.h"

@@ -1,4 +1,4 @@
-#include "combat/core/qor_effect.h"
+#include "combat/core/effects/qor_effect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "combat/core/qor_effect_kinds.h"
+#include "combat/core/effects/qor_effect_kinds.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_utilities.h"

@@ -1,4 +1,4 @@
-#include "combat/core/qor_color_switch.h"
+#include "combat/core/effects/qor_color_switch.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/register_type.h"

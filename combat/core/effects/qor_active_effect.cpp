@@ -1,4 +1,4 @@
-#include "combat/core/qor_active_effect.h"
+#include "combat/core/effects/qor_active_effect.h"
 
 #include "engine/schedule/time.h"
 

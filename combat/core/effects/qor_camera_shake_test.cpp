@@ -1,4 +1,4 @@
-#include "combat/core/qor_camera_shake.h"
+#include "combat/core/effects/qor_camera_shake.h"
 
 #include <gtest/gtest.h>
 

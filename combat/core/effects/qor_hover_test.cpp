@@ -1,8 +1,8 @@
-#include "combat/core/qor_hover.h"
+#include "combat/core/effects/qor_hover.h"
 
 #include <gtest/gtest.h>
 
-#include "combat/core/qor_props_test_scene.h"
+#include "combat/core/effects/qor_props_test_scene.h"
 #include "engine/core/transform.h"
 
 namespace QORToolkit {

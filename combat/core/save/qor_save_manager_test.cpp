@@ -1,4 +1,4 @@
-#include "combat/core/qor_save_manager.h"
+#include "combat/core/save/qor_save_manager.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "combat/core/qor_gravity.h"
+#include "combat/core/effects/qor_gravity.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "combat/core/qor_freeze_position.h"
+#include "combat/core/effects/qor_freeze_position.h"
 
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"

@@ -1,9 +1,9 @@
-#include "combat/core/qor_effect_event_subscriber.h"
+#include "combat/core/effects/qor_effect_event_subscriber.h"
 
 #include <gtest/gtest.h>
 
-#include "combat/core/qor_effect.h"
-#include "combat/core/qor_random_audio.h"
+#include "combat/core/effects/qor_effect.h"
+#include "combat/core/effects/qor_random_audio.h"
 #include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/audio/audio_source.h"
