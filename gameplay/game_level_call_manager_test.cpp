@@ -134,7 +134,9 @@ TEST_F(CallTest, TheEventNameCountsTheMissionsWonAndTheTokenStopsAtTen) {
         int tokens = 0;
         for (const std::string& line : trace.lines) tokens += line.starts_with("attribution ") ? 1 : 0;
         EXPECT_EQ(tokens, token.empty() ? 0 : 1);
-        if (!token.empty()) EXPECT_TRUE(trace.Has(token));
+        if (!token.empty()) {
+            EXPECT_TRUE(trace.Has(token));
+        }
         EXPECT_EQ(hub().total_mission_number, won);
     }
 }

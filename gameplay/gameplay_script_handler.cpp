@@ -1,5 +1,7 @@
 #include "gameplay/gameplay_script_handler.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "combat/controller/qor_controller.h"
@@ -48,6 +50,10 @@ constexpr const char* kMissionsWon = "total_mission_number";
 constexpr const char* kPerformedMission = "PerformedMission";
 constexpr int kLastQuest = 3;
 constexpr float kCompleteScreenShown = 4.0f;
+constexpr const char* kPedKills = "total_ped_kills";
+// Placeholders until the attribution service issues its own identifiers, one per kill index.
+constexpr std::array<const char*, 9> kKillTokens{"ek0a00", "ek0a01", "ek0a02", "ek0a03", "ek0a04",
+                                                 "ek0a05", "ek0a06", "ek0a07", "ek0a08"};
 constexpr float kPhysicsStep = 0.02f;
 
 GameplayHubEvents& Events() { return GameplayHubEvents::Current(); }
@@ -243,6 +249,7 @@ template <class M> void GameplayScript_Handler::Methods(M& m) {
     m("OnCompleteMission", &H::OnCompleteMission);
     m("OnFailedMission", &H::OnFailedMission);
     m("LevelCleared", &H::LevelCleared);
+    m("AddInKillsPedestrians", &H::AddInKillsPedestrians);
 }
 
 ENGINE_COMPONENT(GameplayScript_Handler);
@@ -585,6 +592,23 @@ void GameplayScript_Handler::PlayerRevive() {
     engine::Trace::Emit("hero revived");
 }
 
+// ---------------------------------------------------------------- kills
+
+void GameplayScript_Handler::AddInKillsPedestrians(int ped) {
+    total_ped_kills = engine::PlayerPrefs::GetInt(kPedKills, 0) + 1;
+    engine::PlayerPrefs::SetInt(kPedKills, total_ped_kills);
+    shell::ScreenServices::Report(fmt::format("Total_Enemies_Kill_{}", total_ped_kills));
+    if (ped < 0 || ped >= static_cast<int>(kKillTokens.size())) return;
+    const std::string key = fmt::format("Enemy_{}_kills_", ped);
+    kills = engine::PlayerPrefs::GetInt(key, 0) + 1;
+    engine::PlayerPrefs::SetInt(key, kills);
+    const std::string event = key + std::to_string(kills);
+    Debug::Log(event);
+    shell::ScreenServices::Report(event);
+    if (services::MyAdsScript* ads = services::MyAdsScript::Instance())
+        ads->AttributionCustomEvent(kKillTokens[static_cast<std::size_t>(ped)]);
+}
+
 // ---------------------------------------------------------------- missions
 
 GameLevelCallManager* GameplayScript_Handler::CallManager() const {
@@ -607,11 +631,15 @@ void GameplayScript_Handler::OnRejectMission() {
 }
 
 void GameplayScript_Handler::LevelCleared() {
+    CountMissionWin();
+    SetShown(missionCompleteScreen, true);
+    StartCoroutine(WaveDelayComplete_Level(kCompleteScreenShown));
+}
+
+void GameplayScript_Handler::CountMissionWin() {
     MissionEvent::Raise(MissionStep::Complete);
     engine::PlayerPrefs::SetInt(kMissionsWon, engine::PlayerPrefs::GetInt(kMissionsWon, 0) + 1);
     StoreMissionWin();
-    SetShown(missionCompleteScreen, true);
-    StartCoroutine(WaveDelayComplete_Level(kCompleteScreenShown));
 }
 
 // One rule for every win, by targets or by waves: after the last quest the first comes again.

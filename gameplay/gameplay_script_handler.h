@@ -225,6 +225,9 @@ public:
     void DeathScreen();
     void PlayerRevive();
 
+    // Counts a kill of kill index `ped` (0 to 8; any other counts only the total).
+    void AddInKillsPedestrians(int ped);
+
     // Missions: the call manager on `QLCM` runs them; these are the hub's parts.
     GameLevelCallManager* CallManager() const;
     bool MissionRunning() const;
@@ -234,6 +237,8 @@ public:
     void OnFailedMission() {}
     void LevelCleared();
     engine::Routine WaveDelayComplete_Level(float wait);
+    // A won mission: its event, one more won, and the next quest.
+    void CountMissionWin();
     // A won mission's progress: the next quest, 0 to 3 and round again.
     void StoreMissionWin();
     // What a won mission does once its complete screen has shown.

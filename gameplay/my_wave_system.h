@@ -14,7 +14,8 @@ class GameObject;
 namespace gameplay {
 
 // The enemies of a mission in waves. Enabling it starts the count: every enemy left, wave 0
-// running. The count shows on the hub's enemies-left label.
+// running. The count shows on the hub's enemies-left label. When the last enemy of a wave
+// dies the next wave runs; after the last wave the mission is won.
 class MyWaveSystem : public engine::Behaviour {
 public:
     struct EnemyWaves {
@@ -54,13 +55,24 @@ public:
         if constexpr (std::is_same_v<F, engine::FieldReader>)
             if (Waves.empty()) f.Fail("Waves", "a wave system needs at least one wave");
     }
-    template <class M> static void Methods(M& m) { m("UpdateEnemeies", &MyWaveSystem::UpdateEnemeies); }
+    template <class M> static void Methods(M& m) {
+        m("UpdateEnemeies", &MyWaveSystem::UpdateEnemeies);
+        m("AllEnemiesDied", &MyWaveSystem::AllEnemiesDied);
+        m("UpdateInfo", &MyWaveSystem::UpdateInfo);
+    }
 
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
 
     void UpdateEnemeies(int value);
+    // The current wave is cleared when its last enemy is down.
+    void AllEnemiesDied();
+    // The next wave's count, or the win after the last one.
+    void UpdateInfo();
+
+private:
+    void Win();
 };
 
 }  // namespace gameplay
