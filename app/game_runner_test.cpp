@@ -83,14 +83,15 @@ TEST(GameProgram, TheDemoScriptPlaysIntoTheCityWhereTheHeroRevivesFromTheWaterAn
 }
 
 // The phone rings every 25 s in the city; the demo answers the ring that shows at 156 s and
-// walks to the mission's start and its three targets.
-TEST(GameProgram, TheDemoScriptAnswersAPhoneCallAndWinsTheMissionByItsTargets) {
+// walks to the mission's start and its three targets, then answers the next call and punches
+// its two waves of gangsters down.
+TEST(GameProgram, TheDemoScriptAnswersThePhoneAndWinsAMissionByTargetsAndOneByWaves) {
     engine::testing::TempDir save;
     RunOptions options;
     options.assets = engine::testing::World::BundledAssets();
     options.saveDir = save.path();
     options.script = options.assets / "demo_script.json";
-    options.seconds = 195.0f;
+    options.seconds = 225.0f;
     options.trace = true;
     std::ostringstream out;
     std::string error;
@@ -117,6 +118,24 @@ TEST(GameProgram, TheDemoScriptAnswersAPhoneCallAndWinsTheMissionByItsTargets) {
                                  "attribution co0a00",
                                  "log Value Added: 1",
                                  "log CompletePressed",
+                                 "mission over",
+                                 "phone rings",
+                                 "analytics Enemies_3_Level_2_call_accepted",
+                                 "enemies left 3",
+                                 "mission starts",
+                                 "enemy down Gangster1",
+                                 "enemies left 2",
+                                 "experience 15 at level 1",
+                                 "diamond collected Diamond1",
+                                 "enemy down Gangster2",
+                                 "enemies left 1",
+                                 "enemy down Gangster3",
+                                 "enemies left 0",
+                                 "log All Waves Cleared",
+                                 "analytics Enemies_3_Level_2_complete",
+                                 "attribution co0a01",
+                                 "log Value Added: 2",
+                                 "experience 45 at level 1",
                                  "mission over",
                                  "phone rings"};
     std::size_t at = 0;

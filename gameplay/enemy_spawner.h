@@ -16,8 +16,9 @@ public:
     EnemyType type = EnemyType::Type1Gangster;
     engine::Ref<MyWaveSystem> waveSystem;
 
+    // "type" names the component in scene data, so the kind is stored as "enemyType".
     template <class F> void Fields(F& f) {
-        f("type", type);
+        f("enemyType", type);
         f("waveSystem", waveSystem);
     }
     template <class M> static void Methods(M& m) {

@@ -42,6 +42,7 @@ void MyWaveSystem::UpdateEnemeies(int value) {
     totalEnemies = value;
     GameplayScript_Handler* hub = GameplayScript_Handler::instance.get();
     if (hub && hub->EnemyCountText) hub->EnemyCountText->text = std::to_string(totalEnemies);
+    engine::Trace::Emit("enemies left " + std::to_string(totalEnemies));
 }
 
 void MyWaveSystem::AllEnemiesDied() {
