@@ -14,14 +14,15 @@
 namespace gameplay::testing {
 
 // The bundled city with its phone-call quests, entered as the game enters it (the advert
-// facade kept from the first scene). Times are seconds since the scene started.
+// facade and the wallet kept from the first scene). Times are seconds since the scene started.
 class MissionTest : public ::testing::Test {
 protected:
     static constexpr float kFirstRing = 28.0f;
 
     void Enter() {
         ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [
-            {"name": "Ads", "components": [{"type": "MyAdsScript", "debugMode": "Enable"}]}]})",
+            {"name": "Ads", "components": [{"type": "MyAdsScript", "debugMode": "Enable"}]},
+            {"name": "StoreScript", "template": "StoreScript"}]})",
                                         "scenes/Boot.json"));
         ASSERT_NE(services::MyAdsScript::Instance(), nullptr);
         ASSERT_TRUE(world.LoadScene("GameHero")) << world.log().Dump();

@@ -7,9 +7,12 @@
 namespace gameplay {
 
 engine::GameObject* HandOutFirst(PoolList& ready, engine::Transform* at) {
-    if (ready.empty() || !at) return nullptr;
-    engine::GameObject* object = ready.front().get();
-    ready.erase(ready.begin());
+    if (!at) return nullptr;
+    engine::GameObject* object = nullptr;
+    while (!object && !ready.empty()) {
+        object = ready.front().get();
+        ready.erase(ready.begin());
+    }
     if (!object) return nullptr;
     object->transform()->SetParent(nullptr);
     object->transform()->SetPositionAndRotation(at->position(), at->rotation());

@@ -11,7 +11,8 @@ class Transform;
 namespace gameplay {
 
 // The first ready object of a pool's list, out of the pool: taken off the list, unparented,
-// placed at `at` and shown. Null when the list is empty or `at` is missing.
+// placed at `at` and shown. Destroyed entries on the way are dropped. Null when the list has
+// none left or `at` is missing.
 using PoolList = std::vector<engine::Ref<engine::GameObject>>;
 
 engine::GameObject* HandOutFirst(PoolList& ready, engine::Transform* at);
