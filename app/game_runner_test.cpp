@@ -82,6 +82,31 @@ TEST(GameProgram, TheDemoScriptPlaysIntoTheCityWhereTheHeroRevivesFromTheWaterAn
     }
 }
 
+TEST(GameProgram, TheDemoFliesTheHelicopterLandsItAndRidesTheBike) {
+    engine::testing::TempDir save;
+    RunOptions options;
+    options.assets = engine::testing::World::BundledAssets();
+    options.saveDir = save.path();
+    options.script = options.assets / "demo_script.json";
+    options.seconds = 130.0f;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    ASSERT_EQ(RunGame(options, out, error), 0) << error;
+    const std::string trace = out.str();
+    std::size_t at = trace.find("hero leaves TrafficCar2");
+    ASSERT_NE(at, std::string::npos);
+    for (const char* step : {"tap Canvas/EnterHeliButton", "hero enters Helicopter at (-0.0, -0.0, -17.0)",
+                             "axis DownSmooth 1", "axis DownSmooth -1", "tap Canvas/ExitHeliButton", "found ground",
+                             "viewer in sector", "hero leaves Helicopter at (0.0, -0.0, -0.1)",
+                             "tap Canvas/EnterBikeButton", "hero enters Bike at (-5.0, 0.0, 6.0)", "hold Gas",
+                             "tap Canvas/ExitBikeButton", "hero leaves Bike at (4.0, 0.0, 14.9)"}) {
+        at = trace.find(step, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step;
+    }
+    EXPECT_EQ(trace.find("falls into the water"), std::string::npos);
+}
+
 // The phone rings every 25 s in the city; the demo answers the ring that shows at 156 s and
 // walks to the mission's start and its three targets, then answers the next call and punches
 // its two waves of gangsters down.
@@ -218,10 +243,33 @@ TEST(GameProgram, ASecondGameOnTheSameSaveFolderRefuses) {
     EXPECT_EQ(error, fmt::format("the save folder '{}' is in use by another game (process {})", save.path().string(),
                                  ::getpid()));
 
+}
+
+// A save folder that cannot be used at all stops the start with its own code and one line.
+TEST(GameProgram, ASaveFolderThatCannotBeUsedRefusesWithItsOwnCode) {
+    engine::testing::TempDir save;
     save.Write("file", "");
-    options.saveDir = save.path() / "file";
-    EXPECT_EQ(RunGame(options, out, error), 4);
-    EXPECT_NE(error.find("is a file, not a folder"), std::string::npos) << error;
+    const std::filesystem::path locked = save.path() / "locked";
+    std::filesystem::create_directories(locked);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool asRoot = ::geteuid() == 0;
+    const std::pair<std::filesystem::path, std::string> folders[] = {
+        {save.path() / "file", "is a file, not a folder"},
+        {save.path() / "file" / "below", "cannot create the save folder"},
+        {locked, "cannot be written: Permission denied"},
+    };
+    for (const auto& [folder, reason] : folders) {
+        if (asRoot && folder == locked) continue;  // root writes anywhere
+        RunOptions options;
+        options.assets = engine::testing::World::BundledAssets();
+        options.saveDir = folder;
+        options.frames = 1;
+        std::ostringstream out;
+        std::string error;
+        EXPECT_EQ(RunGame(options, out, error), 5) << folder;
+        EXPECT_NE(error.find(reason), std::string::npos) << error;
+    }
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
 }
 
 TEST(GameProgram, WhatTheStoreSaysAtStartReachesTheTrace) {

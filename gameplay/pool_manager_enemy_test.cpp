@@ -50,7 +50,7 @@ const std::string kStreet = R"({"objects": [
                             Character("ThugB", "Type2Gangster") + "," + Character("ThugC", "Type2Gangster") + "," +
                             Character("Driver", "NPCDriver") + "," + Character("Target", "Type1Gangster") + R"(]}]})";
 
-class PoolTest : public ::testing::Test {
+class EnemyPoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(world.LoadSceneJson(kStreet)) << world.log().Dump();
@@ -72,7 +72,7 @@ protected:
     engine::testing::TraceCapture trace;
 };
 
-TEST_F(PoolTest, EachHandOutIsADifferentInactiveChildAndDriversHaveNone) {
+TEST_F(EnemyPoolTest, EachHandOutIsADifferentInactiveChildAndDriversHaveNone) {
     ASSERT_EQ(pool().Type2Gangster.size(), 3u);
     EnemyDeath* a = Out(EnemyType::Type2Gangster);
     EnemyDeath* b = Out(EnemyType::Type2Gangster);
@@ -96,7 +96,7 @@ TEST_F(PoolTest, EachHandOutIsADifferentInactiveChildAndDriversHaveNone) {
 }
 
 // Street characters always count, gangsters outside a mission; drivers never.
-TEST_F(PoolTest, AKillCountsByItsKindAndAddsItsExperience) {
+TEST_F(EnemyPoolTest, AKillCountsByItsKindAndAddsItsExperience) {
     for (const auto& [type, key, gained] : std::vector<std::tuple<EnemyType, std::string, int>>{
              {EnemyType::Pedestrian, "Enemy_0_kills_", 10},
              {EnemyType::Pedestrian3, "Enemy_3_kills_", 10},
@@ -125,7 +125,7 @@ TEST_F(PoolTest, AKillCountsByItsKindAndAddsItsExperience) {
 }
 
 // A target enemy neither changes its wave nor goes back to the pool; a reused one dies again.
-TEST_F(PoolTest, ATargetEnemyKeepsItsWaveAndAReusedEnemyDiesAgain) {
+TEST_F(EnemyPoolTest, ATargetEnemyKeepsItsWaveAndAReusedEnemyDiesAgain) {
     auto* waves = world.Find("Waves")->GetComponent<MyWaveSystem>();
     ASSERT_EQ(waves->EnemyInCurretnWave, 2);
     EnemyDeath* target = Out(EnemyType::Type1Gangster, waves);
@@ -150,7 +150,7 @@ TEST_F(PoolTest, ATargetEnemyKeepsItsWaveAndAReusedEnemyDiesAgain) {
 }
 
 // Hurt between 20 and 100 with the hero on foot, the pedestrian is swapped for its enemy.
-TEST_F(PoolTest, AHurtPedestrianIsSwappedForItsEnemyOnlyWhenHurtEnough) {
+TEST_F(EnemyPoolTest, AHurtPedestrianIsSwappedForItsEnemyOnlyWhenHurtEnough) {
     for (const auto& [health, swapped, powerLog] :
          std::vector<std::tuple<float, bool, bool>>{{15.0f, false, false}, {5.0f, false, true}, {50.0f, true, false}}) {
         SCOPED_TRACE(health);

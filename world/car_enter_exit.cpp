@@ -23,6 +23,8 @@
 #include "engine/ui/image.h"
 #include "gameplay/gameplay_script_handler.h"
 #include "gameplay/play_random_audio.h"
+#include "platform/bike_physics/bike_camera.h"
+#include "platform/bike_physics/bike_controller.h"
 #include "platform/car_physics/car_camera_config.h"
 #include "platform/car_physics/car_controller.h"
 #include "platform/car_physics/car_scene_manager.h"
@@ -34,6 +36,7 @@
 #include "platform/traffic/traffic_ai.h"
 #include "platform/weapon_switch/weapon_controller.h"
 #include "services/my_ads_script.h"
+#include "world/follow_target_camera.h"
 #include "world/helicopter_controller.h"
 #include "world/m_traffic_driver.h"
 #include "world/m_ts_simple_car.h"
@@ -398,8 +401,10 @@ void CarEnterExit::FreezeCar() {
     Switch(GetComponent<platform::HUDNavigationPlayerController>(), false);
 }
 
+// A parking freeze still pending from the vehicle's arrival must not catch it under way.
 void CarEnterExit::EnterHeliFunction() {
     if (exiting_) return;
+    CancelInvoke("HeliRigid");
     OpenDoorAudio();
     PlayerCloudEvent(carID);
     PlaceAt(EnterPlayer, EnterPlayerPosition);
@@ -428,7 +433,10 @@ void CarEnterExit::EnterHeliFunction() {
     Switch(GetComponent<platform::HUDNavigationPlayerController>(), true);
     PointNavigation(On<engine::Camera>(Child(HeliCamera, 0)), transform());
     if (hub) hub->OnePlayerSetUp(gameObject(), HeliCamera.get());
-    if (HeliCamera && Heli_Target) HeliCamera->transform()->SetPosition(Heli_Target->transform()->position());
+    if (HeliCamera && Heli_Target) {
+        HeliCamera->transform()->SetPosition(Heli_Target->transform()->position());
+        if (auto* follow = HeliCamera->GetComponent<FollowTargetCamera>()) follow->Target = Heli_Target->transform();
+    }
     Switch(GetComponent<HelicopterController>(), true);
     if (auto* heli = GetComponent<HelicopterController>()) heli->isStartEngine = true;
     SetShown(HeliLocker, false);
@@ -439,6 +447,7 @@ void CarEnterExit::EnterHeliFunction() {
 
 void CarEnterExit::EnterBikeFunction() {
     if (exiting_) return;
+    CancelInvoke("HeliRigid");
     PlayerCloudEvent(carID);
     PlaceAt(EnterPlayer, EnterPlayerPosition);
     SetShown(EnterBikeButton, false);
@@ -452,9 +461,14 @@ void CarEnterExit::EnterBikeFunction() {
     transform()->SetParent(nullptr);
     Switch(On<platform::HUDNavigationPlayerCamera>(Child(BikeCamera, 0)), true);
     Switch(GetComponent<platform::HUDNavigationPlayerController>(), true);
+    Switch(GetComponent<platform::BikeController>(), true);
     PointNavigation(BikeCamera ? BikeCamera->GetComponent<engine::Camera>() : nullptr, transform());
     if (hub) hub->OnePlayerSetUp(gameObject(), BikeCamera.get());
     if (BikeCamera && Bike_Target) BikeCamera->transform()->SetPosition(Bike_Target->transform()->position());
+    if (auto* follow = BikeCamera ? BikeCamera->GetComponent<platform::BikeCamera>() : nullptr) {
+        follow->target = transform();
+        follow->BikerMan = Biker_Man;
+    }
     Invoke("ActivateBikePlayer", 1.0f, [this] { ActivateBikePlayer(); });
     SetShown(BikeCamera, true);
     if (hub) hub->isRiding = true;
@@ -609,6 +623,7 @@ void CarEnterExit::ExitBikeFunction() {
     SetShown(EnterPlayer, false);
     SetShown(ExitPlayer, true);
     Switch(GetComponent<platform::HUDNavigationPlayerController>(), false);
+    Switch(GetComponent<platform::BikeController>(), false);
     Switch(On<platform::HUDNavigationPlayerCamera>(Child(BikeCamera, 0)), false);
     StartCoroutine(VehicleExitRoutine(BikeCamera.get()));
 }

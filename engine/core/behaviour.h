@@ -10,6 +10,8 @@ namespace engine {
 
 class Collider;
 struct Collision;
+class Collider2D;
+struct Collision2D;
 class Behaviour;
 
 // `enabled` reads and assigns like a plain flag, but assigning runs OnEnable/OnDisable.
@@ -48,6 +50,12 @@ public:
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionStay(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerStay2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionStay2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
     virtual void OnAnimatorIK(int /*layerIndex*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}

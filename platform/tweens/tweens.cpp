@@ -62,7 +62,7 @@ Tween Tweens::Color(engine::Graphic& graphic, const engine::Color& to, float dur
 
 Tween Tweens::Scale(engine::Transform& transform, const engine::Vector3& to, float duration) {
     return Make(
-        transform, to, duration, [](engine::Transform& t) { return t.localScale; },
+        transform, to, duration, [](engine::Transform& t) -> engine::Vector3 { return t.localScale; },
         [](engine::Transform& t, const engine::Vector3& s) { t.localScale = s; });
 }
 
@@ -74,7 +74,7 @@ Tween Tweens::Move(engine::Transform& transform, const engine::Vector3& to, floa
 
 Tween Tweens::MoveLocal(engine::Transform& transform, const engine::Vector3& to, float duration) {
     return Make(
-        transform, to, duration, [](engine::Transform& t) { return t.localPosition; },
+        transform, to, duration, [](engine::Transform& t) -> engine::Vector3 { return t.localPosition; },
         [](engine::Transform& t, const engine::Vector3& p) { t.localPosition = p; });
 }
 
