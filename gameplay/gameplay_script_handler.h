@@ -28,6 +28,7 @@ namespace gameplay {
 
 class AdsGamePlay;
 class CameraDistanceSystem;
+class GameLevelCallManager;
 class VehicleSeat;
 
 // The hub of the gameplay scene "GameHero": every heads-up object, the hero and its camera
@@ -235,6 +236,36 @@ public:
     void PlayerInWater();
     void DeathScreen();
     void PlayerRevive();
+
+    // Counts a kill of kill index `ped` (0 to 8; any other counts only the total).
+    void AddInKillsPedestrians(int ped);
+
+    // Missions: the call manager on `QLCM` runs them; these are the hub's parts.
+    GameLevelCallManager* CallManager() const;
+    bool MissionRunning() const;
+    void OnAcceptMission();
+    void OnRejectMission();
+    void OnCompleteMission() {}
+    void OnFailedMission() {}
+    void LevelCleared();
+    engine::Routine WaveDelayComplete_Level(float wait);
+    // A won mission: its event, one more won, and the next quest.
+    void CountMissionWin();
+    // A won mission's progress: the next quest, 0 to 3 and round again.
+    void StoreMissionWin();
+    // What a won mission does once its complete screen has shown.
+    void EndWonMission();
+
+    // The vehicle in use, as missions see it.
+    enum class VehicleKind { None, Car, Helicopter, Bike };
+    VehicleKind UsedVehicleKind() const;
+    // By the vehicle's kind, once: an exit already under way is left to finish.
+    void TakeHeroOutOfVehicle();
+    void SendVehicleToPool(engine::GameObject* vehicle);
+    void SetVehicleEntryTrigger(bool on);
+    void HideVehicleButtons();
+    // The full-screen fade opaque on this frame.
+    void ShowFadeAtOnce();
 
     bool IsPlayRadio() const override { return isPlayRadio; }
     engine::AudioClip* RadioButtonSound() const override;

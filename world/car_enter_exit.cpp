@@ -405,6 +405,11 @@ void CarEnterExit::EnterHeliFunction() {
     if (hub) SetShown(hub->HeliWeaponSystem, true);
     if (auto* controller = GetComponentInChildren<platform::WeaponController>(true)) {
         controller->enabled = true;
+        if (hub && hub->MissionRunning()) {
+            Debug::Log("Changing back tags of weaponController");
+            weapon = controller;
+            controller->SwitchTaskWeapon();
+        }
     } else {
         Debug::Log("My Helicopter Elements Exception");
     }
@@ -614,13 +619,26 @@ engine::Routine CarEnterExit::VehicleExitRoutine(GameObject* rig) {
     engine::Ref<GameObject> camera = rig;
     ComeBackOnFoot(rig);
     co_await engine::WaitForSeconds{1.5f};
-    if (isHelicopter) HideWeapons(false);
+    if (isHelicopter) {
+        BackToFirstLauncher();
+        HideWeapons(false);
+    }
     SetShown(camera, false);
     HideSeatedHero();
     PointNavigationAtHero();
     SetShown(PlayerUi, true);
     exiting_ = false;
     StartDistanceWatch();
+}
+
+// A mission had the helicopter on its task weapon; leaving it goes back to the first.
+void CarEnterExit::BackToFirstLauncher() {
+    GameplayScript_Handler* hub = Hub();
+    auto* controller = GetComponentInChildren<platform::WeaponController>(true);
+    if (!hub || !hub->MissionRunning() || !controller) return;
+    Debug::Log("Changing back tags of weaponController");
+    weapon = controller;
+    controller->SwitchWeapon();
 }
 
 // The helicopter's weapons away; with `switchBack` the remembered mission launcher goes back

@@ -11,7 +11,7 @@
 #include "combat/core/qor_animator_parameter.h"
 #include "combat/core/qor_reference.h"
 #include "combat/core/qor_toolkit_enums.h"
-#include "combat/core/qor_toolkit_records.h"
+#include "combat/core/qor_forward.h"
 #include "combat/core/qor_forward.h"
 #include "engine/core/fields.h"
 #include "engine/core/ref.h"
