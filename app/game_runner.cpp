@@ -20,9 +20,6 @@ using namespace engine;
 
 namespace {
 
-// Plays at most this long when neither a duration nor a frame count is given.
-constexpr float kDefaultSeconds = 600.0f;
-
 class TraceWriter {
 public:
     TraceWriter(Engine& engine, std::ostream& out, bool enabled) : engine_(engine), out_(out) {
