@@ -102,7 +102,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::string& error) {
     const float seconds = options.seconds > 0.0f || options.frames > 0 ? options.seconds : kDefaultSeconds;
     const auto frames = options.frames > 0 ? static_cast<std::uint64_t>(options.frames)
                                            : static_cast<std::uint64_t>(seconds / engine->frameStep() + 0.5f);
-    while (engine->frame() < frames && !engine->quitRequested) {
+    while (engine->frame() < frames && !engine->quitRequested()) {
         if (script) script->Feed(Time::unscaledTimeAsDouble + engine->frameStep());
         engine->Step();
     }

@@ -24,6 +24,7 @@
 #include "engine/core/fields_json.h"
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
+#include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
@@ -519,11 +520,7 @@ QOR_SaveManager::QOR_SaveManager()
     : key32Char(Setting("key32Char")), initializationVector(Setting("initializationVector")) {}
 
 void QOR_SaveManager::Awake() {
-    if (Manager && Manager.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    Manager = this;
+    if (!engine::ClaimSingleton(Manager, this, engine::SingletonClaim::FirstWinsDestroyCopy)) return;
     engine::DontDestroyOnLoad(gameObject());
 }
 
