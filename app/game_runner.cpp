@@ -20,9 +20,6 @@ using namespace engine;
 
 namespace {
 
-// Plays at most this long when neither a duration nor a frame count is given.
-constexpr float kDefaultSeconds = 600.0f;
-
 class TraceWriter {
 public:
     TraceWriter(Engine& engine, std::ostream& out, bool enabled) : engine_(engine), out_(out) {
@@ -106,7 +103,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::string& error) {
     const float seconds = options.seconds > 0.0f || options.frames > 0 ? options.seconds : kDefaultSeconds;
     const auto frames = options.frames > 0 ? static_cast<std::uint64_t>(options.frames)
                                            : static_cast<std::uint64_t>(seconds / engine->frameStep() + 0.5f);
-    while (engine->frame() < frames && !engine->quitRequested) {
+    while (engine->frame() < frames && !engine->quitRequested()) {
         if (script) script->Feed(Time::unscaledTimeAsDouble + engine->frameStep());
         engine->Step();
     }

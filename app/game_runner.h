@@ -5,6 +5,9 @@
 
 namespace app {
 
+// Game seconds played when neither a duration nor a frame count is given.
+inline constexpr float kDefaultSeconds = 600.0f;
+
 struct RunOptions {
     std::filesystem::path assets;
     std::filesystem::path saveDir;

@@ -141,11 +141,17 @@ public:
     int NameToLayer(const std::string& name) const;
     std::string LayerToName(int layer) const;
 
-    // Application state.
-    bool quitRequested = false;
-    std::vector<std::string> openedURLs;
+    // Application state: set through Application::Quit and Application::OpenURL, read by the
+    // program and by tests.
+    bool quitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+    const std::vector<std::string>& openedURLs() const { return openedURLs_; }
+    void RecordOpenedURL(const std::string& url) { openedURLs_.push_back(url); }
 
 private:
+    bool quitRequested_ = false;
+    std::vector<std::string> openedURLs_;
+
     // The lifecycle steps objects and the scene builder take on the engine.
     friend class Behaviour;
     friend class GameObject;

@@ -175,6 +175,29 @@ int QOR_Utilities::ComposeUniqueID(int Year, int DayOfYear, int Minute, int Rand
     return std::stoi(fmt::format("1{}{}{}{}", Year % 10, DayOfYear, Minute % 10, RandomPart));
 }
 
+bool QOR_Utilities::IsSurroundingObject(const engine::GameObject& Obj) {
+    return Obj.name.find(kSurroundingObjectMark) != std::string::npos;
+}
+
+engine::GameObject* QOR_Utilities::RandomIdleObject(const std::vector<engine::Ref<engine::GameObject>>& Pool) {
+    std::vector<engine::GameObject*> idle;
+    for (const auto& member : Pool)
+        if (engine::GameObject* object = member.get(); object && !object->activeInHierarchy()) idle.push_back(object);
+    if (idle.empty()) return nullptr;
+    return idle[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(idle.size())))];
+}
+
+engine::Routine QOR_Utilities::HitStopCountdown(float Seconds, std::function<bool()> HitStopActive,
+                                                std::function<bool()> Aborted,
+                                                std::function<void(float Remaining)> EachStep) {
+    for (float remaining = Seconds; remaining > 0.0f;) {
+        co_await engine::WaitForSeconds{std::min(remaining, kCountdownStep)};
+        if (Aborted && Aborted()) co_return;
+        if (EachStep) EachStep(remaining);
+        if (!HitStopActive()) remaining -= kCountdownStep;
+    }
+}
+
 int QOR_Utilities::GenerateUniqueID() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

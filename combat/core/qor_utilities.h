@@ -1,5 +1,6 @@
 #pragma once
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ public:
     // Names containing this mark are the toolkit's own objects; searches pass over them.
     static constexpr std::string_view kToolkitObjectMark = "QOR*_";
     static constexpr const char* kPoolName = "QOR*_Pool";
+    // Added to the name of an object an ability carries along; the mark is its last part.
+    static constexpr std::string_view kSurroundingObjectMark = "*_QORSurroundingObject";
+    // Game seconds a hit-stop-aware countdown waits at a time.
+    static constexpr float kCountdownStep = 0.2f;
 
     QOR_Utilities() = delete;
 
@@ -53,6 +58,17 @@ public:
     static engine::GameObject* qorPool();
     static void PoolObject(engine::GameObject* Obj, float Delay = 0.0f);
     static engine::Routine PoolObjectAfterDuration(engine::Ref<engine::GameObject> Obj, float Delay);
+
+    // A carried object: its name holds the surrounding-object mark.
+    static bool IsSurroundingObject(const engine::GameObject& Obj);
+    // An inactive member of `Pool` drawn at random; null when every member is out or gone.
+    static engine::GameObject* RandomIdleObject(const std::vector<engine::Ref<engine::GameObject>>& Pool);
+    // Counts `Seconds` down in waits of at most kCountdownStep game seconds. A wait that ends while
+    // `HitStopActive` does not count; `Aborted`, asked after each wait, ends it early; `EachStep`
+    // runs after that check with the time left before the wait's count. Ends at once for 0 or less.
+    static engine::Routine HitStopCountdown(float Seconds, std::function<bool()> HitStopActive,
+                                            std::function<bool()> Aborted,
+                                            std::function<void(float Remaining)> EachStep = {});
 
     static int GenerateUniqueID();
     static int GenerateUniqueID(const std::tm& LocalTime);

@@ -24,6 +24,7 @@
 #include "engine/core/fields_json.h"
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
+#include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/scene/json_nesting.h"
@@ -574,11 +575,7 @@ QOR_SaveManager::QOR_SaveManager()
     : key32Char(Setting("key32Char")), initializationVector(Setting("initializationVector")) {}
 
 void QOR_SaveManager::Awake() {
-    if (Manager && Manager.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    Manager = this;
+    if (!engine::ClaimSingleton(Manager, this, engine::SingletonClaim::FirstWinsDestroyCopy)) return;
     engine::DontDestroyOnLoad(gameObject());
     // A save stopped by a crash leaves its temporary file; the save itself is the old one.
     engine::RemoveStaleTemps(SaveFolder(), kTempMark,
