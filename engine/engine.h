@@ -98,6 +98,8 @@ public:
     // Builds and switches to a scene now; on bad data the scene stays as it was.
     LoadResult LoadSceneNow(const std::string& name);
     LoadResult LoadSceneFromJson(const json& document, const std::string& file);
+    // The first scene load this engine refused, for the program's exit code; none while all loaded.
+    const std::optional<std::string>& firstSceneLoadFailure() const { return firstSceneLoadFailure_; }
     void RequestSceneLoad(const std::string& name);
     std::shared_ptr<AsyncOperation> RequestSceneLoadAsync(const std::string& name);
     Event<Scene&> sceneLoaded;
@@ -171,6 +173,8 @@ private:
     void CompleteResourceRequests();
     void LoadProject();
     LoadResult BuildTemplateFile(const std::string& name, GameObject*& root);
+    // Logs the refusal of a scene once, with its template chain shortened, and keeps the first.
+    LoadResult RefuseScene(const std::string& error);
 
     static inline Engine* current_ = nullptr;
 
@@ -197,6 +201,7 @@ private:
     Scene templates_{"Templates", Scene::Kind::Templates};
     std::unique_ptr<Scene> active_;
     std::optional<std::string> pendingLoad_;
+    std::optional<std::string> firstSceneLoadFailure_;
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
 
     std::map<std::string, std::unique_ptr<Object>> assets_;
