@@ -75,7 +75,8 @@ TEST_F(HeroDeathTest, DeathByDamageGreysTurnsShowsWastedAndReloadsAtTheRevivePoi
     ASSERT_TRUE(StepUntil([&] { return trace.Has(kKillerDeath); }, 4.0f));
     EXPECT_TRUE(world.log().Contains("Died-Player"));
     EXPECT_FALSE(Shown("Hero"));
-    const float diedAt = Time::realtimeSinceStartup;
+    const float diedAt = Time::time;
+    const float diedAtReal = Time::realtimeSinceStartup;
 
     // The window closes at 4 s of game time with the game at full speed again.
     ASSERT_TRUE(StepUntil([&] { return !turn->isActiveAndEnabled(); }, 4.0f));
@@ -83,7 +84,8 @@ TEST_F(HeroDeathTest, DeathByDamageGreysTurnsShowsWastedAndReloadsAtTheRevivePoi
     EXPECT_EQ(Time::fixedDeltaTime, 0.02f);
 
     ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/LoadingPanel"); }, 5.0f));
-    EXPECT_NEAR(Time::realtimeSinceStartup - diedAt, 3.0f, 0.05f);
+    EXPECT_NEAR(Time::time - diedAt, 3.0f, 0.05f) << "a wait in game time";
+    EXPECT_GT(Time::realtimeSinceStartup - diedAtReal, 3.1f) << "longer in real time, as the game was slowed";
     EXPECT_TRUE(GameplayHubEvents::Current().restarted);
     EXPECT_FALSE(Shown("Canvas/WastedScreen"));
 
