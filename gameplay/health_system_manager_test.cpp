@@ -99,6 +99,8 @@ TEST_F(HeroDeathTest, DeathByDamageGreysTurnsShowsWastedAndReloadsAtTheRevivePoi
     const engine::Vector3 revivePoint = world.Find("SpawnPoints/SpawnPoint1")->transform()->position();
     EXPECT_LT(engine::Vec::Distance(hero()->transform()->position(), revivePoint), 0.01f);
     EXPECT_EQ(trace.Count(kKillerDeath), 1);
+    world.StepSeconds(1.0f);
+    EXPECT_FALSE(Shown("Canvas/EnterButton")) << "the revive point is clear of every car's entry sensor";
 }
 
 // While its window is open the death camera alone moves the hero camera: it turns toward the
