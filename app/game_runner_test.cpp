@@ -221,6 +221,42 @@ TEST(GameProgram, BadDataEndsWithAReason) {
     EXPECT_NE(error.find("unknown component type 'Nope'"), std::string::npos) << error;
 }
 
+// A scene refused during play leaves the game on its last screen, but the run ends with the
+// refusal's code and reason; a chain of templates is named by its first and last few links.
+TEST(GameProgram, ASceneRefusedDuringPlayEndsTheRunWithItsCode) {
+    engine::testing::TempDir data;
+    data.Write("project.json", R"({"scenes": ["Start", "Broken"]})");
+    data.Write("scenes/Start.json", R"({"objects": [{"name": "Bar", "components": [{"type": "Image"}]},
+        {"name": "Splash", "components": [{"type": "Splash_Loading", "LoadingBar": {"ref": "Bar"},
+            "loadingDelayTime": 0.5, "SceneNext": "Broken"}]}]})");
+    data.Write("scenes/Broken.json", R"({"objects": [{"template": "Chain0"}]})");
+    for (int i = 0; i < 9; ++i)
+        data.Write(fmt::format("templates/Chain{}.json", i),
+                   fmt::format(R"({{"name": "Link", "children": [{{"template": "Chain{}"}}]}})", i + 1));
+    data.Write("templates/Chain9.json", R"({"name": "End", "components": [{"type": "Nope"}]})");
+    engine::testing::TempDir save;
+    RunOptions options;
+    options.assets = data.path();
+    options.saveDir = save.path();
+    options.seconds = 3.0f;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    EXPECT_EQ(RunGame(options, out, error), kSceneRefused);
+    EXPECT_EQ(error,
+              "scenes/Broken.json: object 'GameObject': template 'Chain0' could not be loaded: templates/Chain0.json: "
+              "object 'GameObject': template 'Chain1' could not be loaded: templates/Chain1.json: object "
+              "'GameObject': template 'Chain2' could not be loaded: ... 4 more templates ...: template 'Chain7' could "
+              "not be loaded: templates/Chain7.json: object 'GameObject': template 'Chain8' could not be loaded: "
+              "templates/Chain8.json: object 'GameObject': template 'Chain9' could not be loaded: "
+              "templates/Chain9.json: unknown component type 'Nope'");
+    const std::string trace = out.str();
+    EXPECT_NE(trace.find("Error " + error), std::string::npos) << trace;
+    const std::size_t first = trace.find("Chain9.json");
+    EXPECT_EQ(trace.find("Chain9.json", first + 1), std::string::npos) << "one line: " << trace;
+    EXPECT_EQ(trace.find("scene Broken loaded"), std::string::npos);
+}
+
 TEST(GameProgram, StartsAtTheNamedSceneAndRefusesAnUnknownOne) {
     engine::testing::TempDir save;
     RunOptions options;

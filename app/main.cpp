@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     if (options.saveDir.empty()) options.saveDir = app::DefaultSaveDir();
     std::string error;
     const int code = app::RunGame(options, std::cout, error);
-    if (code != 0) std::cerr << "game: " << engine::OneLine(error) << "\n";
+    // A refused scene is a log line, already on stderr unless the trace took it to stdout.
+    const bool shown = code == app::kSceneRefused && !options.trace;
+    if (code != 0 && !shown) std::cerr << "game: " << engine::OneLine(error) << "\n";
     return code;
 }

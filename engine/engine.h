@@ -105,6 +105,8 @@ public:
     LoadResult LoadSceneNow(const std::string& name, LoadSceneMode mode);
     LoadResult LoadSceneFromJson(const json& document, const std::string& file);
     LoadResult LoadSceneFromJson(const json& document, const std::string& file, LoadSceneMode mode);
+    // The first scene load this engine refused, for the program's exit code; none while all loaded.
+    const std::optional<std::string>& firstSceneLoadFailure() const { return firstSceneLoadFailure_; }
     void RequestSceneLoad(const std::string& name);
     void RequestSceneLoad(const std::string& name, LoadSceneMode mode);
     std::shared_ptr<AsyncOperation> RequestSceneLoadAsync(const std::string& name, LoadSceneMode mode);
@@ -187,6 +189,8 @@ private:
     void CompleteResourceRequests();
     void LoadProject();
     LoadResult BuildTemplateFile(const std::string& name, GameObject*& root);
+    // Logs the refusal of a scene once, with its template chain shortened, and keeps the first.
+    LoadResult RefuseScene(const std::string& error);
 
     static inline Engine* current_ = nullptr;
 
@@ -214,6 +218,7 @@ private:
     std::unique_ptr<Scene> active_;
     std::vector<std::unique_ptr<Scene>> additive_;
     std::optional<std::pair<std::string, LoadSceneMode>> pendingLoad_;
+    std::optional<std::string> firstSceneLoadFailure_;
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
 
     std::map<std::string, std::unique_ptr<Object>> assets_;

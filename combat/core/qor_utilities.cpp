@@ -218,6 +218,27 @@ int QOR_Utilities::GenerateUniqueID(const std::tm& LocalTime) {
 
 // ---------------------------------------------------------------- entity cache
 
+namespace {
+
+// Entities are known from their wake: a flush drops the facades of what has gone, and the awake
+// entities go back in with the facades their components hold, so a search finds a character
+// nothing has looked up since.
+void KeepAwakeEntitiesKnown(QOR_UtilitiesState& state) {
+    for (engine::GameObject* object : QOR_Utilities::GetAllQORObjects(false)) {
+        if (!object->activeInHierarchy()) continue;
+        if (auto* controller = object->GetComponent<QOR_Controller>()) {
+            if (const auto& entity = controller->meEntity; entity && entity->gameObject())
+                state.StaticQOREntities.Add(*entity->gameObject(), entity);
+            continue;
+        }
+        auto* stateManager = object->GetComponent<QOR_StateManager>();
+        if (stateManager && !QOR_Utilities::TraverseObjectForComponent<QOR_Controller>(object))
+            stateManager->meEntity();
+    }
+}
+
+}  // namespace
+
 std::shared_ptr<QOR_IEntity> QOR_Utilities::GetStaticQOREntity(engine::GameObject* Obj) {
     if (!Obj) return nullptr;
     QOR_UtilitiesState& state = State();
@@ -226,6 +247,7 @@ std::shared_ptr<QOR_IEntity> QOR_Utilities::GetStaticQOREntity(engine::GameObjec
         now - state.timeOfLastStaticQOREntitiesClear > state.clearStaticQOREntitiesInterval) {
         state.StaticQOREntities.Clear();
         state.timeOfLastStaticQOREntitiesClear = now;
+        KeepAwakeEntitiesKnown(state);
     }
     if (const QOR_EntityCache::Entry* cached = state.StaticQOREntities.Resolve(*Obj)) return cached->entity;
     return QOR_IEntity::Create(Obj, true);

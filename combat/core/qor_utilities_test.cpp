@@ -414,6 +414,32 @@ TEST(QORRangeSearch, FollowsMovesThroughAParentAndByPhysics) {
     EXPECT_EQ(Names(QOR_Utilities::GetAllQOREntitiesInRange(thrown, 0.5f, false)), (Names_{"Thrown"}));
 }
 
+// Characters are known to searches from their wake, whatever carries them and whether or not
+// anything looked them up, and again after the cache's periodic flush.
+TEST(QORRangeSearch, EveryAwakeCharacterIsFoundUntouched) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"name": "Crowd", "objects": [
+      {"name": "Fighter", "components": [{"type": "QOR_StateManager"}, {"type": "QOR_Controller"}]},
+      {"name": "Brawler", "components": [{"type": "QOR_Controller"}]},
+      {"name": "Rig", "components": [{"type": "QOR_StateManager"}], "children": [
+        {"name": "Brain", "components": [{"type": "QOR_Controller", "isChildInHierarchy": true}]}]},
+      {"name": "Dummy", "components": [{"type": "QOR_StateManager"}]},
+      {"name": "Sleeper", "active": false, "components": [{"type": "QOR_StateManager"}]}]})"));
+    const auto names = [] {
+        std::vector<std::string> found;
+        for (const auto& entity : QOR_Utilities::GetAllQOREntitiesInRange({0, 0, 0}, 10.0f, false))
+            found.push_back(entity->gameObject()->name);
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const std::vector<std::string> awake{"Brawler", "Dummy", "Fighter", "Rig"};
+    EXPECT_EQ(names(), awake);
+    QOR_Utilities::State().clearStaticQOREntitiesInterval = 1.0f;
+    world.StepSeconds(1.5f);
+    QOR_Utilities::GetStaticQOREntity(world.Find("Dummy"));  // a look-up past the interval flushes the cache
+    EXPECT_EQ(names(), awake);
+}
+
 TEST(QORRangeSearch, WideAndHugeRangesReachEveryCell) {
     engine::testing::World world;
     ASSERT_TRUE(world.LoadSceneJson(R"({"name": "Spread", "objects": [
