@@ -343,20 +343,23 @@ void QOR_Controller::AutoTargetHandler() {
     }
 }
 
-// Tab order is the order in which entities first came into range.
+// Tab order is the order in which entities first came into range; entries that no longer
+// qualify leave it.
 void QOR_Controller::RefreshTabTargets() {
     engine::GameObject* self = meTransform->gameObject();
-    const auto inRange = QOR_Utilities::GetAllQOREntitiesInRange(meTransform->position(), targetSelectRange, false);
-    for (const EntityPtr& entity : inRange) {
+    std::vector<EntityPtr> qualified;
+    for (const EntityPtr& entity : QOR_Utilities::GetAllQOREntitiesInRange(meTransform->position(), targetSelectRange, false)) {
         engine::GameObject* obj = entity ? entity->gameObject() : nullptr;
-        if (!obj || (tabTargetToSelf ? obj != self : obj == self) || !Targetable(*entity)) continue;
+        if (obj && (tabTargetToSelf ? obj == self : obj != self) && Targetable(*entity)) qualified.push_back(entity);
+    }
+    for (const EntityPtr& entity : qualified) {
         const bool known = std::any_of(CurrentTabTargets.begin(), CurrentTabTargets.end(),
                                        [&](const EntityHandle& held) { return held.lock() == entity; });
         if (!known) CurrentTabTargets.push_back(entity);
     }
     std::erase_if(CurrentTabTargets, [&](const EntityHandle& held) {
         const EntityPtr entity = held.lock();
-        return !entity || std::find(inRange.begin(), inRange.end(), entity) == inRange.end();
+        return !entity || std::find(qualified.begin(), qualified.end(), entity) == qualified.end();
     });
 }
 
