@@ -5,6 +5,7 @@
 #include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/schedule/time.h"
 #include "engine/testing/world.h"
 #include "platform/touch_input/touch_input.h"
@@ -149,6 +150,23 @@ TEST_F(Targeting, TabbingFollowsTheOrderEntitiesCameIntoRangeAndWraps) {
     controller->tabTargetToSelf = true;
     Tap(platform::KeyCode::Tab);
     EXPECT_EQ(controller->GetCurrentTarget(), Obj("Hero")) << "only the hero itself";
+}
+
+TEST_F(Targeting, TabbingInCameraPassesOverAnEntityOffScreen) {
+    Obj("Corpse")->SetActive(false);
+    Obj("Rock*_QORSurroundingObject")->SetActive(false);
+    for (const char* name : {"Thug", "Brute"}) Obj(name)->AddComponent<engine::MeshRenderer>();
+    Obj("Brute")->transform()->SetPosition({0.0f, 0.0f, -8.0f});
+    Obj("Hero")->AddComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(controller->SetTarget(Obj("Thug"), false, false, false));
+    Tap(platform::KeyCode::Tab);
+    ASSERT_EQ(controller->CurrentTabTargets.size(), 2u);
+    EXPECT_EQ(controller->GetCurrentTarget(), Obj("Brute"));
+    controller->tabTargetInCamera = true;
+    Tap(platform::KeyCode::Tab);
+    EXPECT_EQ(controller->GetCurrentTarget(), Obj("Thug"));
+    Tap(platform::KeyCode::Tab);
+    EXPECT_EQ(controller->GetCurrentTarget(), Obj("Thug")) << "the brute behind the camera is passed over";
 }
 
 TEST_F(Targeting, AnIndicatorDestroyedWithItsTargetIsMadeAnew) {
