@@ -47,16 +47,9 @@ bool IsSurroundingObject(const engine::GameObject& Obj) {
 
 engine::Vector3 PositionOf(const engine::GameObject* Obj) { return Obj->transform()->position(); }
 
-// i from 0 to count - 1 swaps with a uniform j, i <= j < count.
-template <class T> void Shuffle(std::vector<T>& List) {
-    if (List.size() < 2) return;
-    const int count = static_cast<int>(List.size());
-    for (int i = 0; i < count; ++i) std::swap(List[i], List[engine::Random::Range(i, count)]);
-}
-
 std::vector<EntityPtr> TagCandidates(const engine::Vector3& Position, float Range, bool RandomiseSearch) {
     std::vector<EntityPtr> candidates = QOR_Utilities::GetAllQOREntitiesInRange(Position, Range, false);
-    if (RandomiseSearch) Shuffle(candidates);
+    if (RandomiseSearch) QOR_Utilities::ShuffleList(candidates);
     return candidates;
 }
 
@@ -358,7 +351,7 @@ std::vector<engine::GameObject*> QOR_Ability::GetAllObjectsWithNearestTag(engine
     return found;
 }
 
-void QOR_Ability::RandomiseTagTargets() { Shuffle(tagTargets); }
+void QOR_Ability::RandomiseTagTargets() { QOR_Utilities::ShuffleList(tagTargets); }
 
 // ---------------------------------------------------------------- aim points
 

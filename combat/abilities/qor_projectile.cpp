@@ -435,10 +435,7 @@ engine::Routine QOR_Projectile::BounceHandler(engine::Ref<engine::GameObject> Co
     const QOR_Ability& a = *ability;
     if (!a.bounceMode || bounceCounter > a.bounceAmount) co_return;
     std::vector<engine::Collider*> found = engine::Physics::OverlapSphere(transform()->position(), a.bounceRange);
-    if (a.enableRandomBounce)
-        for (int i = 0; i < static_cast<int>(found.size()); ++i)
-            std::swap(found[static_cast<std::size_t>(i)],
-                      found[static_cast<std::size_t>(engine::Random::Range(i, static_cast<int>(found.size())))]);
+    if (a.enableRandomBounce) QOR_Utilities::ShuffleList(found);
     engine::GameObject* next = nullptr;
     for (engine::Collider* collider : found) {
         engine::GameObject* obj = collider->gameObject();

@@ -366,11 +366,7 @@ void QOR_StateManager::ActivateHitAnimation(bool PrioritiseAirAnimations) {
         std::erase_if(candidates, [&](const HitAnimation* reaction) { return !hasAir(reaction); });
     if (candidates.empty()) return;
     const HitAnimation* chosen = candidates.size() == 1 ? candidates.front() : nullptr;
-    if (!chosen && randomizeHitAnimations)
-        for (int i = 0; i < static_cast<int>(candidates.size()); ++i)
-            std::swap(
-                candidates[static_cast<std::size_t>(i)],
-                candidates[static_cast<std::size_t>(engine::Random::Range(i, static_cast<int>(candidates.size())))]);
+    if (!chosen && randomizeHitAnimations) QOR_Utilities::ShuffleList(candidates);
     const auto canPass = [](const HitAnimation* reaction) {
         return reaction->hitAnimationProbabilityMinValue <= reaction->hitAnimationProbabilityMaxValue &&
                reaction->hitAnimationProbabilityMaxValue >= 0.0f && reaction->hitAnimationProbabilityMinValue <= 100.0f;

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
+#include "engine/random.h"
 #include "engine/schedule/routine.h"
 
 namespace engine {
@@ -112,6 +113,9 @@ public:
     static float PercentageOfValue(float Percentage, float Value);
     // A uniform draw from 0 to 100, both ends included, inside [Min, Max].
     static bool DiceRoll(float Min, float Max);
+    // Each position i in turn swaps with a uniform j, i <= j < count; a list of fewer than two
+    // entries is left as it is and draws nothing.
+    template <class T> static void ShuffleList(std::vector<T>& List);
 
     // Animation and rendering.
     static bool AnimatorParameterExist(const engine::Animator* Animator, const std::string& ParameterName);
@@ -133,6 +137,12 @@ public:
         return Obj.name.find(kToolkitObjectMark) != std::string::npos;
     }
 };
+
+template <class T> void QOR_Utilities::ShuffleList(std::vector<T>& List) {
+    if (List.size() < 2) return;
+    const int count = static_cast<int>(List.size());
+    for (int i = 0; i < count; ++i) std::swap(List[static_cast<std::size_t>(i)], List[static_cast<std::size_t>(engine::Random::Range(i, count))]);
+}
 
 template <class T> T* QOR_Utilities::TraverseObjectForComponent(engine::GameObject* ObjectToTraverse) {
     if (!ObjectToTraverse) return nullptr;
