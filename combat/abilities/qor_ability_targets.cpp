@@ -43,14 +43,9 @@ using Objects = std::vector<engine::GameObject*>;
 
 engine::Vector3 PositionOf(const engine::GameObject* Obj) { return Obj->transform()->position(); }
 
-// A lone candidate keeps its place without a draw.
-template <class T> void Shuffle(std::vector<T>& List) {
-    if (List.size() > 1) engine::Random::Shuffle(List);
-}
-
 std::vector<EntityPtr> TagCandidates(const engine::Vector3& Position, float Range, bool RandomiseSearch) {
     std::vector<EntityPtr> candidates = QOR_Utilities::GetAllQOREntitiesInRange(Position, Range, false);
-    if (RandomiseSearch) Shuffle(candidates);
+    if (RandomiseSearch) QOR_Utilities::ShuffleList(candidates);
     return candidates;
 }
 
@@ -352,7 +347,7 @@ std::vector<engine::GameObject*> QOR_Ability::GetAllObjectsWithNearestTag(engine
     return found;
 }
 
-void QOR_Ability::RandomiseTagTargets() { Shuffle(tagTargets); }
+void QOR_Ability::RandomiseTagTargets() { QOR_Utilities::ShuffleList(tagTargets); }
 
 // ---------------------------------------------------------------- aim points
 

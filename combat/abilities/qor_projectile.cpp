@@ -432,7 +432,7 @@ engine::Routine QOR_Projectile::BounceHandler(engine::Ref<engine::GameObject> Co
     const QOR_Ability& a = *ability;
     if (!a.bounceMode || bounceCounter > a.bounceAmount) co_return;
     std::vector<engine::Collider*> found = engine::Physics::OverlapSphere(transform()->position(), a.bounceRange);
-    if (a.enableRandomBounce) engine::Random::Shuffle(found);
+    if (a.enableRandomBounce) QOR_Utilities::ShuffleList(found);
     engine::GameObject* next = nullptr;
     for (engine::Collider* collider : found) {
         engine::GameObject* obj = collider->gameObject();

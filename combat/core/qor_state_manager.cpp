@@ -366,8 +366,7 @@ void QOR_StateManager::ActivateHitAnimation(bool PrioritiseAirAnimations) {
         std::erase_if(candidates, [&](const HitAnimation* reaction) { return !hasAir(reaction); });
     if (candidates.empty()) return;
     const HitAnimation* chosen = candidates.size() == 1 ? candidates.front() : nullptr;
-    if (!chosen && randomizeHitAnimations)
-        engine::Random::Shuffle(candidates);
+    if (!chosen && randomizeHitAnimations) QOR_Utilities::ShuffleList(candidates);
     const auto canPass = [](const HitAnimation* reaction) {
         return reaction->hitAnimationProbabilityMinValue <= reaction->hitAnimationProbabilityMaxValue &&
                reaction->hitAnimationProbabilityMaxValue >= 0.0f && reaction->hitAnimationProbabilityMinValue <= 100.0f;

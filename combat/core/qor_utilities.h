@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
+#include "engine/random.h"
 #include "engine/schedule/routine.h"
 
 namespace engine {
@@ -129,6 +130,9 @@ public:
     static float PercentageOfValue(float Percentage, float Value);
     // A uniform draw from 0 to 100, both ends included, inside [Min, Max].
     static bool DiceRoll(float Min, float Max);
+    // Each position i in turn swaps with a uniform j, i <= j < count; a list of fewer than two
+    // entries is left as it is and draws nothing.
+    template <class T> static void ShuffleList(std::vector<T>& List);
 
     // Animation and rendering.
     static bool AnimatorParameterExist(const engine::Animator* Animator, const std::string& ParameterName);
@@ -141,10 +145,19 @@ public:
     // Gives the first renderer's own material the shader; the shader it had, or none.
     static engine::Shader* ApplyShader(engine::GameObject* Obj, engine::Shader* Shader);
 
+    // An object an ability carries along ("*_QORSurroundingObject" in its name); never a target.
+    static bool IsSurroundingObject(const engine::GameObject* Obj) {
+        return Obj && Obj->name.find("*_QORSurroundingObject") != std::string::npos;
+    }
+
     static bool IsToolkitObject(const engine::GameObject& Obj) {
         return Obj.name.find(kToolkitObjectMark) != std::string::npos;
     }
 };
+
+template <class T> void QOR_Utilities::ShuffleList(std::vector<T>& List) {
+    if (List.size() > 1) engine::Random::Shuffle(List);
+}
 
 template <class T> T* QOR_Utilities::TraverseObjectForComponent(engine::GameObject* ObjectToTraverse) {
     if (!ObjectToTraverse) return nullptr;
