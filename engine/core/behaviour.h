@@ -10,6 +10,8 @@ namespace engine {
 
 class Collider;
 struct Collision;
+class Collider2D;
+struct Collision2D;
 class Behaviour;
 class GameObject;
 
@@ -49,6 +51,12 @@ public:
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionStay(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerStay2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionStay2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
     // A particle of a colliding particle system hit something: on the object hit, `other` is
     // the particle system's object; on the particle system's object, the object hit.
     virtual void OnParticleCollision(GameObject& /*other*/) {}

@@ -399,6 +399,9 @@ BulletWorld::Desired BulletWorld::Want(const ColliderRecord& record) const {
         const auto found = bodyOf_.find(at->gameObject());
         if (found != bodyOf_.end()) body = found->second;
     }
+    // Standing alone first would cost a removal from the broadphase when the body takes it,
+    // and that removal scans every overlapping pair: a crowd at one point would load in cubic time.
+    if (!body && BodyComing(record.collider->transform())) return {nullptr, Role::None, true};
     switch (record.kind) {
         case ColliderKind::Wheel:
             return {body, body ? Role::Wheel : Role::None};
@@ -412,9 +415,20 @@ BulletWorld::Desired BulletWorld::Want(const ColliderRecord& record) const {
     return {body, record.collider->isTrigger ? Role::Follower : Role::Child};
 }
 
+bool BulletWorld::BodyComing(const Transform* from) {
+    for (const Transform* at = from; at; at = at->parent()) {
+        const Rigidbody* rigidbody = at->gameObject()->GetComponent<Rigidbody>();
+        if (rigidbody && !rigidbody->record_ && rigidbody->enabled && !rigidbody->isActiveAndEnabled() &&
+            at->gameObject()->activeInHierarchy())
+            return true;
+    }
+    return false;
+}
+
 void BulletWorld::Bind(ColliderRecord& record) {
     const Desired want = Want(record);
     RememberChain(record);
+    record.awaitingBody = want.awaitingBody;
     if (want.body == record.body && want.role == record.role) return;
     Unbind(record);
     Attach(record, want);
@@ -759,7 +773,8 @@ void BulletWorld::Step(float dt) {
 void BulletWorld::SyncScene(float dt) {
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         ColliderRecord& record = *colliders_[i];
-        if (ChainChanged(record) || (record.role == Role::None && record.refused)) Bind(record);
+        if (ChainChanged(record) || (record.role == Role::None && (record.refused || record.awaitingBody)))
+            Bind(record);
     }
     Prepare();
     for (auto& body : bodies_) SyncBody(*body, dt);

@@ -65,6 +65,7 @@ struct ColliderRecord {
     bool detectCollisions = true;
     int layer = 0;
     bool refused = false;  // no shape could be made of its values (reported once when bad)
+    bool awaitingBody = false;  // left unbound for a Rigidbody that was about to join
     bool badPoseReported = false;
     std::uint64_t heardAt = 0;  // the contact update that last looked for its listeners
     bool heard = false;
