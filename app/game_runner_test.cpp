@@ -206,6 +206,31 @@ TEST(GameProgram, TheCombatArenaPunchesAndShootsItsDummiesDead) {
     EXPECT_EQ(trace.find("event death Thug", trace.find("event death Thug") + 1), std::string::npos) << "dies once";
 }
 
+TEST(GameProgram, TheCombatArenaFlameBurnsTheBruteParticleByParticle) {
+    engine::testing::TempDir save;
+    RunOptions options;
+    options.assets = engine::testing::World::BundledAssets();
+    options.saveDir = save.path();
+    options.scene = "CombatArena";
+    options.script = options.assets / "combat_script.json";
+    options.seconds = 7.0f;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    ASSERT_EQ(RunGame(options, out, error), 0) << error;
+    const std::string trace = out.str();
+    std::size_t at = trace.find("event cast Hero Flame");
+    ASSERT_NE(at, std::string::npos);
+    int hits = 0;
+    const std::string hit = "Brute collision validated. Object meets criteria for collision with Flame";
+    for (std::size_t next = trace.find(hit, at); next != std::string::npos; next = trace.find(hit, next + 1)) ++hits;
+    EXPECT_EQ(hits, 25) << "one per particle";
+    for (const char* step : {"event health Brute 0/75", "event death Brute"}) {
+        at = trace.find(step, at);
+        ASSERT_NE(at, std::string::npos) << "after the flame, in order: " << step;
+    }
+}
+
 TEST(GameProgram, BadDataEndsWithAReason) {
     engine::testing::TempDir empty;
     RunOptions options;

@@ -8,6 +8,7 @@
 #include "combat/core/effects/qor_hover.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_object_to_destination.h"
+#include "combat/core/qor_terrain.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
@@ -164,6 +165,8 @@ void QOR_Ability::RevertFromSurroundingObject(engine::GameObject* ObjectToRevert
             engine::Physics::IgnoreCollision(*collider, *parentCollider, false);
         if (engine::Collider* caster = Originator ? Originator->collider() : nullptr)
             engine::Physics::IgnoreCollision(*collider, *caster, false);
+        if (engine::Collider* terrain = ActiveTerrainCollider())
+            engine::Physics::IgnoreCollision(*collider, *terrain, false);
     }
     entity->ToggleMovement(engine::Time::time, true, false, true);
     std::string& objectName = ObjectToRevert->name;

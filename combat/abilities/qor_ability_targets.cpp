@@ -10,6 +10,7 @@
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_input_manager.h"
 #include "combat/core/qor_mb_surrogate.h"
+#include "combat/core/qor_terrain.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -382,7 +383,9 @@ engine::Vector3 QOR_Ability::GetCrosshairRayCastPosition(EntityPtr Originator) {
         engine::Physics::SphereCastAll(ray, crossHairRaycastRadius, kCrosshairLength, affectLayer);
     if (hits.size() < 2) return farPoint;
     for (const engine::RaycastHit& hit : hits) {
-        if (!hit.transform || hit.transform->gameObject() == o.gameObject()) continue;
+        if (!hit.transform || hit.transform->gameObject() == o.gameObject() ||
+            IsActiveTerrain(hit.transform->gameObject()))
+            continue;
         o.AddToDiagnosticLog(name + " activation - crosshair target aquired: " + hit.transform->gameObject()->name);
         return hit.point == engine::Vec::zero() ? farPoint : hit.point;
     }

@@ -8,6 +8,7 @@
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_state_manager.h"
+#include "combat/core/qor_terrain.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/game_object.h"
 #include "engine/core/register_type.h"
@@ -158,10 +159,14 @@ void QOR_Projectile::SetUpColliders() {
         caster = originator->GetQORControllerObject()->GetComponentsInChildren<engine::Collider>(true);
     }
     const bool ignoreCaster = a.travelType != TravelType::Self && !a.affectOriginObject;
+    engine::Collider* terrain = a.ignoreActiveTerrain && a.impactDestroy != ImpactDestroy::DestroyOnTerrainOnly
+                                    ? ActiveTerrainCollider()
+                                    : nullptr;
     for (const auto& own : meColliders) {
         if (!own || !own->enabled) continue;
         for (const auto& other : meColliders)
             if (other && other.get() != own.get() && other->enabled) engine::Physics::IgnoreCollision(*own, *other);
+        if (terrain) engine::Physics::IgnoreCollision(*own, *terrain);
         if (!ignoreCaster) continue;
         for (engine::Collider* c : caster)
             if (c->enabled) engine::Physics::IgnoreCollision(*own, *c);
@@ -196,6 +201,10 @@ void QOR_Projectile::OnTriggerEnter(engine::Collider& Other) {
 void QOR_Projectile::OnTriggerExit(engine::Collider& Other) {
     RemoveCollidingEntity(Other.gameObject());
     ActivateCollision(Other.gameObject(), CollisionType::OnExit, transform()->position());
+}
+
+void QOR_Projectile::OnParticleCollision(engine::GameObject& Other) {
+    ActivateCollision(&Other, CollisionType::Particle, engine::Vector3(0.0f));
 }
 
 void QOR_Projectile::AddCollidingEntity(engine::GameObject* Obj) {
@@ -248,7 +257,7 @@ void QOR_Projectile::ActivateCollision(engine::GameObject* CollidedObj, Collisio
             destroy = CollidedObj == targetObj.get();
             break;
         case ImpactDestroy::DestroyOnTerrainOnly:
-            destroy = false;  // the engine has no terrain
+            destroy = IsActiveTerrain(CollidedObj);
             break;
         case ImpactDestroy::DontDestroy:
             if (projectile) return;
@@ -421,7 +430,7 @@ bool QOR_Projectile::FitsBounceTarget(engine::GameObject* Obj) {
         case BounceTarget::NearestQORStateManager:
             return Obj->GetComponent<QOR_StateManager>() != nullptr;
         case BounceTarget::NearestObject:
-            return FindProjectileObject(Obj) == nullptr;
+            return !IsActiveTerrain(Obj) && FindProjectileObject(Obj) == nullptr;
         case BounceTarget::NearestTag:
             return QOR_Utilities::ObjectHasTag(Obj, QOR_Utilities::ConvertTags(*originator, ability->bounceTag));
     }

@@ -59,6 +59,7 @@ public:
     void OnCollisionEnter(const engine::Collision& Contact) override;
     void OnCollisionExit(const engine::Collision& Contact) override;
     void OnTriggerEnter(engine::Collider& Other) override;
+    void OnParticleCollision(engine::GameObject& Other) override;
     void OnTriggerExit(engine::Collider& Other) override;
 
     void ActivateCollision(engine::GameObject* CollidedObj, CollisionType Type, engine::Vector3 HitPoint);

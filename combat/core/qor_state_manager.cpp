@@ -61,6 +61,7 @@ float TextScale(const engine::GameObject& Shown, const std::string& Text) {
 // The contact kinds as the projectile numbers them.
 constexpr int kOnExit = 1;
 constexpr int kOnEnter = 2;
+constexpr int kParticle = 3;
 
 std::string LocalDateTime() {
     const std::time_t now = std::time(nullptr);
@@ -825,6 +826,10 @@ void QOR_StateManager::OnTriggerEnter(engine::Collider& Other) {
 
 void QOR_StateManager::OnTriggerExit(engine::Collider& Other) {
     RelayCollision(Other.gameObject(), kOnExit, transform()->position());
+}
+
+void QOR_StateManager::OnParticleCollision(engine::GameObject& Other) {
+    RelayCollision(&Other, kParticle, engine::Vector3(0.0f));
 }
 
 void QOR_StateManager::RelayCollision(engine::GameObject* CollidedObject, int Type, engine::Vector3 HitPoint) {

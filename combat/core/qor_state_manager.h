@@ -364,6 +364,7 @@ public:
     void OnCollisionEnter(const engine::Collision& Contact) override;
     void OnCollisionExit(const engine::Collision& Contact) override;
     void OnTriggerEnter(engine::Collider& Other) override;
+    void OnParticleCollision(engine::GameObject& Other) override;
     void OnTriggerExit(engine::Collider& Other) override;
 
 private:

@@ -9,6 +9,7 @@
 #include "combat/core/effects/qor_effect_kinds.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_mb_surrogate.h"
+#include "combat/core/qor_terrain.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/object_api.h"
 #include "engine/core/transform.h"
@@ -248,7 +249,7 @@ engine::GameObject* Effect::IdleGraphic() {
 
 engine::Routine Effect::ActivateGraphic(EntityPtr Target, engine::Vector3 HitPoint) {
     const auto keep = weak_from_this().lock();
-    if (!playEffect || !Target) co_return;
+    if (!playEffect || !Target || IsActiveTerrain(Target->gameObject())) co_return;
     co_await engine::WaitForSeconds{effectGraphicDelay};
     if (!Target->transform()) co_return;
     engine::GameObject* picked = IdleGraphic();

@@ -87,6 +87,7 @@ bool ShapeBuilder::Terrain(const TerrainCollider& terrain, const Vector3& scale,
     const float cells = static_cast<float>(side - 1);
     shape->setLocalScaling(ToBt(Vector3(grid.size.x / cells, 1.0f, grid.size.z / cells) * scale));
     shape->setUserPointer(&record);
+    shape->buildAccelerator();  // rays skip the chunks they pass above
     record.heightShape = shape.get();
     record.shape = std::move(shape);
     // Bullet centres the grid on the middle of its box.
