@@ -43,6 +43,9 @@ TEST(MiniGameScenes, EachGamePlaysClaimsAndPlaysAgainFromItsScriptToTheSameTotal
          {{"totalGold", 210}, {"totalEnergy", 10}, {"totalLife", 3}, {"totalMoney", 0}, {"totalGem1", 0},
           {"totalGem2", 0}, {"totalGem3", 0}, {"totalGem4", 0}}},
         {"SlotMachine", "slot_machine_script.json", 26.0f, {{"totalCoin", 100}, {"totalDiamond", 0}}},
+        {"LuckyWheel", "lucky_wheel_script.json", 10.0f,
+         {{"totalGold", 260}, {"totalEnergy", 0}, {"totalLife", 0}, {"totalMoney", 0}, {"totalGem1", 0},
+          {"totalGem2", 0}, {"totalGem3", 0}, {"totalGem4", 0}}},
     };
     for (const auto& c : cases) {
         const nlohmann::json first = PlayedTotals(c.scene, c.script, c.seconds);
