@@ -46,6 +46,9 @@ TEST(MiniGameScenes, EachGamePlaysClaimsAndPlaysAgainFromItsScriptToTheSameTotal
         {"LuckyWheel", "lucky_wheel_script.json", 10.0f,
          {{"totalGold", 260}, {"totalEnergy", 0}, {"totalLife", 0}, {"totalMoney", 0}, {"totalGem1", 0},
           {"totalGem2", 0}, {"totalGem3", 0}, {"totalGem4", 0}}},
+        {"DropGame", "drop_game_script.json", 15.0f,
+         {{"totalGold", 290}, {"totalEnergy", 0}, {"totalMoney", 0}, {"totalGem1", 0}, {"totalGem2", 0},
+          {"totalGem3", 0}, {"totalGem4", 0}}},
     };
     for (const auto& c : cases) {
         const nlohmann::json first = PlayedTotals(c.scene, c.script, c.seconds);
