@@ -22,25 +22,6 @@ ENGINE_COMPONENT_NAMED(MiniGameController, "DropGame.MiniGameController");
 
 namespace keys = minigames::keys;
 
-namespace {
-
-const char* KeyOf(MiniGameController::RewardEnum category) {
-    using R = MiniGameController::RewardEnum;
-    switch (category) {
-        case R::Gold: return keys::gold;
-        case R::Energy: return keys::energy;
-        case R::Gem1: return keys::gem1;
-        case R::Gem2: return keys::gem2;
-        case R::Gem3: return keys::gem3;
-        case R::Gem4: return keys::gem4;
-        case R::Money: return keys::money;
-        case R::None: break;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 MiniGameController::MiniGameController()
     : totals_({{keys::gold, totalGold, previousGold, totalGoldText},
                {keys::energy, totalEnergy, previousEnergy, totalEnergyText},
@@ -171,9 +152,7 @@ void MiniGameController::ClaimReward() {
     if (!pending_.Take(rewardMultiplier)) return;
     SetRewardFly(false);
     const MultiDimensionalArray& slot = RewardSlots[static_cast<std::size_t>(collectedRewardIndex)];
-    if (const char* key = KeyOf(slot.rewardType))
-        totals_.Add(key, slot.rewardAmount * rewardMultiplier);
-    else
+    if (!totals_.Add(minigames::TotalKeyOf(slot.rewardType), slot.rewardAmount * rewardMultiplier))
         engine::Debug::LogWarning(fmt::format("{}{}", minigames::kCategoryMissing, collectedRewardIndex));
     rewardMultiplier = 1;
     if (confetiEffect) confetiEffect->Play();

@@ -27,22 +27,6 @@ namespace {
 constexpr const char* kNoReward = "There is no reward for this angle, please check angles";
 const engine::Vector3 kViewAxis{0.0f, 0.0f, 1.0f};
 
-const char* KeyOf(MiniGameController::RewardEnum category) {
-    using R = MiniGameController::RewardEnum;
-    switch (category) {
-        case R::Gold: return keys::gold;
-        case R::Life: return keys::life;
-        case R::Energy: return keys::energy;
-        case R::Gem1: return keys::gem1;
-        case R::Gem2: return keys::gem2;
-        case R::Gem3: return keys::gem3;
-        case R::Gem4: return keys::gem4;
-        case R::Money: return keys::money;
-        case R::None: break;
-    }
-    return nullptr;
-}
-
 // The piece under the pointer at a resting angle, or -1 for an angle off the table.
 int PieceAt(int angle) {
     switch (angle) {
@@ -196,10 +180,7 @@ void MiniGameController::ClaimReward() {
     if (confetiEffect) confetiEffect->Play();
     if (popupPanel) popupPanel->SetActive(false);
     const PieceFeatures& piece = PiecesOfWheel[static_cast<std::size_t>(rewardIndex)];
-    if (const char* key = KeyOf(piece.rewardCategory))
-        totals_.Add(key, piece.rewardAmount * rewardMultiplier);
-    else
-        engine::Debug::Log(kNoReward);
+    if (!totals_.Add(minigames::TotalKeyOf(piece.rewardCategory), piece.rewardAmount * rewardMultiplier)) engine::Debug::Log(kNoReward);
     rewardMultiplier = 1;
     if (turnButton) turnButton->interactable = true;
     StartCoroutine(UpdateRewardAmount());

@@ -8,6 +8,7 @@
 #include "engine/math/types.h"
 #include "minigames/common/mini_game_shape.h"
 #include "minigames/common/mini_game_totals.h"
+#include "minigames/common/wheel_piece.h"
 
 namespace engine {
 class Button;
@@ -47,15 +48,7 @@ public:
         }
     };
 
-    struct CategoryIcons {
-        RewardEnum category = RewardEnum::None;
-        std::string rewardIcon;
-
-        template <class F> void Fields(F& f) {
-            f("category", category);
-            f("rewardIcon", rewardIcon);
-        }
-    };
+    using CategoryIcons = minigames::CategoryIcon<RewardEnum>;
 
     static MiniGameController* ins() { return _ins.get(); }
 
