@@ -49,6 +49,9 @@ TEST(MiniGameScenes, EachGamePlaysClaimsAndPlaysAgainFromItsScriptToTheSameTotal
         {"DropGame", "drop_game_script.json", 15.0f,
          {{"totalGold", 290}, {"totalEnergy", 0}, {"totalMoney", 0}, {"totalGem1", 0}, {"totalGem2", 0},
           {"totalGem3", 0}, {"totalGem4", 0}}},
+        {"KnifeHit", "knife_hit_script.json", 12.0f,
+         {{"totalGold", 230}, {"totalEnergy", 0}, {"totalLife", 0}, {"totalMoney", 0}, {"totalGem1", 0},
+          {"totalGem2", 0}, {"totalGem3", 0}, {"totalGem4", 1}}},
     };
     for (const auto& c : cases) {
         const nlohmann::json first = PlayedTotals(c.scene, c.script, c.seconds);
