@@ -72,14 +72,7 @@ public:
     float resultTimeout = 10.0f;
 
     template <class F> void Fields(F& f) {
-        f("totalGoldText", totalGoldText);
-        f("totalEnergyText", totalEnergyText);
-        f("totalGem1Text", totalGem1Text);
-        f("totalGem2Text", totalGem2Text);
-        f("totalGem3Text", totalGem3Text);
-        f("totalGem4Text", totalGem4Text);
-        f("totalLifeText", totalLifeText);
-        f("totalStarText", totalStarText);
+        totals_.LabelFields(f);
         f("popupPanel", popupPanel);
         f("confetiEffect", confetiEffect);
         f("clawController", clawController);

@@ -73,13 +73,7 @@ public:
     float resultTimeout = 10.0f;
 
     template <class F> void Fields(F& f) {
-        f("totalGoldText", totalGoldText);
-        f("totalEnergyText", totalEnergyText);
-        f("totalGem1Text", totalGem1Text);
-        f("totalGem2Text", totalGem2Text);
-        f("totalGem3Text", totalGem3Text);
-        f("totalGem4Text", totalGem4Text);
-        f("totalMoneyText", totalMoneyText);
+        totals_.LabelFields(f);
         f("popupPanel", popupPanel);
         f("confetiEffect", confetiEffect);
         f("RewardSlots", RewardSlots);

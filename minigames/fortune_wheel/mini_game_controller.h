@@ -92,14 +92,7 @@ public:
     bool rewardSelected = false;
 
     template <class F> void Fields(F& f) {
-        f("totalGoldText", totalGoldText);
-        f("totalEnergyText", totalEnergyText);
-        f("totalLifeText", totalLifeText);
-        f("totalGem1Text", totalGem1Text);
-        f("totalGem2Text", totalGem2Text);
-        f("totalGem3Text", totalGem3Text);
-        f("totalGem4Text", totalGem4Text);
-        f("totalMoneyText", totalMoneyText);
+        totals_.LabelFields(f);
         f("popupPanel", popupPanel);
         f("confetiEffect", confetiEffect);
         f("PiecesOfWheel", PiecesOfWheel);
