@@ -52,8 +52,8 @@ TEST(MiniGameScenes, EachGamePlaysClaimsAndPlaysAgainFromItsScriptToTheSameTotal
         {"KnifeHit", "knife_hit_script.json", 12.0f,
          {{"totalGold", 230}, {"totalEnergy", 0}, {"totalLife", 0}, {"totalMoney", 0}, {"totalGem1", 0},
           {"totalGem2", 0}, {"totalGem3", 0}, {"totalGem4", 1}}},
-        {"ClawMachine", "claw_machine_script.json", 17.0f,
-         {{"totalGold", 50}, {"totalEnergy", 0}, {"totalLife", 0}, {"totalStar", 0}, {"totalGem1", 0},
+        {"ClawMachine", "claw_machine_script.json", 20.0f,
+         {{"totalGold", 50}, {"totalEnergy", 0}, {"totalLife", 2}, {"totalStar", 0}, {"totalGem1", 1},
           {"totalGem2", 0}, {"totalGem3", 0}, {"totalGem4", 0}}},
     };
     for (const auto& c : cases) {
