@@ -1,7 +1,8 @@
 // 2D step costs of the mini-game boards, trigger pass and contact calls included.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
+
 #include <filesystem>
 #include <string>
 
@@ -15,6 +16,14 @@
 namespace {
 
 using namespace engine;
+
+// This thread's processor time in seconds: on a shared machine, time spent waiting for a core
+// is not the step's.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 std::filesystem::path ScratchFolder() {
     auto path = std::filesystem::temp_directory_path() / "game-bench-minigames";
@@ -32,9 +41,9 @@ struct Game {
 };
 
 double StepMilliseconds(physics2d_detail::Box2DWorld& world) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     world.Step(0.02f);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return (ThreadSeconds() - start) * 1e3;
 }
 
 // The claw machine with 40 prizes at rest and the claw going down through the air above them.
