@@ -10,6 +10,7 @@
 #include "combat/abilities/qor_ability_test_scene.h"
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_ientity.h"
+#include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/game_object.h"
@@ -157,6 +158,28 @@ TEST_F(TargetsTest, AForwardFallbackIsUndoneByTheNextCheckAndAfterTheRun) {
     ASSERT_TRUE(Fire(*ability));
     world.StepFrames(3);
     EXPECT_EQ(ability->travelType, TravelType::SelectedTarget);
+}
+
+TEST_F(TargetsTest, AHardTargetIsAimedAtAndASoftOneOnlyWhenAuxiliary) {
+    struct Case {
+        const char* label;
+        bool soft, auxiliary, fallsBack;
+    };
+    const Case cases[] = {{"hard target", false, false, false},
+                          {"soft target only", true, false, true},
+                          {"soft target as auxiliary", true, true, false}};
+    for (const Case& c : cases) {
+        controller->RemoveTarget(true);
+        controller->RemoveSoftTarget(true);
+        controller->diagnosticLog.clear();
+        ASSERT_TRUE(controller->SetTarget(world.Find("Ogre"), c.soft, false, false)) << c.label;
+        auto ability = Add([&](QOR_Ability& a) {
+            a.travelType = TravelType::SelectedTarget;
+            a.auxiliarySoftTarget = c.auxiliary;
+        });
+        EXPECT_TRUE(ability->TargetExists(hero)) << c.label;
+        EXPECT_EQ(ability->travelType, c.fallsBack ? TravelType::Forward : TravelType::SelectedTarget) << c.label;
+    }
 }
 
 TEST_F(TargetsTest, RayCastAbilitiesKeepOnlyTheTravelTypesARayCanTake) {

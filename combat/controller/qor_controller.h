@@ -5,12 +5,13 @@
 
 #include "combat/abilities/qor_animator_clip_runner_override.h"
 #include "combat/controller/qor_controller_settings.h"
+#include "combat/controller/qor_ability_group.h"
 #include "combat/controller/qor_mana_gui.h"
 #include "combat/controller/qor_weapon.h"
 #include "combat/core/qor_animator_parameter.h"
 #include "combat/core/qor_reference.h"
 #include "combat/core/qor_toolkit_enums.h"
-#include "combat/core/qor_toolkit_records.h"
+#include "combat/core/qor_forward.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
@@ -23,6 +24,8 @@
 
 namespace engine {
 class Animator;
+struct Ray;
+struct RaycastHit;
 class Camera;
 class NavMeshAgent;
 class Shader;
@@ -37,27 +40,7 @@ class QOR_AnimationsRunner;
 // empty result: false, 0, none, an empty list or a routine that ends at once.
 // clang-format off
 #define QOR_CONTROLLER_PENDING_MEMBERS(X) \
-X(engine::GameObject*, GetCurrentTarget, ()) \
-X(engine::GameObject*, GetCurrentSoftTarget, ()) \
-X(void, SetNewTarget, (engine::GameObject* Target)) \
-X(void, SelectNewTarget, (TargetType Type, bool SoftTargetOverride)) \
-X(bool, NewTargetSelected, (TargetType Type)) \
-X(void, RemoveTarget, (bool BypassRestrictions)) \
-X(void, RemoveSoftTarget, (bool BypassRestrictions)) \
-X(bool, IsReloading, ()) \
-X(void, AdjustCurrentEquippedWeaponAmmo, (int Value, bool AdjustAmmoOnly)) \
-X(bool, CurrentEquippedWeaponHasAmmo, ()) \
-X(bool, CurrentEquippedWeaponReloadRequired, ()) \
 X(std::vector<int>, FindIconsLinkedToWeapon, (int WeaponID)) \
-X(void, ActivateWeaponParry, ()) \
-X(bool, ActivateCurrentEquippedWeaponParryHandler, (EntityPtr BlockedEntity, AbilityType Type, engine::Vector3 AbilityHitPoint, bool IgnoreWeaponParry)) \
-X(engine::Routine, ActivateAutoWeaponBlock, (float Duration, float Cooldown)) \
-X(void, StartWeaponBlocking, ()) \
-X(void, StopWeaponBlocking, ()) \
-X(bool, ActivateCurrentEquippedWeaponBlockHandler, (EntityPtr BlockedEntity, AbilityType Type, engine::Vector3 AbilityHitPoint, bool InterruptWeaponBlock, bool ReduceWeaponBlockDurability)) \
-X(void, ActivateCurrentEquippedWeaponMeleeAttackBlockedReaction, ()) \
-X(void, AdjustWeaponAmmo, (int WeaponID, int Value)) \
-X(void, SetWeaponAmmo, (int WeaponID, int Value)) \
 X(std::string, GetScrollAbilityActivationKey, ()) \
 X(bool, CancelTriggered, ()) \
 X(bool, CurrentScrollAbilityButtonPressed, (bool OnPress)) \
@@ -86,6 +69,13 @@ X(engine::Routine, SwitchIdleMode, (bool Instant)) \
 X(engine::Routine, AddGlobalElementAtRunTime, (GlobalElementPtr GlobalElement, bool EquipWeapon, bool EnableGameTypeModification, QOR_GlobalPortal::GameType GameTypeModification)) \
 X(void, ReloadGlobalElements, ()) \
 X(void, AINavigationAlert, (EntityPtr EntityToBeAwareOf)) \
+X(void, AINavigationSetStoppingDistance, (bool ValidateOnly)) \
+X(bool, AINavigationInProgress, ()) \
+X(void, StartAnimationRunner, (ControllerAnimationState State, QOR_AnimationsRunner* AnimationRunner)) \
+X(void, EndAnimationRunner, (ControllerAnimationState State, QOR_AnimationsRunner* AnimationRunner, float Delay)) \
+X(void, StartAnimation, (ControllerAnimationState State, engine::Animator* Animator)) \
+X(void, EndAnimation, (ControllerAnimationState State, engine::Animator* Animator)) \
+X(engine::GameObject*, ActivateGraphic, (ControllerGraphicType GraphicType)) \
 X(void, AINavigationStopDestinationBehaviours, ()) \
 X(void, ClearAINavigationDestination, ()) \
 X(void, GenerateListOfAbilityInputComboKeys, ()) \
@@ -97,14 +87,8 @@ X(void, CheckForIdleToggle, ()) \
 X(void, AbilityGroupWatcher, ()) \
 X(void, AINavigationRotateAroundDestination, ()) \
 X(void, AINavigationMoveAwayFromDestination, (bool Override)) \
-X(void, CheckCrossHairOverrideKeyPress, ()) \
-X(void, TargetDeselectHandler, ()) \
-X(void, TargetSelectHandler, ()) \
-X(void, SoftTargetHandler, ()) \
-X(void, TabTargetsHandler, ()) \
 X(void, CheckForCancelInput, ()) \
 X(void, CheckScrollAbilityKeyPress, ()) \
-X(void, AutoTargetHandler, ()) \
 X(void, AutoCastHandler, ()) \
 X(void, AINavigationWanderHandler, ()) \
 X(void, AINavigationHandler, ()) \
@@ -120,12 +104,12 @@ X(void, AINavigationTurnToDestination, ())
 class QOR_Controller : public engine::Behaviour {
 public:
     using Weapon = QORToolkit::Weapon;
-    struct AbilityGroup;
+    using AbilityGroup = QORToolkit::AbilityGroup;
     struct AIRule;
     using ManaGUI = QORToolkit::ManaGUI;
     using AnimatorClipRunnerOverride = QORToolkit::AnimatorClipRunnerOverride;
-    using WeaponPtr = std::shared_ptr<Weapon>;
-    using AbilityGroupPtr = std::shared_ptr<AbilityGroup>;
+    using WeaponPtr = QORToolkit::WeaponPtr;
+    using AbilityGroupPtr = QORToolkit::AbilityGroupPtr;
     using AIRulePtr = std::shared_ptr<AIRule>;
     using EntityHandle = std::weak_ptr<QOR_IEntity>;
     using WeaponState = QORToolkit::WeaponState;
@@ -152,6 +136,17 @@ public:
         WeaponParry = 17
     };
     enum class ControllerButtonPressType { Press = 0, Hold = 1 };
+    enum class ControllerAnimationState {
+        CrossHairOverride = 0,
+        AINavWander = 1,
+        AINavMoveToDestination = 2,
+        AINavRotateAroundLeft = 3,
+        AINavRotateAroundRight = 4,
+        AINavMoveBack = 5,
+        AINavMoveForward = 6,
+        AINavFalling = 7
+    };
+    enum class ControllerGraphicType { CrossHairOverride = 0 };
 
     enum class AutoTargetType { Auto = 0, Hold = 1, Press = 2 };
     enum class AIRuleTarget { Original = 0, Self = 1, Nearest = 2, TargetOfNearest = 3 };
@@ -383,6 +378,33 @@ public:
     float GetAbilityGlobalInitiationSpeedAdjustment() const;
     float GetAbilityGlobalCooldownAdjustment() const;
 
+    // ---------------------------------------------------------------- targeting
+    // The one gate of every way of choosing a target: refuses the dead, the far (unless
+    // IgnoreRange), carried objects and, for a hard target, a full targeter limit (unless bypassed).
+    bool SetTarget(engine::GameObject* Target, bool SoftTargetEnabled, bool IgnoreRange, bool BypassTargeterLimits);
+    engine::GameObject* GetCurrentTarget();
+    engine::GameObject* GetCurrentSoftTarget();
+    void SetNewTarget(engine::GameObject* Target);
+    void SelectNewTarget(TargetType Type, bool SoftTargetOverride);
+    bool NewTargetSelected(TargetType Type);
+    bool WaitingForNewTarget() const { return waitingOnNewTarget || waitingOnNewMouseTarget || waitingOnNewWorldTarget; }
+    void RemoveTarget(bool BypassRestrictions);
+    void RemoveSoftTarget(bool BypassRestrictions);
+    void RemoveWorldTarget(bool BypassRestrictions);
+    void SetWorldTarget(engine::GameObject* Target, engine::Vector3 Pos);
+    void ShowTargetIndicator(bool Enabled, engine::GameObject* TargetObject);
+    void ShowSoftTargetIndicator(bool Enabled, engine::GameObject* TargetObject);
+    // ClickType "click" or "hover", any case.
+    void GetTarget(const std::string& ClickType, TargetSelectType SelectType);
+    void TargetSelectHandler();
+    void TargetDeselectHandler();
+    void SoftTargetHandler();
+    void TabTargetsHandler();
+    void AutoTargetHandler();
+    bool InRange(engine::GameObject* Target, float RangeMax);
+    bool FacingTargetCheck(engine::GameObject* Target);
+    void CheckCrossHairOverrideKeyPress();
+
     // ---------------------------------------------------------------- input
     // The action's input went down this frame (Press) or is held (Hold); the scroll wheel
     // also cycles weapons when `cycleWeaponsUsingMouseScroll` is set.
@@ -432,6 +454,32 @@ public:
     // lying in the world stays.
     void DeleteWeapon(int WeaponID);
     void DeleteWeapon(const std::string& WeaponName);
+
+    // Blocking and parrying with the equipped weapon; each request checks its own refusals.
+    void StartWeaponBlocking();
+    void StopWeaponBlocking();
+    void ActivateWeaponParry();
+    engine::Routine RefreshWeaponBlocking(float Delay);
+    // Blocks without input for the duration (for good when it is 0 or less), then locks
+    // blocking for the cooldown.
+    engine::Routine ActivateAutoWeaponBlock(float Duration, float Cooldown);
+    // Whether the hit of the attacker was blocked (parried); a broken block answers false.
+    bool ActivateCurrentEquippedWeaponBlockHandler(EntityPtr BlockedEntity, AbilityType Type,
+                                                   engine::Vector3 AbilityHitPoint, bool InterruptWeaponBlock,
+                                                   bool ReduceWeaponBlockDurability);
+    bool ActivateCurrentEquippedWeaponParryHandler(EntityPtr BlockedEntity, AbilityType Type,
+                                                   engine::Vector3 AbilityHitPoint, bool IgnoreWeaponParry);
+    void ActivateCurrentEquippedWeaponMeleeAttackBlockedReaction();
+
+    // Ammunition of the equipped weapon (false or nothing without one), and by weapon ID.
+    void AdjustCurrentEquippedWeaponAmmo(int Value, bool AdjustAmmoOnly);
+    bool CurrentEquippedWeaponHasAmmo();
+    bool CurrentEquippedWeaponReloadRequired();
+    // The reserve only.
+    void AdjustWeaponAmmo(int WeaponID, int Value);
+    void SetWeaponAmmo(int WeaponID, int Value);
+    // The equipped weapon or the current scroll ability is reloading.
+    bool IsReloading();
 
     // ---------------------------------------------------------------- mana and block durability
     // By integration type; outside frameworks are reached through the facade, which reports
@@ -496,6 +544,15 @@ private:
     // The next weapon that cycles, searching forward or backward from the equipped one.
     WeaponPtr CycleWeapon(int Step);
     void RemoveWeapon(const WeaponPtr& Weapon);
+    bool WeaponActionRefused();
+    // Alive, active in the scene and within the select range.
+    bool StillTargetable(engine::GameObject* Target);
+    engine::GameObject* LeewayCandidate(const std::vector<engine::RaycastHit>& Hits, const engine::Ray& Ray,
+                                        const engine::RaycastHit* MainHit);
+    void ShowMarking(bool Enabled, engine::GameObject* TargetObject, bool Soft);
+    void RefreshTabTargets();
+    void CrossHairOverrideAnimations(bool Start);
+    void LogWeaponEvent(const std::string& Text, LoggingType Category);
     void RegenValue(float (QOR_Controller::*Read)(), void (QOR_Controller::*Write)(float), float Maximum,
                     float PerTick);
     // Game time before which activation and blocking stay locked.
@@ -508,11 +565,12 @@ private:
     double weaponBlockingPreventedUntil = 0.0;
 };
 
-using WeaponPtr = QOR_Controller::WeaponPtr;
-using AbilityGroupPtr = QOR_Controller::AbilityGroupPtr;
-
 }  // namespace QORToolkit
 
 ENGINE_ENUM_NAMES(QORToolkit::QOR_Controller::AutoTargetType, "Auto", "Hold", "Press");
 ENGINE_ENUM_NAMES(QORToolkit::QOR_Controller::ControllerButtonPressType, "Press", "Hold");
+ENGINE_ENUM_NAMES(QORToolkit::QOR_Controller::ControllerAnimationState, "CrossHairOverride", "AINavWander",
+                  "AINavMoveToDestination", "AINavRotateAroundLeft", "AINavRotateAroundRight", "AINavMoveBack",
+                  "AINavMoveForward", "AINavFalling");
+ENGINE_ENUM_NAMES(QORToolkit::QOR_Controller::ControllerGraphicType, "CrossHairOverride");
 ENGINE_ENUM_NAMES(QORToolkit::QOR_Controller::AIRuleTarget, "Original", "Self", "Nearest", "TargetOfNearest");
