@@ -196,6 +196,14 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
         World().queries().Overlap(Sphere(radius), Pose{position, kUnturned}, Filter(layerMask, triggers)));
 }
 
+int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::vector<Collider*>& results,
+                                   int layerMask, QueryTriggerInteraction triggers) {
+    const std::vector<Collider*> found = OverlapSphere(position, radius, layerMask, triggers);
+    const std::size_t count = std::min(found.size(), results.size());
+    std::copy_n(found.begin(), count, results.begin());
+    return static_cast<int>(count);
+}
+
 std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                            const Quaternion& orientation, int layerMask,
                                            QueryTriggerInteraction triggers) {

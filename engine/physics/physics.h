@@ -68,6 +68,10 @@ public:
     // Colliders touching or inside the shape.
     static std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, int layerMask = AllLayers,
                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The same into the caller's buffer, at most its size; returns the count filled.
+    static int OverlapSphereNonAlloc(const Vector3& position, float radius, std::vector<Collider*>& results,
+                                     int layerMask = AllLayers,
+                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                              const Quaternion& orientation = Quaternion(1.0f, 0.0f, 0.0f, 0.0f),
                                              int layerMask = AllLayers,
