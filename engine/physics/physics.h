@@ -60,6 +60,16 @@ public:
                                                  float maxDistance = Mathf::Infinity,
                                                  int layerMask = DefaultRaycastLayers,
                                                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // A box of `halfExtents` turned by `orientation`, swept from `center`.
+    static bool BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction, RaycastHit& hit,
+                        const Quaternion& orientation = Quaternion(1.0f, 0.0f, 0.0f, 0.0f),
+                        float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> BoxCastAll(const Vector3& center, const Vector3& halfExtents,
+                                              const Vector3& direction,
+                                              const Quaternion& orientation = Quaternion(1.0f, 0.0f, 0.0f, 0.0f),
+                                              float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // The capsule runs between the centres of its two caps.
     static bool CapsuleCast(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
                             RaycastHit& hit, float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
