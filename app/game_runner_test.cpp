@@ -380,5 +380,35 @@ TEST(GameProgram, TheHeroTestLevelWalksJumpsAndSwimsTheSameEveryRun) {
     EXPECT_EQ(trace, PlayHeroTestLevel(second.path()));
 }
 
+std::string PlayMovementTestLevel(const std::filesystem::path& saveDir) {
+    RunOptions options;
+    options.assets = engine::testing::World::BundledAssets();
+    options.saveDir = saveDir;
+    options.scene = "MovementTestLevel";
+    options.script = options.assets / "movement_script.json";
+    options.seconds = 14.0f;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    EXPECT_EQ(RunGame(options, out, error), 0) << error;
+    return out.str();
+}
+
+TEST(GameProgram, TheMovementTestLevelJumpsClimbsSwimsAndMeetsTheWindTheSameEveryRun) {
+    engine::testing::TempDir first;
+    engine::testing::TempDir second;
+    const std::string trace = PlayMovementTestLevel(first.path());
+    std::size_t at = 0;
+    for (const char* step : {"scene MovementTestLevel loaded", "OnMultiJump 0", "OnMultiJump 1", "OnMultiJump 2",
+                             "[EPH-MultiJump] MultiJump count exceeded", "key E", "btn_climb_end shown",
+                             "Hero swims", "OnUnderWater", "OnAboveWater", "Hero leaves the water",
+                             "Hero meets the wind"}) {
+        at = trace.find(step, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step << "\n" << trace;
+    }
+    EXPECT_EQ(trace.find("OnMultiJump 3"), std::string::npos);
+    EXPECT_EQ(trace, PlayMovementTestLevel(second.path()));
+}
+
 }  // namespace
 }  // namespace app

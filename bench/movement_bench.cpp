@@ -3,7 +3,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -85,5 +88,70 @@ void BM_FlyingHeroFramePlusPhysicsStep(benchmark::State& state) {
     platform::TouchInput::SetAxis("Horizontal", 0.0f);
 }
 BENCHMARK(BM_FlyingHeroFramePlusPhysicsStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// Counts the heap allocations made while it is armed.
+std::atomic<long> allocations{0};
+std::atomic<bool> counting{false};
+
+}  // namespace
+
+// The counting replacement hands out malloc's memory, so free is the matching release.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+// A whole frame with one physics step of a hero carrying all six movement actions, walking
+// on flat ground; also counts the heap allocations of the timed frames. Argument 0 times the
+// same hero without the actions.
+void BM_HeroWithAllSixActionsFramePlusPhysicsStep(benchmark::State& state) {
+    Engine engine(BenchOptions());
+    const std::string actions = state.range(0) == 0 ? "" : R"(,
+          {"type": "tqMultiJump"}, {"type": "tqLandingRoll"}, {"type": "tqFreeFlyingBasic"},
+          {"type": "tqGrapplingRopeMelee", "springRope": {"ref": "Rope"}}, {"type": "tqFreeClimb"},
+          {"type": "tqSwimming"})";
+    const std::string scene = R"({"objects": [
+        {"name": "Ground", "transform": {"position": [0, -0.5, 0]},
+         "components": [{"type": "BoxCollider", "size": [400, 1, 400]}]},
+        {"name": "Hero", "tag": "Player", "layer": "Player", "components": [
+          {"type": "Rigidbody", "mass": 60, "constraints": ["FreezeRotation"]},
+          {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.3, "height": 1.8},
+          {"type": "Animator", "runtimeAnimatorController": {"asset": "ThirdPerson/HeroAnimator"},
+           "humanBones": {"RightHand": "RightHand"}},
+          {"type": "tqThirdPersonController"}, {"type": "tqShooterMeleeInput"}, {"type": "HeadTrack"})" +
+                              actions + R"(], "children": [{"name": "RightHand"}]},
+        {"name": "Rope", "components": [{"type": "LineRenderer"}, {"type": "tqSpringRope"}]},
+        {"name": "Camera", "components": [{"type": "Camera"},
+          {"type": "tqThirdPersonCamera", "CameraStateList": {"asset": "ThirdPerson/HeroCameraStates"}}]}]})";
+    if (!engine.LoadSceneFromJson(nlohmann::json::parse(scene), "scenes/SixActionsBench.json")) {
+        state.SkipWithError("the bench scene did not load");
+        return;
+    }
+    platform::TouchInput::SetAxis("Vertical", 1.0f);
+    for (int frame = 0; frame < 60; ++frame) engine.Step();
+    long frames = 0;
+    allocations = 0;
+    counting = true;
+    for (auto _ : state) {
+        engine.Step();
+        ++frames;
+    }
+    counting = false;
+    platform::TouchInput::SetAxis("Vertical", 0.0f);
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations.load()) / static_cast<double>(frames);
+}
+BENCHMARK(BM_HeroWithAllSixActionsFramePlusPhysicsStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
