@@ -822,7 +822,9 @@ void CarEnterExit::DestroyByheli() {
 
 // ---------------------------------------------------------------- spawn points
 
+// A point still held is let go first.
 void CarEnterExit::ReservePoint(Transform* point) {
+    if (reservedPos && reservedPos.get() != point) Switch(On<engine::SphereCollider>(reservedPos.get()), true);
     reservedPos = point;
     Switch(On<engine::SphereCollider>(point), false);
 }

@@ -196,6 +196,16 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
         World().queries().Overlap(Sphere(radius), Pose{position, kUnturned}, Filter(layerMask, triggers)));
 }
 
+int Physics::OverlapSphere(const Vector3& position, float radius, std::vector<Collider*>& results, int layerMask,
+                           QueryTriggerInteraction triggers) {
+    results.clear();
+    if (Refuse("OverlapSphere", Finite(position) && Size(radius))) return 0;
+    for (const ColliderRecord* record :
+         World().queries().OverlapReused(Sphere(radius), Pose{position, kUnturned}, Filter(layerMask, triggers)))
+        results.push_back(record->collider);
+    return static_cast<int>(results.size());
+}
+
 std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                            const Quaternion& orientation, int layerMask,
                                            QueryTriggerInteraction triggers) {

@@ -68,6 +68,11 @@ public:
     // Colliders touching or inside the shape.
     static std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, int layerMask = AllLayers,
                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The same into `results` (emptied first), in the same order; allocates nothing once
+    // `results` has held as many. Returns the number found.
+    static int OverlapSphere(const Vector3& position, float radius, std::vector<Collider*>& results,
+                             int layerMask = AllLayers,
+                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                              const Quaternion& orientation = Quaternion(1.0f, 0.0f, 0.0f, 0.0f),
                                              int layerMask = AllLayers,
