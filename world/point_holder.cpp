@@ -22,18 +22,16 @@ PointHolder::PointHolder(float releaseAfter, engine::Ref<engine::Transform> game
                          bool saysWhenNone)
     : releaseAfter_(releaseAfter), pool_(pool), saysWhenNone_(saysWhenNone) {}
 
-// As the seat controller does: a release still pending happens now, before the next placing.
-void PointHolder::OnEnable() {
-    if (!IsInvoking(kRelease)) return;
-    CancelInvoke(kRelease);
-    DeReservedPos();
-}
+// Shown again, it keeps its point: a release still pending would free the point it holds now.
+void PointHolder::OnEnable() { CancelInvoke(kRelease); }
 
 void PointHolder::OnDisable() {
     if (reservedPos) Invoke(kRelease, releaseAfter_, [this] { DeReservedPos(); });
 }
 
+// The spawner reserves before it shows the object, so the old point is let go here.
 void PointHolder::ReservePoint(engine::Transform* point) {
+    CancelInvoke(kRelease);
     if (reservedPos && reservedPos.get() != point) DeReservedPos();
     reservedPos = point;
     SwitchSphere(point, false);

@@ -150,9 +150,12 @@ TEST_F(SpawnerTest, AnObjectPlacedAgainWithinTwoSecondsStaysPlaced) {
     world.StepSeconds(0.5f);
     spawner().Scan();
     ASSERT_TRUE(ramp->activeSelf());
+    EXPECT_TRUE(PointFree(0)) << "its old point is let go";
+    EXPECT_FALSE(PointFree(1));
     world.StepSeconds(2.5f);
     EXPECT_TRUE(ramp->activeSelf());
     EXPECT_EQ(ramp->transform()->parent(), nullptr);
+    EXPECT_FALSE(PointFree(1)) << "the pending release does not free the new point";
 }
 
 TEST_F(SpawnerTest, AnEnemyGroupHandsItsRecordToItsZone) {
