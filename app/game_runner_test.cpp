@@ -171,6 +171,30 @@ TEST(GameProgram, TheDemoScriptAnswersThePhoneAndWinsAMissionByTargetsAndOneByWa
     EXPECT_EQ(trace.find("fail_"), std::string::npos);
 }
 
+// The stunt spawner fills the spawn points near the hero and takes its ramps back once he is
+// more than 25 m away.
+TEST(GameProgram, TheDemoCityPlacesStuntRampsNearTheHeroAndTakesThemBack) {
+    engine::testing::TempDir save;
+    RunOptions options;
+    options.assets = engine::testing::World::BundledAssets();
+    options.saveDir = save.path();
+    options.script = options.assets / "demo_script.json";
+    options.seconds = 50.0f;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    ASSERT_EQ(RunGame(options, out, error), 0) << error;
+    const std::string trace = out.str();
+    const char* const steps[] = {"scene GameHero loaded", "placed StuntRamp1 at (-20.0, 0.0, -1.5)",
+                                 "placed StuntRamp3 at (20.0, 0.0, -1.5)", "taken back StuntRamp2",
+                                 "hero placed at SpawnPoint1", "placed StuntRamp2 at (-20.0, 0.0, -1.5)"};
+    std::size_t at = 0;
+    for (const char* step : steps) {
+        at = trace.find(step, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step << "\n" << trace;
+    }
+}
+
 TEST(GameProgram, TheCombatArenaPunchesAndShootsItsDummiesDead) {
     engine::testing::TempDir save;
     RunOptions options;
