@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/object_api.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/testing/trace_capture.h"
 #include "engine/testing/world.h"
@@ -156,6 +157,17 @@ TEST_F(SpawnerTest, AnObjectPlacedAgainWithinTwoSecondsStaysPlaced) {
     EXPECT_TRUE(ramp->activeSelf());
     EXPECT_EQ(ramp->transform()->parent(), nullptr);
     EXPECT_FALSE(PointFree(1)) << "the pending release does not free the new point";
+}
+
+// A group without its zone is still placed, with an error that names it.
+TEST_F(SpawnerTest, AnEnemyGroupWithoutItsZoneIsPlacedWithAnError) {
+    Load(Street("MEneemyObjSpawner", 1, 0));
+    engine::GameObject* hive = world.Find("Hives")->transform()->GetChild(0)->gameObject();
+    engine::Destroy(hive->transform()->GetChild(2)->gameObject());
+    world.StepFrames(1);
+    spawner().Scan();
+    EXPECT_EQ(Placed(), 1);
+    EXPECT_TRUE(world.log().Contains("Hive0 has no EnemyEnabletoFight on its child 2"));
 }
 
 TEST_F(SpawnerTest, AnEnemyGroupHandsItsRecordToItsZone) {
