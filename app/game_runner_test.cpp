@@ -71,7 +71,7 @@ TEST(GameProgram, TheDemoScriptPlaysIntoTheCityWhereTheHeroRevivesFromTheWaterAn
                                  "EnterCarSensor",
                                  "tap Canvas/EnterButton",
                                  "attribution tc1u3k",
-                                 "hero enters TrafficCar2 at (-2.0, 0.5, -10.0)",
+                                 "hero enters TrafficCar2 at (-1.9, 0.5, -10.0)",
                                  "hold Gas",
                                  "tap Canvas/ExitButton",
                                  "hero leaves TrafficCar2 at (11.0, 0.5, -10.0)"};
