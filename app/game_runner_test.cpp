@@ -172,8 +172,8 @@ TEST(GameProgram, TheDemoScriptAnswersThePhoneAndWinsAMissionByTargetsAndOneByWa
 }
 
 // The stunt spawner fills the spawn points near the hero and takes its ramps back once he is
-// more than 25 m away.
-TEST(GameProgram, TheDemoCityPlacesStuntRampsNearTheHeroAndTakesThemBack) {
+// more than 25 m away; the traffic car behind the one the hero takes honks at it.
+TEST(GameProgram, TheDemoCityPlacesStuntRampsNearTheHeroAndTakesThemBackAndATrafficCarHonks) {
     engine::testing::TempDir save;
     RunOptions options;
     options.assets = engine::testing::World::BundledAssets();
@@ -187,7 +187,9 @@ TEST(GameProgram, TheDemoCityPlacesStuntRampsNearTheHeroAndTakesThemBack) {
     const std::string trace = out.str();
     const char* const steps[] = {"scene GameHero loaded", "placed StuntRamp1 at (-20.0, 0.0, -1.5)",
                                  "placed StuntRamp3 at (20.0, 0.0, -1.5)", "taken back StuntRamp2",
-                                 "hero placed at SpawnPoint1", "placed StuntRamp2 at (-20.0, 0.0, -1.5)"};
+                                 "hero placed at SpawnPoint1", "placed StuntRamp2 at (-20.0, 0.0, -1.5)",
+                                 "hero enters TrafficCar2", "log -------------------Enter MTS detect player",
+                                 "log Played Sound Horn"};
     std::size_t at = 0;
     for (const char* step : steps) {
         at = trace.find(step, at);
