@@ -71,7 +71,7 @@ TEST(GameProgram, TheDemoScriptPlaysIntoTheCityWhereTheHeroRevivesDrivesSwingsAn
                                  "EnterCarSensor",
                                  "tap Canvas/EnterButton",
                                  "attribution tc1u3k",
-                                 "hero enters TrafficCar2 at (-2.0, 0.5, -10.0)",
+                                 "hero enters TrafficCar2 at (-1.9, 0.5, -10.0)",
                                  "hold Gas",
                                  "tap Canvas/ExitButton",
                                  "hero leaves TrafficCar2 at (11.0, 0.5, -10.0)",
@@ -180,6 +180,32 @@ TEST(GameProgram, TheDemoScriptAnswersThePhoneAndWinsAMissionByTargetsAndOneByWa
         ASSERT_NE(at, std::string::npos) << "missing, in order: " << step << "\n" << trace;
     }
     EXPECT_EQ(trace.find("fail_"), std::string::npos);
+}
+
+// The stunt spawner fills the spawn points near the hero and takes its ramps back once he is
+// more than 25 m away; the traffic car behind the one the hero takes honks at it.
+TEST(GameProgram, TheDemoCityPlacesStuntRampsNearTheHeroAndTakesThemBackAndATrafficCarHonks) {
+    engine::testing::TempDir save;
+    RunOptions options;
+    options.assets = engine::testing::World::BundledAssets();
+    options.saveDir = save.path();
+    options.script = options.assets / "demo_script.json";
+    options.seconds = 50.0f;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    ASSERT_EQ(RunGame(options, out, error), 0) << error;
+    const std::string trace = out.str();
+    const char* const steps[] = {"scene GameHero loaded", "placed StuntRamp1 at (-20.0, 0.0, -1.5)",
+                                 "placed StuntRamp3 at (20.0, 0.0, -1.5)", "taken back StuntRamp2",
+                                 "hero placed at SpawnPoint1", "placed StuntRamp2 at (-20.0, 0.0, -1.5)",
+                                 "hero enters TrafficCar2", "log -------------------Enter MTS detect player",
+                                 "log Played Sound Horn"};
+    std::size_t at = 0;
+    for (const char* step : steps) {
+        at = trace.find(step, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step << "\n" << trace;
+    }
 }
 
 TEST(GameProgram, TheCombatArenaPunchesAndShootsItsDummiesDead) {

@@ -232,11 +232,25 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
         World().queries().Overlap(Sphere(radius), Pose{position, kUnturned}, Filter(layerMask, triggers)));
 }
 
+int Physics::OverlapSphere(const Vector3& position, float radius, std::vector<Collider*>& results, int layerMask,
+                           QueryTriggerInteraction triggers) {
+    results.clear();
+    if (Refuse("OverlapSphere", Finite(position) && Size(radius))) return 0;
+    for (const ColliderRecord* record :
+         World().queries().OverlapReused(Sphere(radius), Pose{position, kUnturned}, Filter(layerMask, triggers)))
+        results.push_back(record->collider);
+    return static_cast<int>(results.size());
+}
+
 int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::vector<Collider*>& results,
                                    int layerMask, QueryTriggerInteraction triggers) {
-    const std::vector<Collider*> found = OverlapSphere(position, radius, layerMask, triggers);
-    const std::size_t count = std::min(found.size(), results.size());
-    std::copy_n(found.begin(), count, results.begin());
+    if (Refuse("OverlapSphere", Finite(position) && Size(radius))) return 0;
+    std::size_t count = 0;
+    for (const ColliderRecord* record :
+         World().queries().OverlapReused(Sphere(radius), Pose{position, kUnturned}, Filter(layerMask, triggers))) {
+        if (count == results.size()) break;
+        results[count++] = record->collider;
+    }
     return static_cast<int>(count);
 }
 

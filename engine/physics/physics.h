@@ -78,7 +78,12 @@ public:
     // Colliders touching or inside the shape.
     static std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, int layerMask = AllLayers,
                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    // The same into the caller's buffer, at most its size; returns the count filled.
+    // The same into `results` (emptied first), in the same order; allocates nothing once
+    // `results` has held as many. Returns the number found.
+    static int OverlapSphere(const Vector3& position, float radius, std::vector<Collider*>& results,
+                             int layerMask = AllLayers,
+                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // As many as fit into the caller's buffer, at most its size; returns the count filled.
     static int OverlapSphereNonAlloc(const Vector3& position, float radius, std::vector<Collider*>& results,
                                      int layerMask = AllLayers,
                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

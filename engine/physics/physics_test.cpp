@@ -216,6 +216,17 @@ TEST_F(PhysicsQueries, MovedAndDisabledCollidersAreSeenAfterTheNextStep) {
     EXPECT_EQ(Name(hit.collider), "Zone") << "a disabled collider leaves at once";
 }
 
+// The form that fills a caller's list finds the same, in the same order, and empties it first.
+TEST_F(PhysicsQueries, ASphereOverlapIntoAKeptListMatchesTheListItReturns) {
+    std::vector<Collider*> kept{nullptr, nullptr};
+    EXPECT_EQ(Physics::OverlapSphere(Vector3(10.0f, 0.0f, 0.0f), 5.2f, kept), 5);
+    EXPECT_EQ(kept, Physics::OverlapSphere(Vector3(10.0f, 0.0f, 0.0f), 5.2f));
+    EXPECT_EQ(Physics::OverlapSphere(Vector3(10.0f, 0.0f, 0.0f), 5.2f, kept, LayerMask::GetMask("Water")), 1);
+    EXPECT_EQ(Names(kept), std::vector<std::string>{"WaterBox"});
+    EXPECT_EQ(Physics::OverlapSphere(Vector3(0.0f), -2.0f, kept), 0);
+    EXPECT_TRUE(kept.empty());
+}
+
 TEST_F(PhysicsQueries, BadArgumentsAreRefusedWithAMessage) {
     const float nan = std::nanf("");
     RaycastHit hit;
