@@ -1,12 +1,11 @@
 // Cost of the hero's movement actions: the spring rope's drawing and a flying hero's frame.
 #include <benchmark/benchmark.h>
 
+#include "allocation_count.h"
+
 #include <nlohmann/json.hpp>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -91,25 +90,6 @@ BENCHMARK(BM_FlyingHeroFramePlusPhysicsStep)->Arg(0)->Arg(1)->Unit(benchmark::kM
 
 }  // namespace
 
-namespace {
-
-// Counts the heap allocations made while it is armed.
-std::atomic<long> allocations{0};
-std::atomic<bool> counting{false};
-
-}  // namespace
-
-// The counting replacement hands out malloc's memory, so free is the matching release.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -142,15 +122,14 @@ void BM_HeroWithAllSixActionsFramePlusPhysicsStep(benchmark::State& state) {
     platform::TouchInput::SetAxis("Vertical", 1.0f);
     for (int frame = 0; frame < 60; ++frame) engine.Step();
     long frames = 0;
-    allocations = 0;
-    counting = true;
+    const std::size_t before = bench::AllocationCount();
     for (auto _ : state) {
         engine.Step();
         ++frames;
     }
-    counting = false;
+    const std::size_t allocations = bench::AllocationCount() - before;
     platform::TouchInput::SetAxis("Vertical", 0.0f);
-    state.counters["allocations_per_frame"] = static_cast<double>(allocations.load()) / static_cast<double>(frames);
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(BM_HeroWithAllSixActionsFramePlusPhysicsStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

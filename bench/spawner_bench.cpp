@@ -2,9 +2,9 @@
 // despawn pass, once every spawner has placed what its limit allows.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include "allocation_count.h"
+
 #include <filesystem>
-#include <new>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -14,25 +14,6 @@
 #include "engine/engine.h"
 #include "world/proximity_spawners.h"
 
-namespace {
-
-// Allocations made by this program, to show the passes make none once warmed up.
-std::size_t allocations = 0;
-
-}  // namespace
-
-// GCC sees these replacements pair malloc with free through the standard names and warns; the
-// pairing is the replacement's whole point.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -90,11 +71,11 @@ template <class Pass> void SpawnerPass(benchmark::State& state, Pass pass) {
     std::vector<world::ProximitySpawner*> spawners;
     for (world::ProximitySpawner* spawner : FindObjectsOfType<world::ProximitySpawner>()) spawners.push_back(spawner);
     for (world::ProximitySpawner* spawner : spawners) pass(*spawner);
-    const std::size_t before = allocations;
+    const std::size_t before = bench::AllocationCount();
     for (auto _ : state)
         for (world::ProximitySpawner* spawner : spawners) pass(*spawner);
     state.counters["allocations_per_pass"] =
-        static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["spawners"] = static_cast<double>(spawners.size());
 }
 
