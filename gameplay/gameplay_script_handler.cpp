@@ -1,5 +1,7 @@
 #include "gameplay/gameplay_script_handler.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "combat/controller/qor_controller.h"
@@ -18,8 +20,11 @@
 #include "engine/ui/text.h"
 #include "gameplay/ads_game_play.h"
 #include "gameplay/camera_distance_system.h"
+#include "gameplay/game_level_call_manager.h"
 #include "gameplay/gameplay_hub_events.h"
 #include "gameplay/hub_access.h"
+#include "gameplay/mission_event.h"
+#include "gameplay/vehicle_entry_sensor.h"
 #include "gameplay/vehicle_seat.h"
 #include "movement/tq_grappling_rope.h"
 #include "movement/tq_third_person_controller.h"
@@ -42,6 +47,14 @@ using engine::Time;
 namespace {
 
 constexpr const char* kComingFromGP = "ComingFromGP";
+constexpr const char* kMissionsWon = "total_mission_number";
+constexpr const char* kPerformedMission = "PerformedMission";
+constexpr int kLastQuest = 3;
+constexpr float kCompleteScreenShown = 4.0f;
+constexpr const char* kPedKills = "total_ped_kills";
+// Placeholders until the attribution service issues its own identifiers, one per kill index.
+constexpr std::array<const char*, 9> kKillTokens{"ek0a00", "ek0a01", "ek0a02", "ek0a03", "ek0a04",
+                                                 "ek0a05", "ek0a06", "ek0a07", "ek0a08"};
 constexpr float kPhysicsStep = 0.02f;
 
 GameplayHubEvents& Events() { return GameplayHubEvents::Current(); }
@@ -221,6 +234,12 @@ template <class M> void GameplayScript_Handler::Methods(M& m) {
     m("PlayerInWater", &H::PlayerInWater);
     m("DeathScreen", &H::DeathScreen);
     m("PlayerRevive", &H::PlayerRevive);
+    m("OnAcceptMission", &H::OnAcceptMission);
+    m("OnRejectMission", &H::OnRejectMission);
+    m("OnCompleteMission", &H::OnCompleteMission);
+    m("OnFailedMission", &H::OnFailedMission);
+    m("LevelCleared", &H::LevelCleared);
+    m("AddInKillsPedestrians", &H::AddInKillsPedestrians);
 }
 
 ENGINE_COMPONENT(GameplayScript_Handler);
@@ -270,6 +289,23 @@ engine::AudioClip* GameplayScript_Handler::RadioButtonSound() const { return rad
 engine::Text* GameplayScript_Handler::SongText() const { return songTxt.get(); }
 
 platform::TrafficSpawner* GameplayScript_Handler::TrafficSpawner() const { return itsTrafficSpawner.get(); }
+
+engine::GameObject* GameplayScript_Handler::HubObject(com::quillon::games::tqHubObject which) const {
+    using com::quillon::games::tqHubObject;
+    switch (which) {
+        case tqHubObject::btn_web: return btn_web.get();
+        case tqHubObject::btn_web_end: return btn_web_end.get();
+        case tqHubObject::btn_jump: return btn_jump.get();
+        case tqHubObject::btn_scale_player: return btn_scale_player.get();
+        case tqHubObject::btn_roll: return btn_roll.get();
+        case tqHubObject::btn_punch: return btn_punch.get();
+        case tqHubObject::btn_climb_end: return btn_climb_end.get();
+        case tqHubObject::btn_abilities: return btn_abilities.get();
+        case tqHubObject::AbilityControls: return AbilityControls.get();
+        case tqHubObject::phoneCallButtonOpen: return phoneCallButtonOpen.get();
+    }
+    return nullptr;
+}
 
 void GameplayScript_Handler::C_GameManager_OnGameStarted() {
     Debug::Log("Game Started");
@@ -511,7 +547,6 @@ void GameplayScript_Handler::InterruptRope() {
     Debug::Log("tqGrapplingRope Setting False");
 }
 
-// A running mission fails here too once phone-call quests run in the scene.
 void GameplayScript_Handler::CheckPlayerHealth(const std::string& objName, QORToolkit::QOR_StateManager* stif) {
     if (!stif) return;
     playerHealth = stif->currentHealth();
@@ -522,7 +557,13 @@ void GameplayScript_Handler::CheckPlayerHealth(const std::string& objName, QORTo
     hideButtons();
     SetShown(trafficCarsContainer, false);
     InterruptRope();
-    shell::ScreenServices::Report("open_world_death_by_killer");
+    if (MissionRunning()) {
+        SetShown(EnemyCountBar, false);
+        MissionEvent::Raise(MissionStep::FailDeath);
+        CallManager()->CompletePressed();
+    } else {
+        shell::ScreenServices::Report("open_world_death_by_killer");
+    }
     SetShown(PlayerObject, false);
     StartCoroutine(ReloadAfterDeath());
 }
@@ -549,12 +590,7 @@ void GameplayScript_Handler::PlayerInWater() {
     waterRevivePending_ = true;
     SetShown(WastedScreen, true);
     engine::Trace::Emit("death screen shown");
-    if (blendImage) {
-        blendImage->gameObject()->SetActive(true);
-        platform::Tweens::Cancel(*blendImage);
-        blendImage->color.a = 1.0f;
-        blendImage->CrossFadeAlpha(1.0f, 0.0f, false);
-    }
+    ShowFadeAtOnce();
     if (!UsedAICar) {
         hideButtons();
         InterruptRope();
@@ -582,13 +618,148 @@ void GameplayScript_Handler::PlayerRevive() {
         combat->enabled = true;
     SetShown(WastedScreen, false);
     SetEffect<platform::BlackAndWhiteEffect>(Child(PlayerCamera ? PlayerCamera->transform() : nullptr, 0), false);
-    shell::ScreenServices::Report("open_world_death_by_water");
+    if (MissionRunning()) {
+        SetShown(EnemyCountBar, false);
+        MissionEvent::RaiseCached(MissionStep::FailWater);
+        CallManager()->CompletePressed();
+    } else {
+        shell::ScreenServices::Report("open_world_death_by_water");
+    }
     SetShown(Player_Object, false);
     EnableDisablePlayer(true);
     setPlayerPosition();
     showButtons();
     SetShown(trafficCarsContainer, true);
     engine::Trace::Emit("hero revived");
+}
+
+// ---------------------------------------------------------------- kills
+
+void GameplayScript_Handler::AddInKillsPedestrians(int ped) {
+    total_ped_kills = engine::PlayerPrefs::GetInt(kPedKills, 0) + 1;
+    engine::PlayerPrefs::SetInt(kPedKills, total_ped_kills);
+    shell::ScreenServices::Report(fmt::format("Total_Enemies_Kill_{}", total_ped_kills));
+    if (ped < 0 || ped >= static_cast<int>(kKillTokens.size())) return;
+    const std::string key = fmt::format("Enemy_{}_kills_", ped);
+    kills = engine::PlayerPrefs::GetInt(key, 0) + 1;
+    engine::PlayerPrefs::SetInt(key, kills);
+    const std::string event = key + std::to_string(kills);
+    Debug::Log(event);
+    shell::ScreenServices::Report(event);
+    if (services::MyAdsScript* ads = services::MyAdsScript::Instance())
+        ads->AttributionCustomEvent(kKillTokens[static_cast<std::size_t>(ped)]);
+}
+
+// ---------------------------------------------------------------- missions
+
+GameLevelCallManager* GameplayScript_Handler::CallManager() const {
+    return QLCM ? QLCM->GetComponent<GameLevelCallManager>() : nullptr;
+}
+
+bool GameplayScript_Handler::MissionRunning() const {
+    const GameLevelCallManager* calls = CallManager();
+    return calls && calls->QuestStarted;
+}
+
+void GameplayScript_Handler::OnAcceptMission() {
+    Debug::Log("OnAcceptMission");
+    MissionEvent::Raise(MissionStep::CallAccepted);
+}
+
+void GameplayScript_Handler::OnRejectMission() {
+    Debug::Log("OnRejectMission");
+    MissionEvent::Raise(MissionStep::CallRejected);
+}
+
+void GameplayScript_Handler::LevelCleared() {
+    CountMissionWin();
+    SetShown(missionCompleteScreen, true);
+    StartCoroutine(WaveDelayComplete_Level(kCompleteScreenShown));
+}
+
+void GameplayScript_Handler::CountMissionWin() {
+    MissionEvent::Raise(MissionStep::Complete);
+    engine::PlayerPrefs::SetInt(kMissionsWon, engine::PlayerPrefs::GetInt(kMissionsWon, 0) + 1);
+    StoreMissionWin();
+}
+
+// One rule for every win, by targets or by waves: after the last quest the first comes again.
+void GameplayScript_Handler::StoreMissionWin() {
+    const int performed = engine::PlayerPrefs::GetInt(kPerformedMission, 0);
+    if (performed < kLastQuest) {
+        engine::PlayerPrefs::SetInt(kPerformedMission, performed + 1);
+        Debug::Log(fmt::format("Value Added: {}", performed + 1));
+        return;
+    }
+    engine::PlayerPrefs::SetInt(kPerformedMission, 0);
+    Debug::Log("Value Resets: 0");
+}
+
+engine::Routine GameplayScript_Handler::WaveDelayComplete_Level(float wait) {
+    if (MissionDes_Text) MissionDes_Text->text.clear();
+    SetShown(MissionDesTask, false);
+    co_await engine::WaitForSeconds{wait};
+    EndWonMission();
+}
+
+void GameplayScript_Handler::EndWonMission() {
+    SetShown(missionCompleteScreen, false);
+    SetShown(EnemyCountBar, false);
+    SetShown(phoneCallButtonOpen, !UsedAICar);
+    if (GameLevelCallManager* calls = CallManager()) calls->CompletePressed();
+}
+
+GameplayScript_Handler::VehicleKind GameplayScript_Handler::UsedVehicleKind() const {
+    if (!UsedAICar) return VehicleKind::None;
+    const VehicleSeat* seat = UsedAICar->GetComponent<VehicleSeat>();
+    if (seat && seat->IsHelicopter()) return VehicleKind::Helicopter;
+    if (seat && seat->IsBike()) return VehicleKind::Bike;
+    return VehicleKind::Car;
+}
+
+void GameplayScript_Handler::TakeHeroOutOfVehicle() {
+    VehicleSeat* seat = UsedAICar ? UsedAICar->GetComponent<VehicleSeat>() : nullptr;
+    if (!seat || seat->exiting()) return;
+    switch (UsedVehicleKind()) {
+        case VehicleKind::Helicopter:
+            seat->ExitHeliFunction();
+            SetShown(EnterHeliButton, false);
+            SetShown(ExitHeliButton, false);
+            return;
+        case VehicleKind::Bike:
+            Debug::Log("isBike");
+            seat->ExitBikeFunction();
+            SetShown(EnterBikeButton, false);
+            SetShown(ExitBikeButton, false);
+            return;
+        default:
+            seat->ExitCarFunction();
+            SetShown(EnterButton, false);
+            SetShown(ExitButton, false);
+    }
+}
+
+void GameplayScript_Handler::SendVehicleToPool(GameObject* vehicle) {
+    if (auto* seat = vehicle ? vehicle->GetComponent<VehicleSeat>() : nullptr) seat->callingMethodForMission();
+}
+
+void GameplayScript_Handler::SetVehicleEntryTrigger(bool on) {
+    if (auto* sensor = Player_Object ? Player_Object->GetComponent<VehicleEntrySensor>() : nullptr)
+        sensor->SetSensing(on);
+}
+
+void GameplayScript_Handler::HideVehicleButtons() {
+    for (const engine::Ref<GameObject>* button :
+         {&EnterButton, &ExitButton, &EnterHeliButton, &ExitHeliButton, &EnterBikeButton, &ExitBikeButton})
+        SetShown(*button, false);
+}
+
+void GameplayScript_Handler::ShowFadeAtOnce() {
+    if (!blendImage) return;
+    blendImage->gameObject()->SetActive(true);
+    platform::Tweens::Cancel(*blendImage);
+    blendImage->color.a = 1.0f;
+    blendImage->CrossFadeAlpha(1.0f, 0.0f, false);
 }
 
 }  // namespace gameplay

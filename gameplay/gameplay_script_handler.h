@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/schedule/routine.h"
 #include "gameplay/cheats_manager.h"
+#include "movement/tq_hub_view.h"
 #include "platform/hud_navigation/hud_navigation_system.h"
 #include "platform/traffic/traffic_spawner.h"
 #include "shell/gameplay_hub_link.h"
@@ -27,13 +28,16 @@ namespace gameplay {
 
 class AdsGamePlay;
 class CameraDistanceSystem;
+class GameLevelCallManager;
 class VehicleSeat;
 
 // The hub of the gameplay scene "GameHero": every heads-up object, the hero and its camera
 // rigs, the vehicle pools, the current vehicle, the cheat table and the play counters. It
 // places the hero at scene start, fades the screen in and handles death and revive; it has
 // no per-frame work. Everything else reaches it through `instance`.
-class GameplayScript_Handler : public engine::Behaviour, public shell::GameplayHubView {
+class GameplayScript_Handler : public engine::Behaviour,
+                               public shell::GameplayHubView,
+                               public com::quillon::games::tqHubView {
 public:
     static inline engine::Ref<GameplayScript_Handler> instance;
     static constexpr int cashOnDiamond = 20;
@@ -233,10 +237,42 @@ public:
     void DeathScreen();
     void PlayerRevive();
 
+    // Counts a kill of kill index `ped` (0 to 8; any other counts only the total).
+    void AddInKillsPedestrians(int ped);
+
+    // Missions: the call manager on `QLCM` runs them; these are the hub's parts.
+    GameLevelCallManager* CallManager() const;
+    bool MissionRunning() const;
+    void OnAcceptMission();
+    void OnRejectMission();
+    void OnCompleteMission() {}
+    void OnFailedMission() {}
+    void LevelCleared();
+    engine::Routine WaveDelayComplete_Level(float wait);
+    // A won mission: its event, one more won, and the next quest.
+    void CountMissionWin();
+    // A won mission's progress: the next quest, 0 to 3 and round again.
+    void StoreMissionWin();
+    // What a won mission does once its complete screen has shown.
+    void EndWonMission();
+
+    // The vehicle in use, as missions see it.
+    enum class VehicleKind { None, Car, Helicopter, Bike };
+    VehicleKind UsedVehicleKind() const;
+    // By the vehicle's kind, once: an exit already under way is left to finish.
+    void TakeHeroOutOfVehicle();
+    void SendVehicleToPool(engine::GameObject* vehicle);
+    void SetVehicleEntryTrigger(bool on);
+    void HideVehicleButtons();
+    // The full-screen fade opaque on this frame.
+    void ShowFadeAtOnce();
+
     bool IsPlayRadio() const override { return isPlayRadio; }
     engine::AudioClip* RadioButtonSound() const override;
     engine::Text* SongText() const override;
     platform::TrafficSpawner* TrafficSpawner() const override;
+    engine::GameObject* HubObject(com::quillon::games::tqHubObject which) const override;
+    engine::GameObject* ActivePlayerObject() const override { return PlayerObject.get(); }
 
 private:
     // The camera given to the draw distances: where it sits in the rig depends on the vehicle.

@@ -15,6 +15,8 @@ public:
     virtual void ExitHeliFunction() = 0;
     virtual void ExitBikeFunction() = 0;
     virtual void ExitFromWater() = 0;
+    virtual bool exiting() const = 0;
+    virtual void callingMethodForMission() = 0;
 
 protected:
     ~VehicleSeat() = default;

@@ -24,6 +24,8 @@
 #include "gameplay/gameplay_script_handler.h"
 #include "gameplay/hub_access.h"
 #include "gameplay/play_random_audio.h"
+#include "platform/bike_physics/bike_camera.h"
+#include "platform/bike_physics/bike_controller.h"
 #include "platform/car_physics/car_camera_config.h"
 #include "platform/car_physics/car_controller.h"
 #include "platform/car_physics/car_scene_manager.h"
@@ -35,6 +37,7 @@
 #include "platform/traffic/traffic_ai.h"
 #include "platform/weapon_switch/weapon_controller.h"
 #include "services/my_ads_script.h"
+#include "world/follow_target_camera.h"
 #include "world/helicopter_controller.h"
 #include "world/m_traffic_driver.h"
 #include "world/m_ts_simple_car.h"
@@ -386,8 +389,10 @@ void CarEnterExit::FreezeCar() {
     Switch(GetComponent<platform::HUDNavigationPlayerController>(), false);
 }
 
+// A parking freeze still pending from the vehicle's arrival must not catch it under way.
 void CarEnterExit::EnterHeliFunction() {
     if (exiting_) return;
+    CancelInvoke("HeliRigid");
     OpenDoorAudio();
     PlayerCloudEvent(carID);
     PlaceAt(EnterPlayer, EnterPlayerPosition);
@@ -400,6 +405,11 @@ void CarEnterExit::EnterHeliFunction() {
     if (hub) SetShown(hub->HeliWeaponSystem, true);
     if (auto* controller = GetComponentInChildren<platform::WeaponController>(true)) {
         controller->enabled = true;
+        if (hub && hub->MissionRunning()) {
+            Debug::Log("Changing back tags of weaponController");
+            weapon = controller;
+            controller->SwitchTaskWeapon();
+        }
     } else {
         Debug::Log("My Helicopter Elements Exception");
     }
@@ -411,7 +421,10 @@ void CarEnterExit::EnterHeliFunction() {
     Switch(GetComponent<platform::HUDNavigationPlayerController>(), true);
     PointNavigation(ComponentOn<engine::Camera>(Child(HeliCamera, 0)), transform());
     if (hub) hub->TakeSeat(gameObject(), HeliCamera.get());
-    if (HeliCamera && Heli_Target) HeliCamera->transform()->SetPosition(Heli_Target->transform()->position());
+    if (HeliCamera && Heli_Target) {
+        HeliCamera->transform()->SetPosition(Heli_Target->transform()->position());
+        if (auto* follow = HeliCamera->GetComponent<FollowTargetCamera>()) follow->Target = Heli_Target->transform();
+    }
     Switch(GetComponent<HelicopterController>(), true);
     if (auto* heli = GetComponent<HelicopterController>()) heli->isStartEngine = true;
     SetShown(HeliLocker, false);
@@ -421,6 +434,7 @@ void CarEnterExit::EnterHeliFunction() {
 
 void CarEnterExit::EnterBikeFunction() {
     if (exiting_) return;
+    CancelInvoke("HeliRigid");
     PlayerCloudEvent(carID);
     PlaceAt(EnterPlayer, EnterPlayerPosition);
     SetShown(EnterBikeButton, false);
@@ -434,9 +448,14 @@ void CarEnterExit::EnterBikeFunction() {
     transform()->SetParent(nullptr);
     Switch(ComponentOn<platform::HUDNavigationPlayerCamera>(Child(BikeCamera, 0)), true);
     Switch(GetComponent<platform::HUDNavigationPlayerController>(), true);
+    Switch(GetComponent<platform::BikeController>(), true);
     PointNavigation(BikeCamera ? BikeCamera->GetComponent<engine::Camera>() : nullptr, transform());
     if (hub) hub->TakeSeat(gameObject(), BikeCamera.get());
     if (BikeCamera && Bike_Target) BikeCamera->transform()->SetPosition(Bike_Target->transform()->position());
+    if (auto* follow = BikeCamera ? BikeCamera->GetComponent<platform::BikeCamera>() : nullptr) {
+        follow->target = transform();
+        follow->BikerMan = Biker_Man;
+    }
     Invoke("ActivateBikePlayer", 1.0f, [this] { ActivateBikePlayer(); });
     SetShown(BikeCamera, true);
     SetKinematic(false);
@@ -590,6 +609,7 @@ void CarEnterExit::ExitBikeFunction() {
     SetShown(EnterPlayer, false);
     SetShown(ExitPlayer, true);
     Switch(GetComponent<platform::HUDNavigationPlayerController>(), false);
+    Switch(GetComponent<platform::BikeController>(), false);
     Switch(ComponentOn<platform::HUDNavigationPlayerCamera>(Child(BikeCamera, 0)), false);
     StartCoroutine(VehicleExitRoutine(BikeCamera.get()));
 }
@@ -599,13 +619,26 @@ engine::Routine CarEnterExit::VehicleExitRoutine(GameObject* rig) {
     engine::Ref<GameObject> camera = rig;
     ComeBackOnFoot(rig);
     co_await engine::WaitForSeconds{1.5f};
-    if (isHelicopter) HideWeapons(false);
+    if (isHelicopter) {
+        BackToFirstLauncher();
+        HideWeapons(false);
+    }
     SetShown(camera, false);
     HideSeatedHero();
     PointNavigationAtHero();
     SetShown(PlayerUi, true);
     exiting_ = false;
     StartDistanceWatch();
+}
+
+// A mission had the helicopter on its task weapon; leaving it goes back to the first.
+void CarEnterExit::BackToFirstLauncher() {
+    GameplayScript_Handler* hub = Hub();
+    auto* controller = GetComponentInChildren<platform::WeaponController>(true);
+    if (!hub || !hub->MissionRunning() || !controller) return;
+    Debug::Log("Changing back tags of weaponController");
+    weapon = controller;
+    controller->SwitchWeapon();
 }
 
 // The helicopter's weapons away; with `switchBack` the remembered mission launcher goes back

@@ -103,7 +103,7 @@ public:
     void ExitHeliFunction() override;
     void ExitBikeFunction() override;
     void ExitFromWater() override;
-    void callingMethodForMission();
+    void callingMethodForMission() override;
     void CarDeath();
     void DestroyByheli();
     void AddToTrafficSpawner();
@@ -126,7 +126,7 @@ public:
     void StopCarInstantly();
 
     // An exit routine runs: the hero is between the seat and the street.
-    bool exiting() const { return exiting_; }
+    bool exiting() const override { return exiting_; }
 
 private:
     void TakeHubParts();
@@ -145,6 +145,7 @@ private:
     void ReturnToPool();
     void SpawnWreck();
     void HideWeapons(bool switchBack);
+    void BackToFirstLauncher();
     void Upright();
     engine::Routine DoorRoutine();
     engine::Routine CarExitRoutine();

@@ -27,6 +27,7 @@
 #include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
+#include "engine/scene/json_nesting.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/durable_file.h"
 #include "engine/store/pref_store.h"
@@ -76,16 +77,37 @@ void AppendText(std::string& out, std::string_view text) {
     out += '"';
 }
 
-// Reads the members present in the text over the record; false with the reason when it is not
-// a JSON object of the record's shape.
-template <class R> bool ReadRecordText(const std::string& text, R& record, std::string& error) {
+// A save text is player data: it gets the data files' nesting limit on the raw text, before any
+// parser or recursive walk sees it. False with the reason when it is not JSON.
+bool ParseSaveText(std::string_view text, json& out, std::string& error) {
+    if (engine::NestsTooDeeply(text)) {
+        error = fmt::format("a save text nests deeper than {} levels", engine::kMostJsonNesting);
+        return false;
+    }
     try {
-        engine::Json::FromJsonOverwrite(ParseSaveJson(text), record);
+        out = ParseSaveJson(text);
+        return true;
+    } catch (const json::exception& failure) {
+        error = failure.what();
+        return false;
+    }
+}
+
+// Reads the members present in the JSON over the record; false with the reason when it is not
+// of the record's shape.
+template <class R> bool ReadRecord(const json& value, R& record, std::string& error) {
+    try {
+        engine::Json::FromJsonOverwrite(value, record);
         return true;
     } catch (const std::exception& failure) {
         error = failure.what();
         return false;
     }
+}
+
+template <class R> bool ReadRecordText(const std::string& text, R& record, std::string& error) {
+    json parsed;
+    return ParseSaveText(text, parsed, error) && ReadRecord(parsed, record, error);
 }
 
 // ---------------------------------------------------------------- settings and files
@@ -143,12 +165,30 @@ std::optional<std::string> OpenText(const std::string& text, const std::string& 
     return plain;
 }
 
+// Records are read one by one: one that does not fit its shape (a number out of range, say) is
+// left out with a line naming it, and the others are kept.
 std::optional<SaveData> ReadSaveData(const std::string& Data, const std::string& CryptoKey, std::string& error) {
     SaveData data;
     if (Data.empty()) return data;
     const auto plain = OpenText(Data, CryptoKey, error);
-    if (!plain) return std::nullopt;
-    if (!ReadRecordText(*plain, data, error)) return std::nullopt;
+    json parsed;
+    if (!plain || !ParseSaveText(*plain, parsed, error)) return std::nullopt;
+    const auto records = parsed.is_object() ? parsed.find("saveData") : parsed.end();
+    if (!parsed.is_object() || (records != parsed.end() && !records->is_array())) {
+        error = "the saved data is not an object with a \"saveData\" list";
+        return std::nullopt;
+    }
+    if (records == parsed.end()) return data;
+    data.saveData.reserve(records->size());
+    for (std::size_t i = 0; i < records->size(); ++i) {
+        GameData record;
+        std::string problem;
+        if (ReadRecord((*records)[i], record, problem)) {
+            data.saveData.push_back(std::move(record));
+            continue;
+        }
+        engine::Debug::LogError(fmt::format("Save data: record {} is left out: {}", i, problem));
+    }
     return data;
 }
 
@@ -177,7 +217,21 @@ bool IsIdReference(const json& value) {
            (*id)[1].is_number_unsigned();
 }
 
-void IdsToPaths(json& value) {
+// A number that JSON cannot spell (infinite, not a number) would be written as null, which no
+// load takes back: the nearest finite value is written instead, 0 for not a number.
+double SaveableNumber(double value) {
+    if (std::isnan(value)) return 0.0;
+    if (!std::isinf(value)) return value;
+    const double most = std::numeric_limits<float>::max();
+    return value > 0 ? most : -most;
+}
+
+// Engine-written values are made saveable: references turned into paths, numbers made finite.
+void ForSaving(json& value) {
+    if (value.is_number_float()) {
+        value = SaveableNumber(value.get<double>());
+        return;
+    }
     if (IsIdReference(value)) {
         const json& id = value["id"];
         const engine::Object* target =
@@ -187,7 +241,7 @@ void IdsToPaths(json& value) {
         return;
     }
     if (value.is_structured())
-        for (json& item : value) IdsToPaths(item);
+        for (json& item : value) ForSaving(item);
 }
 
 // ---------------------------------------------------------------- compact JSON in field order
@@ -260,14 +314,10 @@ template <class V> void AppendJson(std::string& out, const V& value) {
     } else if constexpr (std::is_integral_v<V>) {
         fmt::format_to(std::back_inserter(out), "{}", value);
     } else if constexpr (std::is_floating_point_v<V>) {
-        if (std::isfinite(value)) {
-            fmt::format_to(std::back_inserter(out), "{}", static_cast<double>(value));
-        } else {
-            out += "null";
-        }
+        fmt::format_to(std::back_inserter(out), "{}", SaveableNumber(value));
     } else {
         json written = engine::WriteValue(value);
-        IdsToPaths(written);
+        ForSaving(written);
         out += written.dump();
     }
 }
@@ -301,27 +351,18 @@ private:
     std::unordered_map<std::string, engine::GameObject*> byPath_;
 };
 
-bool IsPathReference(const json& value) {
-    if (!value.is_object() || value.size() != 1) return false;
-    const auto ref = value.find("ref");
-    return ref != value.end() && ref->is_string();
-}
+// Saved texts are read as data: objects by their path in the scene, never by a run-time id,
+// which would bind to whatever holds that slot now. A path that names nothing now reads as none.
+class SavedReferences final : public engine::ReferenceResolver {
+public:
+    explicit SavedReferences(SceneIndex& scene) : scene_(scene) {}
+    engine::GameObject* ResolvePath(const std::string& path) override { return scene_.AtPath(path); }
+    bool AcceptsRunTimeIds() const override { return false; }
+    bool MissingPathsReadAsNone() const override { return true; }
 
-bool HasPathReference(const json& value) {
-    if (IsPathReference(value)) return true;
-    return value.is_structured() && std::any_of(value.begin(), value.end(), HasPathReference);
-}
-
-// Paths back to the live objects of this run; a path that names nothing now reads as none.
-void PathsToIds(json& value, SceneIndex& scene) {
-    if (IsPathReference(value)) {
-        engine::GameObject* object = scene.AtPath(value["ref"].get<std::string>());
-        value = object ? json{{"id", json::array({object->id().index, object->id().generation})}} : json(nullptr);
-        return;
-    }
-    if (value.is_structured())
-        for (json& item : value) PathsToIds(item, scene);
-}
+private:
+    SceneIndex& scene_;
+};
 
 template <class T> std::string ComponentText(engine::GameObject& object) {
     T* component = object.GetComponent<T>();
@@ -333,36 +374,38 @@ template <class T> std::string ComponentText(engine::GameObject& object) {
     }
 }
 
-// A saved text that no longer fits the scene (a wired call whose method is gone) is reported and
-// the component's remaining fields keep their values.
-template <class T> bool OverwriteComponent(T& component, const json& saved, SceneIndex& scene) {
-    if (saved.is_null()) return false;
-    if constexpr (engine::Record<T>) {
-        // The parsed text may be shared by several records: only one with paths is copied.
-        std::optional<json> withIds;
-        if (HasPathReference(saved)) PathsToIds(withIds.emplace(saved), scene);
-        try {
-            engine::FieldReader reader(withIds ? *withIds : saved, &engine::RunTimeCopies(), false, "save file");
-            component.Fields(reader);
-        } catch (const engine::LoadError& failure) {
-            engine::Debug::LogError(fmt::format("Loading: the saved {} of '{}' is left out: {}",
-                                                engine::TypeInfoOf<T>().name, component.gameObject()->name,
-                                                failure.what()));
-            return false;
+// One component of an object and its saved text; `before` holds its fields while a record is
+// being applied, so a text that does not fit (a wired call whose method is gone, a number out of
+// range) can put them back.
+template <class T> struct SavedComponent {
+    T* component;
+    const json& saved;
+    json before;
+
+    SavedComponent(engine::GameObject& object, const json& text)
+        : component(text.is_null() ? nullptr : object.GetComponent<T>()), saved(text) {}
+
+    void Read(SceneIndex& scene) {
+        if constexpr (engine::Record<T>) {
+            if (!component) return;
+            before = engine::Json::ToJson(*component);
+            SavedReferences references(scene);
+            engine::FieldReader reader(saved, &references, false, engine::TypeInfoOf<T>().name);
+            component->Fields(reader);
         }
     }
-    return true;
-}
+    void PutBack() {
+        if constexpr (engine::Record<T>)
+            if (component && !before.is_null()) engine::Json::FromJsonOverwrite(before, *component);
+    }
+};
 
 std::optional<json> ParseComponentText(const std::string& text, std::string& error) {
     if (text.empty()) return json(nullptr);
-    try {
-        json parsed = ParseSaveJson(text);
-        if (parsed.is_object()) return parsed;
-        error = "a component text is not a JSON object";
-    } catch (const json::exception& failure) {
-        error = failure.what();
-    }
+    json parsed;
+    if (!ParseSaveText(text, parsed, error)) return std::nullopt;
+    if (parsed.is_object()) return parsed;
+    error = "a component text is not a JSON object";
     return std::nullopt;
 }
 
@@ -442,14 +485,26 @@ engine::GameObject* MatchObject(const GameData& record, SceneIndex& scene) {
     return next;
 }
 
+// A record is applied whole or not at all: one text that does not fit leaves the object as it was.
 void ApplyRecord(const LoadRecord& record, engine::GameObject& object, bool LoadTransform, bool LoadEnableState,
                  SceneIndex& scene) {
-    if (auto* controller = object.GetComponent<QOR_Controller>())
-        if (OverwriteComponent(*controller, *record.controller, scene)) controller->Reload();
-    if (auto* stateManager = object.GetComponent<QOR_StateManager>())
-        if (OverwriteComponent(*stateManager, *record.stateManager, scene)) stateManager->Reload();
-    if (auto* pickUp = object.GetComponent<QOR_WeaponPickUp>())
-        OverwriteComponent(*pickUp, *record.weaponPickUp, scene);
+    SavedComponent<QOR_Controller> controller(object, *record.controller);
+    SavedComponent<QOR_StateManager> stateManager(object, *record.stateManager);
+    SavedComponent<QOR_WeaponPickUp> pickUp(object, *record.weaponPickUp);
+    try {
+        controller.Read(scene);
+        stateManager.Read(scene);
+        pickUp.Read(scene);
+    } catch (const std::exception& failure) {
+        pickUp.PutBack();
+        stateManager.PutBack();
+        controller.PutBack();
+        engine::Debug::LogError(
+            fmt::format("Loading: the saved record of {} is left out: {}", Quoted(object.name), failure.what()));
+        return;
+    }
+    if (controller.component) controller.component->Reload();
+    if (stateManager.component) stateManager.component->Reload();
     const GameData& data = *record.data;
     if (LoadTransform) {
         const SaveQuaternion& r = data.transformRotation;
@@ -521,6 +576,9 @@ QOR_SaveManager::QOR_SaveManager()
 void QOR_SaveManager::Awake() {
     if (!engine::ClaimSingleton(Manager, this, engine::SingletonClaim::FirstWinsDestroyCopy)) return;
     engine::DontDestroyOnLoad(gameObject());
+    // A save stopped by a crash leaves its temporary file; the save itself is the old one.
+    engine::RemoveStaleTemps(SaveFolder(), kTempMark,
+                             [](std::string_view target) { return target.ends_with(kFileSuffix); });
 }
 
 void QOR_SaveManager::OnDestroy() {
