@@ -62,6 +62,12 @@ function(game_public_headers folder)
   set_property(GLOBAL APPEND PROPERTY GAME_LAYER_TABLE "public:${folder}=${headers}")
 endfunction()
 
+# Folders besides `folder` that may read its detail/.
+function(game_detail_shared folder)
+  string(REPLACE ";" "," readers "${ARGN}")
+  set_property(GLOBAL APPEND PROPERTY GAME_LAYER_TABLE "detail:${folder}=${readers}")
+endfunction()
+
 # A third-party library's headers (<prefix...>) only from these folders.
 function(game_sealed prefix)
   string(REPLACE ";" "," homes "${ARGN}")

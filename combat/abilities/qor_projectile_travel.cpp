@@ -5,6 +5,7 @@
 
 #include "combat/abilities/qor_ability.h"
 #include "combat/abilities/qor_projectile.h"
+#include "combat/core/qor_text.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/game_object.h"
 #include "engine/core/register_type.h"
@@ -17,11 +18,6 @@ namespace {
 
 constexpr float kArrivalDistance = 0.4f;
 constexpr float kHitStopCrawl = 0.3f;
-
-std::string Upper(std::string Text) {
-    std::transform(Text.begin(), Text.end(), Text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return Text;
-}
 
 bool PointBased(TravelType Type) {
     return Type == TravelType::ToWorld || Type == TravelType::Mouse2D || Type == TravelType::Crosshair ||
@@ -149,7 +145,7 @@ void QOR_ProjectileTravel::Move() {
     }
     engine::Rigidbody* body = meRigidbody.get();
     if (!body) return;
-    const std::string physics = Upper(travelPhysics);
+    const std::string physics = Text::Upper(travelPhysics);
     if (physics == "VELOCITY") {
         body->SetVelocity(forward * travelSpeed);
     } else if (physics == "FORCE") {

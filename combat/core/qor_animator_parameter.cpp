@@ -5,29 +5,11 @@
 #include <charconv>
 #include <optional>
 
+#include "combat/core/qor_text.h"
 #include "engine/animation/animator.h"
 #include "engine/debug.h"
 
 namespace QORToolkit {
-
-namespace {
-
-template <class T> std::optional<T> ReadNumber(const std::string& text) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
-
-std::optional<bool> ReadBool(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (text == "true") return true;
-    if (text == "false") return false;
-    return std::nullopt;
-}
-
-}  // namespace
 
 bool QOR_AnimatorParameter::Start(engine::Animator* Animator, const std::string& Parameter, AnimatorParameterType Type,
                                   const std::string& Value) {
@@ -49,20 +31,20 @@ bool QOR_AnimatorParameter::SetValue(engine::Animator& Animator, const std::stri
                                      AnimatorParameterType Type, const std::string& Value) {
     switch (Type) {
         case AnimatorParameterType::Float:
-            if (auto value = ReadNumber<float>(Value)) {
+            if (auto value = Text::ParseNumber<float>(Value)) {
                 Animator.SetFloat(Parameter, *value);
                 return true;
             }
             return false;
         case AnimatorParameterType::integer:
-            if (auto value = ReadNumber<int>(Value)) {
+            if (auto value = Text::ParseNumber<int>(Value)) {
                 Animator.SetInteger(Parameter, *value);
                 return true;
             }
             return false;
         case AnimatorParameterType::Bool:
             if (Value != "True" && Value != "False") engine::Debug::Log(kBadBoolText);
-            if (auto value = ReadBool(Value)) {
+            if (auto value = Text::ParseBool(Value)) {
                 Animator.SetBool(Parameter, *value);
                 return true;
             }

@@ -20,6 +20,7 @@
 #include "combat/core/effects/qor_object_shake.h"
 #include "combat/core/qor_object_to_destination.h"
 #include "combat/core/qor_state_manager.h"
+#include "combat/core/qor_text.h"
 #include "combat/core/qor_utilities_state.h"
 #include "engine/animation/animator.h"
 #include "engine/core/object_api.h"
@@ -104,16 +105,6 @@ engine::Vector3 NormalisedOrZero(const engine::Vector3& v) {
 
 bool SamePoint(const engine::Vector3& a, const engine::Vector3& b) {
     return engine::Vec::SqrMagnitude(a - b) < kSamePoint;
-}
-
-std::string TrimmedUpper(const std::string& text) {
-    const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
-    auto first = std::find_if_not(text.begin(), text.end(), isSpace);
-    auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), isSpace).base();
-    std::string out;
-    for (auto it = first; it != last; ++it)
-        out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(*it))));
-    return out;
 }
 
 // Engine components (colliders, renderers, bodies) are behaviours here too, but only game
@@ -682,7 +673,7 @@ void QOR_IEntityBase::PushRandomSide(float Distance, float Duration, float LiftD
 }
 
 engine::Vector3 QOR_IEntityBase::AxisOffset(const std::string& Axis, float Distance) {
-    const std::string axis = TrimmedUpper(Axis);
+    const std::string axis = Text::UpperTrim(Axis);
     if (axis == "X") return {Distance, 0.0f, 0.0f};
     if (axis == "Y") return {0.0f, Distance, 0.0f};
     return {0.0f, 0.0f, Distance};

@@ -14,6 +14,7 @@
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_outline_glow_renderer.h"
 #include "combat/core/qor_state_manager.h"
+#include "combat/core/qor_text.h"
 #include "combat/core/qor_utilities_state.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
@@ -48,13 +49,6 @@ bool IsLiveHost(const QOR_MbSurrogate* host) {
     if (!host || host->destroyRequested()) return false;
     const engine::GameObject* object = host->gameObject();
     return object->activeInHierarchy() && object->scene() == &engine::Engine::Current().persistentScene();
-}
-
-std::string_view Trim(std::string_view text) {
-    const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
-    while (!text.empty() && isSpace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && isSpace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
 }
 
 // Ground is anything but entities, the toolkit's own objects and the entity's own parts.
@@ -369,7 +363,7 @@ std::vector<std::string> QOR_Utilities::ConvertTags(QOR_IEntity& Entity,
     converted.reserve(TagsToConvert.size());
     for (const std::string& tag : TagsToConvert) {
         const auto match = std::find_if(conversions.begin(), conversions.end(), [&](const TagConverter& conversion) {
-            return Trim(conversion.tagBefore) == Trim(tag);
+            return Text::Trim(conversion.tagBefore) == Text::Trim(tag);
         });
         converted.push_back(match == conversions.end() ? tag : match->tagAfter);
     }

@@ -42,9 +42,6 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
     return result;
 }
 
-// Log text for a key: quoted and escaped, so any key stays on one line.
-std::string Quoted(std::string_view text) { return json(text).dump(-1, ' ', false, json::error_handler_t::replace); }
-
 // The file is JSON, which cannot hold other bytes.
 bool IsUtf8(std::string_view text) {
     try {
@@ -198,6 +195,10 @@ fs::path AsideName(const fs::path& file) {
 }
 
 }  // namespace
+
+std::string Quoted(std::string_view text) {
+    return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 PrefStore::PrefStore(fs::path file) : file_(std::move(file)) {}
 

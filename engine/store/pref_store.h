@@ -10,6 +10,10 @@
 
 namespace engine {
 
+// `text` as a JSON string, quoted and escaped (bytes that are not UTF-8 replaced), so any text
+// stays on one line in a log line or a message.
+std::string Quoted(std::string_view text);
+
 // The file behind the player preferences: typed values by key, kept in memory and written
 // whole to a JSON file so that a crash at any moment leaves either the old or the new store.
 class PrefStore {

@@ -10,6 +10,7 @@
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_terrain.h"
+#include "combat/core/qor_text.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/object_api.h"
 #include "engine/core/transform.h"
@@ -22,13 +23,6 @@ namespace {
 
 // A dice window that only rolls when its chance is on.
 bool Chance(bool UseChance, float Min, float Max) { return !UseChance || QOR_Utilities::DiceRoll(Min, Max); }
-
-std::string Trimmed(const std::string& Text) {
-    const auto first = Text.find_first_not_of(" \t\n\r\f\v");
-    if (first == std::string::npos) return {};
-    const auto last = Text.find_last_not_of(" \t\n\r\f\v");
-    return Text.substr(first, last - first + 1);
-}
 
 void ReplaceAll(std::string& Text, const std::string& From, const std::string& To) {
     for (auto at = Text.find(From); at != std::string::npos; at = Text.find(From, at + To.size()))
@@ -46,7 +40,7 @@ bool IsZero(const engine::Vector3& V) { return glm::dot(V, V) < 1e-10f; }
 
 }  // namespace
 
-std::string Effect::KindName() const { return Trimmed(effectName); }
+std::string Effect::KindName() const { return std::string(Text::Trim(effectName)); }
 
 engine::GameObject* Effect::CreateEffectObjects(bool CreateOne) {
     engine::GameObject* graphicTemplate = playEffect ? effectGraphic.GameObject() : nullptr;

@@ -10,6 +10,7 @@
 #include "combat/core/effects/qor_effect.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_mb_surrogate.h"
+#include "combat/core/qor_text.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/transform.h"
 #include "engine/debug.h"
@@ -23,12 +24,6 @@ namespace QORToolkit {
 namespace {
 
 using Call = EffectKindCall;
-
-std::string_view TrimmedView(std::string_view Text) {
-    const auto first = Text.find_first_not_of(" \t\n\r\f\v");
-    if (first == std::string_view::npos) return {};
-    return Text.substr(first, Text.find_last_not_of(" \t\n\r\f\v") - first + 1);
-}
 
 // An argument that does not parse leaves the kind with its default and the pass going on.
 template <class T>
@@ -293,27 +288,15 @@ int QOR_EffectKinds::ReversalCount() {
 }
 
 std::optional<int> QOR_EffectKinds::ParseInt(std::string_view Text) {
-    const std::string_view text = TrimmedView(Text);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return QORToolkit::Text::ParseNumber<int>(QORToolkit::Text::Trim(Text));
 }
 
 std::optional<float> QOR_EffectKinds::ParseFloat(std::string_view Text) {
-    const std::string_view text = TrimmedView(Text);
-    float value = 0.0f;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return QORToolkit::Text::ParseNumber<float>(QORToolkit::Text::Trim(Text));
 }
 
 std::optional<bool> QOR_EffectKinds::ParseBool(std::string_view Text) {
-    std::string lower(TrimmedView(Text));
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (lower == "true") return true;
-    if (lower == "false") return false;
-    return std::nullopt;
+    return QORToolkit::Text::ParseBool(QORToolkit::Text::Trim(Text));
 }
 
 }  // namespace QORToolkit

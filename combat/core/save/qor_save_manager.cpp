@@ -30,11 +30,13 @@
 #include "engine/scene/json_nesting.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/durable_file.h"
+#include "engine/store/pref_store.h"
 
 namespace QORToolkit {
 
 namespace fs = std::filesystem;
 using engine::json;
+using engine::Quoted;
 
 namespace {
 
@@ -137,9 +139,6 @@ std::optional<std::string> ReadWholeFile(const fs::path& file) {
     if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) return std::nullopt;
     return text;
 }
-
-// Player text in a log line: quoted and escaped, so it stays on one line.
-std::string Quoted(const std::string& text) { return json(text).dump(-1, ' ', false, json::error_handler_t::replace); }
 
 // ---------------------------------------------------------------- the cipher around a text
 

@@ -8,7 +8,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/object.h"
-#include "engine/physics/contact_pairs.h"
+#include "engine/physics/detail/contact_pairs.h"
 #include "engine/physics2d/collider_2d.h"
 #include "engine/physics2d/collision_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
