@@ -77,8 +77,9 @@ int RunGame(const RunOptions& options, std::ostream& out, std::string& error) {
         error = fmt::format("no scenes folder in '{}'", options.assets.string());
         return 2;
     }
-    const std::optional<SaveFolderLock> lock = SaveFolderLock::Take(options.saveDir, error);
-    if (!lock) return 4;
+    SaveFolderLock::Refusal refusal{};
+    const std::optional<SaveFolderLock> lock = SaveFolderLock::Take(options.saveDir, error, &refusal);
+    if (!lock) return refusal == SaveFolderLock::Refusal::InUse ? 4 : 5;
     std::unique_ptr<Engine> engine;
     try {
         engine = std::make_unique<Engine>(Engine::Options{options.assets, options.saveDir, options.seed});

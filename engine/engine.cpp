@@ -157,6 +157,7 @@ void Engine::RunFixedSteps(double scaledDelta) {
         Time::timeAsDouble = fixedTime_;
         RunList(fixedUpdates_, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
         RunModules([step](EngineModule& m) { m.FixedStep(step); });
+        RunModules([step](EngineModule& m) { m.AfterFixedStep(step); });
         routines_.RunFixedWaits();
         Time::inFixedTimeStep = false;
     }
@@ -211,8 +212,8 @@ void Engine::EndOfFrame() {
     ProcessDestroys();
     AdvanceAsyncLoads();
     if (pendingLoad_) {
-        const std::string name = *std::exchange(pendingLoad_, std::nullopt);
-        LoadSceneNow(name);
+        const auto [name, mode] = *std::exchange(pendingLoad_, std::nullopt);
+        LoadSceneNow(name, mode);
     }
     CompleteResourceRequests();
     RunModules([](EngineModule& m) { m.EndFrame(); });

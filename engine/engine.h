@@ -26,6 +26,7 @@ class GameObject;
 class Transform;
 struct AsyncOperation;
 struct ResourceRequest;
+enum class LoadSceneMode;
 
 // The outcome of a load: ok, or why not (the reason is logged as well).
 class LoadResult {
@@ -95,11 +96,19 @@ public:
     Scene& persistentScene() { return persistent_; }
     Scene& templateScene() { return templates_; }
     std::vector<std::string> sceneNames() const;
-    // Builds and switches to a scene now; on bad data the scene stays as it was.
+    // Regular scenes loaded beside the active one, in load order.
+    const std::vector<std::unique_ptr<Scene>>& additiveScenes() const { return additive_; }
+    Scene* FindLoadedScene(const std::string& name);
+    // Builds and switches to a scene now (or adds it beside the loaded ones); on bad data the
+    // scenes stay as they were.
     LoadResult LoadSceneNow(const std::string& name);
+    LoadResult LoadSceneNow(const std::string& name, LoadSceneMode mode);
     LoadResult LoadSceneFromJson(const json& document, const std::string& file);
+    LoadResult LoadSceneFromJson(const json& document, const std::string& file, LoadSceneMode mode);
     void RequestSceneLoad(const std::string& name);
-    std::shared_ptr<AsyncOperation> RequestSceneLoadAsync(const std::string& name);
+    void RequestSceneLoad(const std::string& name, LoadSceneMode mode);
+    std::shared_ptr<AsyncOperation> RequestSceneLoadAsync(const std::string& name, LoadSceneMode mode);
+    std::shared_ptr<AsyncOperation> RequestSceneUnload(const std::string& name);
     Event<Scene&> sceneLoaded;
 
     // Resources: assets and templates loaded from data, kept for the engine's life; null (and
@@ -166,6 +175,7 @@ private:
     void Unlist(Behaviour& behaviour);
     void CompactLists();
     void UnloadScene(Scene& scene);
+    void UnloadLoadedScene(const std::string& name);
     void ActivateScene(Scene& scene);
     void AdvanceAsyncLoads();
     void CompleteResourceRequests();
@@ -196,7 +206,8 @@ private:
     Scene persistent_{"DontDestroyOnLoad", Scene::Kind::Persistent};
     Scene templates_{"Templates", Scene::Kind::Templates};
     std::unique_ptr<Scene> active_;
-    std::optional<std::string> pendingLoad_;
+    std::vector<std::unique_ptr<Scene>> additive_;
+    std::optional<std::pair<std::string, LoadSceneMode>> pendingLoad_;
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
 
     std::map<std::string, std::unique_ptr<Object>> assets_;

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "combat/core/qor_save_json.h"
+#include "combat/core/save/qor_save_json.h"
 
 namespace {
 

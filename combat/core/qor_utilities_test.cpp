@@ -11,8 +11,10 @@
 
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_ientity.h"
+#include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_outline_glow_renderer.h"
 #include "combat/core/qor_state_manager.h"
+#include "combat/core/qor_utilities_state.h"
 #include "engine/core/object_api.h"
 #include "engine/engine.h"
 #include "engine/math/vec.h"

@@ -78,6 +78,33 @@ TEST(NavMeshSurface, SceneryMovedThroughItsParentRebakesAndAnUnchangedWriteDoesN
     EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
 }
 
+// Sizes whose voxel counts would not fit an int are refused at load, naming the field; a floor
+// too wide for its voxels is refused at bake with the tile count, however large.
+TEST(NavMeshSurface, SizesOutOfBoundsAreRefused) {
+    const auto scene = [](const std::string& settings, const std::string& floor) {
+        return R"({"objects": [{"name": "Site", "components": [{"type": "NavMeshSurface", )" + settings +
+               R"(}], "children": [{"name": "Floor", "components": [{"type": "BoxCollider", "size": )" + floor +
+               R"(}]}]}]})";
+    };
+    const std::pair<const char*, const char*> refused[] = {
+        {R"("agentRadius": 1e30)", "field 'agentRadius': must be a finite number from 0.01 to 100"},
+        {R"("agentRadius": 0.000001)", "field 'agentRadius'"},
+        {R"("agentHeight": 1e9)", "field 'agentHeight'"},
+        {R"("agentClimb": 500)", "field 'agentClimb'"},
+        {R"("voxelSize": 0.00001)", "field 'voxelSize': must be a finite number from 0.01 to 10"},
+        {R"("minRegionArea": 1e12)", "field 'minRegionArea'"},
+    };
+    for (const auto& [settings, line] : refused) {
+        testing::World world;
+        EXPECT_FALSE(world.LoadSceneJson(scene(settings, "[10, 1, 10]"))) << settings;
+        EXPECT_TRUE(world.log().Contains(line)) << settings << "\n" << world.log().Dump();
+    }
+    testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(scene(R"("voxelSize": 0.01, "tileSize": 16)", "[1000000, 1, 1000000]")));
+    EXPECT_FALSE(world.Find("Site")->GetComponent<NavMeshSurface>()->hasNavMesh());
+    EXPECT_TRUE(world.log().Contains("6250001 x 6250001 tiles are too many")) << world.log().Dump();
+}
+
 TEST(NavMeshSurface, CollectsOnlyTheStillSolidCollidersItIsAskedFor) {
     const std::string head = R"({"objects": [
         {"name": "Surface", "components": [{"type": "NavMeshSurface", "voxelSize": 0.25, "collectObjects": ")";

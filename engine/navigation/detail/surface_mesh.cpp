@@ -104,14 +104,19 @@ bool SurfaceMesh::MakeMesh(const Bounds& area) {
     const float tile = settings_.tileWorldSize();
     origin_ = area.min();
     heightRange_ = Vector2(area.min().y - 1.0f, area.max().y + 1.0f);
-    tilesX_ = std::max(1, static_cast<int>(std::ceil(area.size.x / tile)));
-    tilesY_ = std::max(1, static_cast<int>(std::ceil(area.size.z / tile)));
-    const int tileBits = BitsFor(tilesX_ * tilesY_);
-    if (tileBits > kMaxTileBits) {
-        Debug::LogError(fmt::format("NavMeshSurface on '{}': {} x {} tiles are too many; raise tileSize or voxelSize",
-                                    owner_->gameObject()->name, tilesX_, tilesY_));
+    // Counted in 64 bits: a fine voxel size over a wide floor gives more tiles than an int holds.
+    const auto tilesAlong = [tile](float length) { return std::max(1.0, std::ceil(double(length) / tile)); };
+    const double tilesX = tilesAlong(area.size.x);
+    const double tilesY = tilesAlong(area.size.z);
+    if (tilesX * tilesY > double(1 << kMaxTileBits)) {
+        Debug::LogError(fmt::format("NavMeshSurface on '{}': {:.0f} x {:.0f} tiles are too many; raise tileSize or "
+                                    "voxelSize",
+                                    owner_->gameObject()->name, tilesX, tilesY));
         return false;
     }
+    tilesX_ = static_cast<int>(tilesX);
+    tilesY_ = static_cast<int>(tilesY);
+    const int tileBits = BitsFor(tilesX_ * tilesY_);
     dtNavMeshParams params{};
     params.orig[0] = origin_.x;
     params.orig[1] = origin_.y;
