@@ -12,6 +12,7 @@
 
 #include "combat/abilities/qor_ability.h"
 #include "combat/controller/qor_controller.h"
+#include "combat/core/qor_ientity.h"
 #include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/game_object.h"

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "combat/core/save/qor_save_json.h"
 #include "combat/core/save/qor_save_manager.h"
 #include "combat/core/qor_state_manager.h"
 #include "engine/debug.h"
@@ -67,5 +68,33 @@ void BM_LoadThousandPersistentObjectsEncrypted(benchmark::State& state) {
     for (auto _ : state) crowd.manager().LoadGameLocally(false);
 }
 BENCHMARK(BM_LoadThousandPersistentObjectsEncrypted)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A save-shaped text: 1,000 records, each holding its component as JSON text of 60 fields.
+std::string SaveShapedText() {
+    nlohmann::json component;
+    for (int f = 0; f < 60; ++f) component["field" + std::to_string(f)] = f % 3 == 0 ? nlohmann::json(f * 0.25) : nlohmann::json("value " + std::to_string(f));
+    nlohmann::json records = nlohmann::json::array();
+    for (int i = 0; i < kFighters; ++i)
+        records.push_back({{"name", "Fighter" + std::to_string(i)},
+                           {"position", {i % 40, 0, i / 40}},
+                           {"components", {{{"type", "QOR_StateManager"}, {"json", component.dump()}}}}});
+    return records.dump();
+}
+
+// Arg 0: the save reader; arg 1: the JSON library alone, its twin.
+void BM_ParseSaveShapedText(benchmark::State& state) {
+    const std::string text = SaveShapedText();
+    const bool library = state.range(0) == 1;
+    for (auto _ : state) {
+        nlohmann::json parsed = library ? nlohmann::json::parse(text) : QORToolkit::ParseSaveJson(text);
+        benchmark::DoNotOptimize(parsed);
+    }
+    state.counters["text_kB"] = static_cast<double>(text.size()) / 1024.0;
+}
+BENCHMARK(BM_ParseSaveShapedText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -23,20 +24,30 @@ const char* ParameterTypeName(ParameterType type) {
     return EnumNames<ParameterType>::names[static_cast<std::size_t>(type)];
 }
 
-std::string HashLabel(int hash) { return fmt::format("with hash {}", hash); }
+// CRC-32 a byte at a time; names are hashed on every parameter and state look-up.
+constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t byte = 0; byte < 256; ++byte) {
+        std::uint32_t crc = byte;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        table[byte] = crc;
+    }
+    return table;
+}();
 
-std::string NameLabel(const std::string& name) { return fmt::format("'{}'", name); }
+std::uint32_t Crc(std::uint32_t crc, std::string_view text) {
+    for (const char c : text) crc = (crc >> 8) ^ kCrcTable[(crc ^ static_cast<std::uint8_t>(c)) & 0xFFu];
+    return crc;
+}
+
+// The hash of "layer.state", without building the text.
+int FullPathHash(std::string_view layer, std::string_view state) {
+    return static_cast<int>(~Crc(Crc(Crc(0xFFFFFFFFu, layer), "."), state));
+}
 
 }  // namespace
 
-int Animator::StringToHash(std::string_view name) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char c : name) {
-        crc ^= static_cast<std::uint8_t>(c);
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return static_cast<int>(~crc);
-}
+int Animator::StringToHash(std::string_view name) { return static_cast<int>(~Crc(0xFFFFFFFFu, name)); }
 
 // ---------------------------------------------------------------- binding
 
@@ -87,37 +98,41 @@ const std::vector<AnimatorControllerParameter>& Animator::parameters() const {
     return controller_ ? controller_->parameters : none;
 }
 
-AnimatorParameters::Value* Animator::Access(int hash, ParameterType type, std::string_view label, const char* call,
+std::string Animator::Named::Label() const {
+    return name ? fmt::format("'{}'", *name) : fmt::format("with hash {}", hash);
+}
+
+AnimatorParameters::Value* Animator::Access(int hash, ParameterType type, const Named& label, const char* call,
                                             bool triggerReads) const {
     AnimatorParameters::Value* value = parameters_.Find(hash);
     if (!value) {
         Debug::LogWarning(
-            fmt::format("Animator.{} on '{}': parameter {} does not exist", call, gameObject()->name, label));
+            fmt::format("Animator.{} on '{}': parameter {} does not exist", call, gameObject()->name, label.Label()));
         return nullptr;
     }
     const bool asBool = triggerReads && type == ParameterType::Bool && value->type == ParameterType::Trigger;
     if (value->type != type && !asBool) {
         Debug::LogWarning(fmt::format("Animator.{} on '{}': parameter {} is a {}, not a {}", call, gameObject()->name,
-                                      label, ParameterTypeName(value->type), ParameterTypeName(type)));
+                                      label.Label(), ParameterTypeName(value->type), ParameterTypeName(type)));
         return nullptr;
     }
     return value;
 }
 
 void Animator::SetFloat(const std::string& name, float value) {
-    if (auto* v = Access(StringToHash(name), ParameterType::Float, NameLabel(name), "SetFloat")) v->number = value;
+    if (auto* v = Access(StringToHash(name), ParameterType::Float, Named{&name, 0}, "SetFloat")) v->number = value;
 }
 
 void Animator::SetFloat(int id, float value) {
-    if (auto* v = Access(id, ParameterType::Float, HashLabel(id), "SetFloat")) v->number = value;
+    if (auto* v = Access(id, ParameterType::Float, Named{nullptr, id}, "SetFloat")) v->number = value;
 }
 
 void Animator::SetFloat(const std::string& name, float value, float dampTime, float deltaTime) {
-    Damp(Access(StringToHash(name), ParameterType::Float, NameLabel(name), "SetFloat"), value, dampTime, deltaTime);
+    Damp(Access(StringToHash(name), ParameterType::Float, Named{&name, 0}, "SetFloat"), value, dampTime, deltaTime);
 }
 
 void Animator::SetFloat(int id, float value, float dampTime, float deltaTime) {
-    Damp(Access(id, ParameterType::Float, HashLabel(id), "SetFloat"), value, dampTime, deltaTime);
+    Damp(Access(id, ParameterType::Float, Named{nullptr, id}, "SetFloat"), value, dampTime, deltaTime);
 }
 
 void Animator::Damp(AnimatorParameters::Value* parameter, float target, float dampTime, float deltaTime) {
@@ -132,65 +147,65 @@ void Animator::Damp(AnimatorParameters::Value* parameter, float target, float da
 }
 
 float Animator::GetFloat(const std::string& name) const {
-    const auto* v = Access(StringToHash(name), ParameterType::Float, NameLabel(name), "GetFloat");
+    const auto* v = Access(StringToHash(name), ParameterType::Float, Named{&name, 0}, "GetFloat");
     return v ? v->number : 0.0f;
 }
 
 float Animator::GetFloat(int id) const {
-    const auto* v = Access(id, ParameterType::Float, HashLabel(id), "GetFloat");
+    const auto* v = Access(id, ParameterType::Float, Named{nullptr, id}, "GetFloat");
     return v ? v->number : 0.0f;
 }
 
 void Animator::SetInteger(const std::string& name, int value) {
-    if (auto* v = Access(StringToHash(name), ParameterType::Int, NameLabel(name), "SetInteger")) v->integer = value;
+    if (auto* v = Access(StringToHash(name), ParameterType::Int, Named{&name, 0}, "SetInteger")) v->integer = value;
 }
 
 void Animator::SetInteger(int id, int value) {
-    if (auto* v = Access(id, ParameterType::Int, HashLabel(id), "SetInteger")) v->integer = value;
+    if (auto* v = Access(id, ParameterType::Int, Named{nullptr, id}, "SetInteger")) v->integer = value;
 }
 
 int Animator::GetInteger(const std::string& name) const {
-    const auto* v = Access(StringToHash(name), ParameterType::Int, NameLabel(name), "GetInteger");
+    const auto* v = Access(StringToHash(name), ParameterType::Int, Named{&name, 0}, "GetInteger");
     return v ? v->integer : 0;
 }
 
 int Animator::GetInteger(int id) const {
-    const auto* v = Access(id, ParameterType::Int, HashLabel(id), "GetInteger");
+    const auto* v = Access(id, ParameterType::Int, Named{nullptr, id}, "GetInteger");
     return v ? v->integer : 0;
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
-    if (auto* v = Access(StringToHash(name), ParameterType::Bool, NameLabel(name), "SetBool")) v->flag = value;
+    if (auto* v = Access(StringToHash(name), ParameterType::Bool, Named{&name, 0}, "SetBool")) v->flag = value;
 }
 
 void Animator::SetBool(int id, bool value) {
-    if (auto* v = Access(id, ParameterType::Bool, HashLabel(id), "SetBool")) v->flag = value;
+    if (auto* v = Access(id, ParameterType::Bool, Named{nullptr, id}, "SetBool")) v->flag = value;
 }
 
 bool Animator::GetBool(const std::string& name) const {
-    const auto* v = Access(StringToHash(name), ParameterType::Bool, NameLabel(name), "GetBool", true);
+    const auto* v = Access(StringToHash(name), ParameterType::Bool, Named{&name, 0}, "GetBool", true);
     return v && v->flag;
 }
 
 bool Animator::GetBool(int id) const {
-    const auto* v = Access(id, ParameterType::Bool, HashLabel(id), "GetBool", true);
+    const auto* v = Access(id, ParameterType::Bool, Named{nullptr, id}, "GetBool", true);
     return v && v->flag;
 }
 
 void Animator::SetTrigger(const std::string& name) {
-    if (auto* v = Access(StringToHash(name), ParameterType::Trigger, NameLabel(name), "SetTrigger")) v->flag = true;
+    if (auto* v = Access(StringToHash(name), ParameterType::Trigger, Named{&name, 0}, "SetTrigger")) v->flag = true;
 }
 
 void Animator::SetTrigger(int id) {
-    if (auto* v = Access(id, ParameterType::Trigger, HashLabel(id), "SetTrigger")) v->flag = true;
+    if (auto* v = Access(id, ParameterType::Trigger, Named{nullptr, id}, "SetTrigger")) v->flag = true;
 }
 
 void Animator::ResetTrigger(const std::string& name) {
-    if (auto* v = Access(StringToHash(name), ParameterType::Trigger, NameLabel(name), "ResetTrigger")) v->flag = false;
+    if (auto* v = Access(StringToHash(name), ParameterType::Trigger, Named{&name, 0}, "ResetTrigger")) v->flag = false;
 }
 
 void Animator::ResetTrigger(int id) {
-    if (auto* v = Access(id, ParameterType::Trigger, HashLabel(id), "ResetTrigger")) v->flag = false;
+    if (auto* v = Access(id, ParameterType::Trigger, Named{nullptr, id}, "ResetTrigger")) v->flag = false;
 }
 
 // ---------------------------------------------------------------- states
@@ -201,7 +216,7 @@ bool Animator::FindState(int stateHash, int layer, int& layerIndex, int& stateIn
         const AnimatorControllerLayer& data = layers_[static_cast<std::size_t>(l)].data();
         for (std::size_t s = 0; s < data.states.size(); ++s) {
             const std::string& name = data.states[s].name;
-            if (StringToHash(name) != stateHash && StringToHash(data.name + "." + name) != stateHash) continue;
+            if (StringToHash(name) != stateHash && FullPathHash(data.name, name) != stateHash) continue;
             layerIndex = l;
             stateIndex = static_cast<int>(s);
             return true;
@@ -216,13 +231,13 @@ bool Animator::HasState(int layer, int stateHash) const {
     return layer >= 0 && FindState(stateHash, layer, l, s);
 }
 
-void Animator::Switch(int stateHash, const std::string& label, int layer, const char* call,
+void Animator::Switch(int stateHash, const Named& label, int layer, const char* call,
                       const std::function<void(AnimatorLayer&, int)>& apply) {
     int layerIndex = 0;
     int stateIndex = 0;
     if (!FindState(stateHash, layer, layerIndex, stateIndex)) {
         Debug::LogWarning(
-            fmt::format("Animator.{} on '{}': state {} could not be found", call, gameObject()->name, label));
+            fmt::format("Animator.{} on '{}': state {} could not be found", call, gameObject()->name, label.Label()));
         return;
     }
     // A state behaviour may destroy this animator: its memory stays until the switch returns.
@@ -232,12 +247,12 @@ void Animator::Switch(int stateHash, const std::string& label, int layer, const 
 }
 
 void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
-    Switch(StringToHash(stateName), NameLabel(stateName), layer, "Play",
+    Switch(StringToHash(stateName), Named{&stateName, 0}, layer, "Play",
            [&](AnimatorLayer& l, int state) { l.Play(*this, state, normalizedTime); });
 }
 
 void Animator::Play(int stateHash, int layer, float normalizedTime) {
-    Switch(stateHash, HashLabel(stateHash), layer, "Play",
+    Switch(stateHash, Named{nullptr, stateHash}, layer, "Play",
            [&](AnimatorLayer& l, int state) { l.Play(*this, state, normalizedTime); });
 }
 
@@ -248,7 +263,7 @@ void Animator::CrossFade(const std::string& stateName, float normalizedTransitio
 
 void Animator::CrossFade(int stateHash, float normalizedTransitionDuration, int layer, float normalizedTimeOffset) {
     const double offset = std::isfinite(normalizedTimeOffset) ? normalizedTimeOffset : 0.0;
-    Switch(stateHash, HashLabel(stateHash), layer, "CrossFade", [&](AnimatorLayer& l, int state) {
+    Switch(stateHash, Named{nullptr, stateHash}, layer, "CrossFade", [&](AnimatorLayer& l, int state) {
         const double seconds =
             l.current().state >= 0 ? normalizedTransitionDuration * l.StateLength(l.current().state) : 0.0;
         l.CrossFade(*this, state, seconds, offset);
@@ -261,7 +276,7 @@ void Animator::CrossFadeInFixedTime(const std::string& stateName, float fixedTra
 }
 
 void Animator::CrossFadeInFixedTime(int stateHash, float fixedTransitionDuration, int layer, float fixedTimeOffset) {
-    Switch(stateHash, HashLabel(stateHash), layer, "CrossFadeInFixedTime", [&](AnimatorLayer& l, int state) {
+    Switch(stateHash, Named{nullptr, stateHash}, layer, "CrossFadeInFixedTime", [&](AnimatorLayer& l, int state) {
         l.CrossFade(*this, state, fixedTransitionDuration, fixedTimeOffset / l.StateLength(state));
     });
 }

@@ -162,16 +162,23 @@ private:
         Animator& animator_;
     };
 
+    // How a caller named a parameter or state, put into words only for a warning.
+    struct Named {
+        const std::string* name = nullptr;
+        int hash = 0;
+        std::string Label() const;
+    };
+
     void Bind();
     // The parameter, or null with a warning when it is missing or of another type; a
     // trigger reads as a bool when `triggerReads`.
-    AnimatorParameters::Value* Access(int hash, AnimatorControllerParameterType type, std::string_view label,
+    AnimatorParameters::Value* Access(int hash, AnimatorControllerParameterType type, const Named& label,
                                       const char* call, bool triggerReads = false) const;
     static void Damp(AnimatorParameters::Value* parameter, float target, float dampTime, float deltaTime);
     const AnimatorLayer* LayerAt(int layer, const char* call) const;
     // The layer and state a hash names; false when none does.
     bool FindState(int stateHash, int layer, int& layerIndex, int& stateIndex) const;
-    void Switch(int stateHash, const std::string& label, int layer, const char* call,
+    void Switch(int stateHash, const Named& label, int layer, const char* call,
                 const std::function<void(AnimatorLayer&, int)>& apply);
     void RunIKPass(int layer);
     Goal& GoalAt(AvatarIKGoal goal);

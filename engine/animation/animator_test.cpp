@@ -278,6 +278,7 @@ TEST(Animator, ParametersHaveDefaultsTypesAndWarnings) {
     EXPECT_TRUE(w.world().log().Contains("parameter 'Mode' is a Int, not a Float"));
     EXPECT_EQ(animator->GetInteger("Mode"), 5);
     EXPECT_EQ(Animator::StringToHash("Attack"), Animator::StringToHash(std::string("Attack")));
+    EXPECT_EQ(static_cast<std::uint32_t>(Animator::StringToHash("123456789")), 0xCBF43926u) << "CRC-32";
     EXPECT_NE(Animator::StringToHash("Attack"), Animator::StringToHash("attack"));
 }
 

@@ -13,7 +13,7 @@ enum class Space { World, Self };
 
 // Position, rotation and scale in a parent hierarchy. Local values are stored; world
 // values are derived on each read, so a moved parent moves its children at once. Every
-// write of a local value counts as a move (see TransformChanges).
+// write that changes a local value counts as a move (see TransformChanges).
 class Transform final : public Component {
 public:
     Transform() = default;

@@ -11,7 +11,8 @@ class Transform;
 // Which transforms moved since a listener last looked. A transform counts as moved when its
 // local position, rotation or scale is written, when it changes parent, when an ancestor
 // moves, and when it is destroyed; each listener takes its own list, so scenery that never
-// moves costs a listener nothing. Engine-wide, as object identity is.
+// moves costs a listener nothing. Writing the value a field already has is no move.
+// Engine-wide, as object identity is.
 class TransformChanges {
 public:
     static constexpr int kMaxListeners = 32;

@@ -24,6 +24,7 @@ public:
 
     operator float() const { return field_->value_[I]; }
     TransformAxis& operator=(float value) {
+        if (field_->value_[I] == value) return *this;
         field_->value_[I] = value;
         field_->Changed();
         return *this;
@@ -47,8 +48,8 @@ template <class T> struct IsTransformField<TransformField<T>> : std::true_type {
 template <class U> concept PlainOperand = !IsTransformField<std::remove_cvref_t<U>>::value;
 
 // A local position, rotation or scale of a transform. It reads and assigns like the plain
-// value (whole or by component); every write counts as a change of its transform, which is
-// how physics, navigation and the combat grid visit only what moved. A copy is a plain value
+// value (whole or by component); every write that changes it counts as a move of its
+// transform, which is how navigation and the combat grid visit only what moved. A copy is a plain value
 // that belongs to no transform.
 template <class T>
 class TransformField {
@@ -59,6 +60,7 @@ public:
     TransformField(const TransformField& other) : value_(other.value_) {}
     TransformField& operator=(const TransformField& other) { return *this = other.value_; }
     TransformField& operator=(const T& value) {
+        if (value_ == value) return *this;
         value_ = value;
         Changed();
         return *this;

@@ -122,6 +122,9 @@ TEST_F(Listening, EveryWayOfMovingListsTheTransformAndWhatHangsUnderItOnce) {
     EXPECT_EQ(Taken(listener), (std::vector<const Transform*>{child}));
     EXPECT_EQ(child->localPosition.x, 7.0f);
     EXPECT_TRUE(Taken(listener).empty()) << "nothing moved since the last take";
+    child->localPosition.x = 7.0f;
+    child->localScale = Vector3(child->localScale);
+    EXPECT_TRUE(Taken(listener).empty()) << "writing the value it already has is no move";
 }
 
 TEST_F(Listening, ReadsWritesAndCopiesBehaveAsThePlainValues) {
