@@ -1,4 +1,8 @@
+#include <sstream>
+
 #include <gtest/gtest.h>
+
+#include "app/game_runner.h"
 
 #include "combat/abilities/qor_ability.h"
 #include "combat/controller/qor_controller.h"
@@ -74,6 +78,38 @@ TEST_F(CombatArena, ThePistolEmptiesItsClipOfThreeAndReloadsFromItsReserve) {
     world.StepSeconds(1.6f);
     EXPECT_EQ(pistol->GetAmmoCount(), 3);
     EXPECT_EQ(pistol->ammoCount, 3);
+}
+
+TEST_F(CombatArena, TheHeroCarriesASwordInHandAndAPistolPutAway) {
+    const QORToolkit::WeaponPtr sword = controller->FindWeapon("Sword");
+    ASSERT_NE(sword, nullptr);
+    EXPECT_EQ(controller->CurrentEquippedWeapon(), sword);
+    EXPECT_EQ(sword->GetWeaponGraphics().front()->transform()->parent(), world.Find("Hero/Hand")->transform());
+    EXPECT_FALSE(controller->FindWeapon("Pistol")->GetWeaponGraphics().front()->activeInHierarchy());
+}
+
+TEST(CombatArenaProgram, TheScriptSwitchesWeaponsAndDropsTheSword) {
+    engine::testing::TempDir save;
+    RunOptions options;
+    options.assets = engine::testing::World::BundledAssets();
+    options.saveDir = save.path();
+    options.scene = "CombatArena";
+    options.script = options.assets / "combat_script.json";
+    options.seconds = 10.0f;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    ASSERT_EQ(RunGame(options, out, error), 0) << error;
+    const std::string trace = out.str();
+    std::size_t at = 0;
+    for (const char* step :
+         {"log Hero Equipping Sword", "event weapon Hero Sword", "event cast Hero Punch", "event key Q",
+          "log Hero UnEquipping Sword", "log Hero Equipping Pistol", "event weapon Hero Pistol", "event key Q",
+          "log Hero UnEquipping Pistol", "log Hero Equipping Sword", "event weapon Hero Sword", "event key G",
+          "event weapon Hero none", "event dropped Hero Sword"}) {
+        at = trace.find(step, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step;
+    }
 }
 
 }  // namespace

@@ -6,13 +6,15 @@
 #include "engine/core/ref.h"
 
 namespace QORToolkit {
+class QOR_Controller;
 class QOR_StateManager;
 }
 
 namespace app {
 
 // Puts a combat scene's story in the program's trace: each cast of a character with a combat
-// controller, each change of an entity's health and each death.
+// controller, the weapon it holds and each weapon it drops, each change of an entity's health
+// and each death.
 class CombatTrace : public engine::Behaviour {
 public:
     template <class F> void Fields(F&) {}
@@ -26,7 +28,16 @@ private:
         std::string name;
         float health = 0.0f;
     };
+    struct Armed {
+        engine::Ref<QORToolkit::QOR_Controller> controller;
+        std::string name;
+        std::string weapon;
+        // Weapon names whose drop object lies in the world.
+        std::vector<std::string> dropped;
+    };
+    void TraceWeapons(Armed& Character);
     std::vector<Watched> watched_;
+    std::vector<Armed> armed_;
 };
 
 }  // namespace app

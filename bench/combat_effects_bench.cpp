@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "combat/core/qor_effect.h"
+#include "combat/core/effects/qor_effect.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"

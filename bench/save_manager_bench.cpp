@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "combat/core/qor_save_manager.h"
+#include "combat/core/save/qor_save_manager.h"
 #include "combat/core/qor_state_manager.h"
 #include "engine/debug.h"
 #include "engine/engine.h"

@@ -1,8 +1,9 @@
 # One object library per layer; sources are every .cpp below its folders except tests and the
 # shared test fixture. Object libraries keep the self-registration of components.
 #
-#   game_library(NAME DIRS dir... [DEPENDS lib...] [LIBS target...] [PRIVATE_LIBS target...])
+#   game_library(NAME DIRS dir... [EXCLUDE dir...] [DEPENDS lib...] [LIBS target...] [PRIVATE_LIBS target...])
 #
+# EXCLUDE leaves out folders below DIRS that are a library of their own (declared later).
 # DEPENDS names the game libraries this one may use (and so include); the include check reads the
 # same table, so the build and the check never disagree. LIBS are third-party targets its headers
 # need; PRIVATE_LIBS only its sources.
@@ -46,12 +47,15 @@ function(game_layer name)
 endfunction()
 
 function(game_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DIRS;DEPENDS;LIBS;PRIVATE_LIBS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DIRS;EXCLUDE;DEPENDS;LIBS;PRIVATE_LIBS")
   game_layer(${name} DIRS ${arg_DIRS} DEPENDS ${arg_DEPENDS})
   set(sources "")
   foreach(dir ${arg_DIRS})
     file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${dir_sources})
+  endforeach()
+  foreach(dir ${arg_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/")
   endforeach()
   list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
   list(FILTER sources EXCLUDE REGEX "/testing/")
@@ -75,7 +79,7 @@ function(game_library name)
   endif()
   set(GAME_LIBRARIES ${GAME_LIBRARIES} ${name} CACHE INTERNAL "")
   foreach(dir ${arg_DIRS})
-    set_property(GLOBAL APPEND PROPERTY GAME_LIBRARY_DIRS "${name}=${dir}")
+    set_property(GLOBAL APPEND PROPERTY GAME_LIBRARY_DIRS "${dir},${name}")
   endforeach()
 endfunction()
 
@@ -95,12 +99,18 @@ function(game_tests)
   target_compile_definitions(engine_testing PRIVATE GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_libraries(engine_testing PUBLIC engine GTest::gtest)
   get_property(pairs GLOBAL PROPERTY GAME_LIBRARY_DIRS)
-  set(test_dirs "")
+  # Nested folders first ("a/b,x" sorts after "a,y"), so a test goes to the library of its deepest folder.
+  list(SORT pairs COMPARE STRING ORDER DESCENDING)
+  set(claimed "")
   foreach(pair ${pairs})
-    string(REPLACE "=" ";" parts ${pair})
-    list(GET parts 0 name)
-    list(GET parts 1 dir)
+    string(REPLACE "," ";" parts ${pair})
+    list(GET parts 0 dir)
+    list(GET parts 1 name)
     file(GLOB_RECURSE dir_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*_test.cpp)
+    if(claimed)
+      list(REMOVE_ITEM dir_tests ${claimed})
+    endif()
+    list(APPEND claimed ${dir_tests})
     list(APPEND tests_${name} ${dir_tests})
     list(APPEND test_names ${name})
   endforeach()

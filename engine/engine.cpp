@@ -79,7 +79,13 @@ Engine::~Engine() {
     objects_.clear();
     assets_.clear();
     modules_.clear();
+    moduleSlots_.clear();
     current_ = nullptr;
+}
+
+std::size_t Engine::NextModuleSlot() {
+    static std::size_t next = 0;
+    return next++;
 }
 
 Engine& Engine::Current() {
@@ -168,6 +174,7 @@ void Engine::RunFixedSteps(double scaledDelta) {
         Time::timeAsDouble = fixedTime_;
         RunList(fixedUpdates_, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
         RunModules([step](EngineModule& m) { m.FixedStep(step); });
+        RunModules([step](EngineModule& m) { m.AfterFixedStep(step); });
         routines_.RunFixedWaits();
         Time::inFixedTimeStep = false;
     }
@@ -180,7 +187,7 @@ void Engine::RunFixedSteps(double scaledDelta) {
 template <class Hook> void Engine::RunModules(Hook hook) {
     for (std::size_t i = 0; i < modules_.size(); ++i) {
         const DispatchScope scope;
-        hook(*modules_[i].second);
+        hook(*modules_[i]);
     }
 }
 
@@ -222,8 +229,8 @@ void Engine::EndOfFrame() {
     ProcessDestroys();
     AdvanceAsyncLoads();
     if (pendingLoad_) {
-        const std::string name = *std::exchange(pendingLoad_, std::nullopt);
-        LoadSceneNow(name);
+        const auto [name, mode] = *std::exchange(pendingLoad_, std::nullopt);
+        LoadSceneNow(name, mode);
     }
     CompleteResourceRequests();
     RunModules([](EngineModule& m) { m.EndFrame(); });

@@ -78,17 +78,23 @@ const std::string& LoadResult::error() const {
     return error_ ? *error_ : none;
 }
 
-LoadResult Engine::LoadSceneNow(const std::string& name) {
+LoadResult Engine::LoadSceneNow(const std::string& name) { return LoadSceneNow(name, LoadSceneMode::Single); }
+
+LoadResult Engine::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     const std::string file = "scenes/" + name + ".json";
     const auto text = ReadDataFile(file);
     if (!text) return RefuseScene(fmt::format("Scene '{}' couldn't be loaded: there is no {}", name, file));
     std::string error;
     const auto document = ParseDocument(*text, file, error);
     if (!document) return RefuseScene(error);
-    return LoadSceneFromJson(*document, file);
+    return LoadSceneFromJson(*document, file, mode);
 }
 
 LoadResult Engine::LoadSceneFromJson(const json& document, const std::string& file) {
+    return LoadSceneFromJson(document, file, LoadSceneMode::Single);
+}
+
+LoadResult Engine::LoadSceneFromJson(const json& document, const std::string& file, LoadSceneMode mode) {
     std::string name = std::filesystem::path(file).stem().string();
     if (document.is_object() && document.contains("name") && document["name"].is_string())
         name = document["name"].get<std::string>();
@@ -101,49 +107,108 @@ LoadResult Engine::LoadSceneFromJson(const json& document, const std::string& fi
     } catch (const json::exception& e) {
         return RefuseScene(fmt::format("{}: {}", file, e.what()));
     }
-    UnloadScene(*active_);
+    if (mode == LoadSceneMode::Single) {
+        UnloadScene(*active_);
+        for (auto& added : std::exchange(additive_, {})) UnloadScene(*added);
+    }
     std::vector<GameObject*> roots;
     for (const auto& object : objects_)
         if (object && object->scene() == scene.get() && !object->transform()->parent()) roots.push_back(object.get());
-    active_ = std::move(scene);
     const auto names = sceneNames();
-    const auto listed = std::find(names.begin(), names.end(), active_->name);
-    active_->buildIndex = listed == names.end() ? -1 : static_cast<int>(listed - names.begin());
-    active_->isLoaded = true;
+    const auto listed = std::find(names.begin(), names.end(), scene->name);
+    scene->buildIndex = listed == names.end() ? -1 : static_cast<int>(listed - names.begin());
+    scene->isLoaded = true;
+    Scene& loaded = *scene;
+    if (mode == LoadSceneMode::Single)
+        active_ = std::move(scene);
+    else
+        additive_.push_back(std::move(scene));
     for (GameObject* root : roots)
         if (ObjectTable::Find(root->id())) root->RefreshActive(true);
-    sceneLoaded.Invoke(*active_);
+    sceneLoaded.Invoke(loaded);
     return LoadResult::Ok();
 }
 
+Scene* Engine::FindLoadedScene(const std::string& name) {
+    if (active_->isLoaded && active_->name == name) return active_.get();
+    for (const auto& scene : additive_)
+        if (scene->name == name) return scene.get();
+    return nullptr;
+}
+
+std::shared_ptr<AsyncOperation> Engine::RequestSceneUnload(const std::string& name) {
+    if (!FindLoadedScene(name)) {
+        Debug::LogError(fmt::format("Scene '{}' can't be unloaded: no loaded scene has that name", name));
+        return nullptr;
+    }
+    if (additive_.empty()) {
+        Debug::LogWarning(fmt::format("Scene '{}' is the only loaded scene and is kept", name));
+        return nullptr;
+    }
+    auto operation = std::make_shared<AsyncOperation>();
+    operation->sceneName = name;
+    operation->unload = true;
+    asyncLoads_.push_back(operation);
+    return operation;
+}
+
+// The first scene loaded beside an unloaded active one becomes active.
+void Engine::UnloadLoadedScene(const std::string& name) {
+    const auto added = std::find_if(additive_.begin(), additive_.end(), [&](const auto& s) { return s->name == name; });
+    if (active_->name != name && added == additive_.end()) return;
+    if (additive_.empty()) {
+        Debug::LogWarning(fmt::format("Scene '{}' is the only loaded scene and is kept", name));
+        return;
+    }
+    std::unique_ptr<Scene> gone;
+    if (added != additive_.end()) {
+        gone = std::move(*added);
+        additive_.erase(added);
+    } else {
+        gone = std::exchange(active_, std::move(additive_.front()));
+        additive_.erase(additive_.begin());
+    }
+    UnloadScene(*gone);
+}
+
 void Engine::UnloadScene(Scene& scene) {
-    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].second->SceneUnloading(scene);
+    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->SceneUnloading(scene);
     for (GameObject* root : scene.GetRootGameObjects())
         if (ObjectTable::Find(root->id())) DestroyObjectNow(root);
     scene.isLoaded = false;
 }
 
-void Engine::RequestSceneLoad(const std::string& name) { pendingLoad_ = name; }
+void Engine::RequestSceneLoad(const std::string& name) { RequestSceneLoad(name, LoadSceneMode::Single); }
 
-std::shared_ptr<AsyncOperation> Engine::RequestSceneLoadAsync(const std::string& name) {
+void Engine::RequestSceneLoad(const std::string& name, LoadSceneMode mode) { pendingLoad_ = {name, mode}; }
+
+std::shared_ptr<AsyncOperation> Engine::RequestSceneLoadAsync(const std::string& name, LoadSceneMode mode) {
     auto operation = std::make_shared<AsyncOperation>();
     operation->sceneName = name;
+    operation->mode = mode;
     asyncLoads_.push_back(operation);
     return operation;
 }
 
 // Async loads take two frames to reach 0.9, then switch at the end of the first frame
-// in which activation is allowed.
+// in which activation is allowed. Unloads finish at the end of the frame that asked.
 void Engine::AdvanceAsyncLoads() {
     std::vector<std::shared_ptr<AsyncOperation>> loads;
     loads.swap(asyncLoads_);
     for (auto& operation : loads) {
+        if (operation->unload) {
+            UnloadLoadedScene(operation->sceneName);
+            operation->progress = 1.0f;
+            operation->isDone = true;
+            operation->completed.Invoke();
+            continue;
+        }
         operation->progress = std::min(0.9f, operation->progress + 0.45f);
         if (operation->progress < 0.9f || !operation->allowSceneActivation) {
             asyncLoads_.push_back(operation);
             continue;
         }
-        LoadSceneNow(operation->sceneName);
+        LoadSceneNow(operation->sceneName, operation->mode);
         operation->progress = 1.0f;
         operation->isDone = true;
         operation->completed.Invoke();
@@ -304,9 +369,21 @@ void SceneManager::LoadScene(int buildIndex) {
     LoadScene(names[static_cast<std::size_t>(buildIndex)]);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
-    return Engine::Current().RequestSceneLoadAsync(name);
+void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+    Engine::Current().RequestSceneLoad(name, mode);
 }
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    return Engine::Current().RequestSceneLoadAsync(name, mode);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
+    return Engine::Current().RequestSceneUnload(name);
+}
+
+Scene* SceneManager::GetSceneByName(const std::string& name) { return Engine::Current().FindLoadedScene(name); }
+
+int SceneManager::sceneCount() { return 1 + static_cast<int>(Engine::Current().additiveScenes().size()); }
 
 Scene& SceneManager::GetActiveScene() { return Engine::Current().activeScene(); }
 

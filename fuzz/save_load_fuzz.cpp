@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "combat/core/qor_save_manager.h"
+#include "combat/core/save/qor_save_manager.h"
 #include "engine/engine.h"
 #include "fuzz/fuzz_folders.h"
 

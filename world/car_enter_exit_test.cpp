@@ -14,11 +14,14 @@
 #include "engine/store/player_prefs.h"
 #include "gameplay/camera_distance_system.h"
 #include "gameplay/gameplay_script_handler.h"
+#include "platform/bike_physics/bike_camera.h"
+#include "platform/bike_physics/bike_controller.h"
 #include "platform/car_physics/car_controller.h"
 #include "platform/hud_navigation/hud_navigation_player_controller.h"
 #include "platform/hud_navigation/hud_navigation_system.h"
 #include "platform/touch_input/touch_input.h"
 #include "platform/traffic/traffic_ai.h"
+#include "world/follow_target_camera.h"
 #include "world/game_hero_test_world.h"
 #include "world/m_traffic_driver.h"
 #include "world/m_ts_simple_car.h"
@@ -325,6 +328,50 @@ TEST_F(VehicleTest, AButtonWithNoVehicleAtHandDoesNothing) {
     EXPECT_FALSE(hub().isRiding);
     EXPECT_FALSE(world.log().Contains("Traffic"));
     EXPECT_FALSE(world.log().Contains("Bike"));
+}
+
+}  // namespace
+}  // namespace world
+
+namespace world {
+namespace {
+
+using RideTest = testing::GameHeroTest;
+
+TEST_F(RideTest, TheBikeRidesUnderGasWithItsCameraBehind) {
+    engine::GameObject* bike = world.Find("Bike");
+    hub().UsedAICar = bike;
+    hub().CarEnteringBikeFunction();
+    auto& camera = *world.Find("BikeCamera")->GetComponent<platform::BikeCamera>();
+    EXPECT_EQ(camera.target.get(), bike->transform());
+    EXPECT_EQ(camera.BikerMan.get(), bike->GetComponent<CarEnterExit>()->Biker_Man.get());
+    ASSERT_TRUE(bike->GetComponent<platform::BikeController>()->enabled);
+    const engine::Vector3 start = bike->transform()->position();
+    platform::TouchInput::PressButton("Gas");
+    world.StepSeconds(2.0f);
+    platform::TouchInput::ReleaseButton("Gas");
+    EXPECT_GT(engine::Vec::Distance(bike->transform()->position(), start), 5.0f);
+    EXPECT_LT(engine::Vec::Distance(world.Find("BikeCamera")->transform()->position(), bike->transform()->position()),
+              6.0f)
+        << "the camera keeps up";
+
+    hub().CarExitingBikeFunction();
+    EXPECT_FALSE(bike->GetComponent<platform::BikeController>()->enabled);
+}
+
+TEST_F(RideTest, TheHelicopterCameraChasesItsTarget) {
+    engine::GameObject* heli = world.Find("HeliSpawn/Helicopter");
+    hub().UsedAICar = heli;
+    hub().CarEnteringHeliFunction();
+    auto& follow = *world.Find("HeliCameraRig")->GetComponent<FollowTargetCamera>();
+    EXPECT_EQ(follow.Target.get(), heli->transform()->Find("CameraTarget"));
+    platform::TouchInput::SetAxis("DownSmooth", 1.0f);
+    world.StepSeconds(4.0f);
+    platform::TouchInput::SetAxis("DownSmooth", 0.0f);
+    EXPECT_GT(heli->transform()->position().y, 3.0f) << "it lifts off";
+    EXPECT_LT(engine::Vec::Distance(world.Find("HeliCameraRig")->transform()->position(), follow.Target->position()),
+              1.0f);
+    EXPECT_TRUE(heli->transform()->Find("RotorBlur")->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 
 #include "combat/abilities/qor_ability_settings.h"
 #include "combat/core/qor_animator_parameter.h"
-#include "combat/core/qor_effect.h"
+#include "combat/core/effects/qor_effect.h"
 #include "combat/core/qor_reference.h"
 #include "combat/core/qor_toolkit_enums.h"
-#include "combat/core/qor_toolkit_records.h"
+#include "combat/core/qor_forward.h"
 #include "engine/core/fields.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
@@ -351,6 +351,12 @@ public:
     void RaiseOriginatorsDefyGravityEvent(EntityPtr Originator, bool Enable);
     // The stage graphics shown and not yet returned.
     const ObjectList& ActiveGraphics() const { return activeGraphics; }
+    // A uniformly random parked member of a pool, or none when every member shows.
+    static engine::GameObject* PickParked(const ObjectList& Pool);
+    // The object a start position refers to, none when it is missing or the position unknown.
+    static engine::GameObject* PositionAnchor(QOR_IEntity& Originator, StartingPosition Position,
+                                              engine::GameObject* Target, engine::GameObject* WorldTarget,
+                                              const QOR_GameObjectReference& OnObject, const std::string& OnTag);
 
 private:
     std::shared_ptr<QOR_Ability> Self() { return shared_from_this(); }
@@ -437,7 +443,6 @@ private:
     void ReturnGraphicNow(engine::GameObject* Graphic);
     GraphicPlacement PlacementOf(const EntityPtr& Originator, AbilityGraphicType GraphicType, int Iteration);
     engine::GameObject* PickGraphic(AbilityGraphicType GraphicType);
-    static engine::GameObject* PickParked(const ObjectList& Pool);
     engine::Ray RayCastAimRay(const EntityPtr& Originator, engine::Vector3 Point, bool Viewport, engine::Vector3 Start);
     std::vector<engine::RaycastHit> GatherRayCastHits(const engine::Ray& Ray);
     bool RayCastPassesOver(QOR_IEntity& Originator, const engine::RaycastHit& Hit) const;

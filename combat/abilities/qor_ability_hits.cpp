@@ -5,7 +5,7 @@
 #include "combat/abilities/qor_ability.h"
 #include "combat/abilities/qor_ability_stage_steps.h"
 #include "combat/abilities/qor_projectile.h"
-#include "combat/core/qor_hover.h"
+#include "combat/core/effects/qor_hover.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_object_to_destination.h"
 #include "combat/core/qor_utilities.h"

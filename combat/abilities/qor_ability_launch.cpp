@@ -11,7 +11,7 @@
 #include "combat/abilities/qor_animations_runner.h"
 #include "combat/abilities/qor_projectile.h"
 #include "combat/abilities/qor_projectile_travel.h"
-#include "combat/core/qor_hover.h"
+#include "combat/core/effects/qor_hover.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_object_to_destination.h"

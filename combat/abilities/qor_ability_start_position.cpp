@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "combat/abilities/qor_ability.h"
-#include "combat/core/qor_hover.h"
+#include "combat/core/effects/qor_hover.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_utilities.h"
@@ -62,15 +62,21 @@ engine::Vector3 WithOffsets(const engine::Vector3& Point, const engine::Transfor
 
 engine::GameObject* QOR_Ability::StartAnchor(QOR_IEntity& Originator, StartingPosition Position,
                                              const QOR_GameObjectReference& OnObject, const std::string& OnTag) {
+    return PositionAnchor(Originator, Position, target.get(), worldTarget.get(), OnObject, OnTag);
+}
+
+engine::GameObject* QOR_Ability::PositionAnchor(QOR_IEntity& Originator, StartingPosition Position,
+                                                engine::GameObject* Target, engine::GameObject* WorldTarget,
+                                                const QOR_GameObjectReference& OnObject, const std::string& OnTag) {
     switch (Position) {
         case StartingPosition::Self:
             return Originator.gameObject();
         case StartingPosition::Target:
-            return target.get();
+            return Target;
         case StartingPosition::OnObject:
             return OnObject.GameObject();
         case StartingPosition::OnWorld:
-            return worldTarget.get();
+            return WorldTarget;
         case StartingPosition::CameraCenter: {
             engine::Camera* camera = Originator.Camera();
             return camera ? camera->gameObject() : nullptr;

@@ -5,7 +5,7 @@
 #include "combat/abilities/qor_ability.h"
 #include "combat/abilities/qor_ability_test_scene.h"
 #include "combat/controller/qor_controller.h"
-#include "combat/core/qor_hover.h"
+#include "combat/core/effects/qor_hover.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"

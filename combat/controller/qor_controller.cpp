@@ -6,8 +6,9 @@
 #include <type_traits>
 
 #include "combat/abilities/qor_ability.h"
-#include "combat/core/qor_freeze_rotation.h"
+#include "combat/core/effects/qor_freeze_rotation.h"
 #include "combat/core/qor_ientity.h"
+#include "engine/animation/animator.h"
 #include "engine/core/fields_json.h"
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
@@ -97,13 +98,17 @@ void QOR_Controller::BuildCurrentAbilities(const AbilityList& Authored) {
 
 // Entries naming a global element wait for the global-element part, which copies its weapon.
 std::vector<WeaponPtr>& QOR_Controller::CurrentWeapons() {
-    if (!_currentWeapons.empty() || Weapons.empty()) return _currentWeapons;
+    if (currentWeaponsBuilt || !_currentWeapons.empty() || Weapons.empty()) return _currentWeapons;
     for (const WeaponPtr& weapon : Weapons)
         if (weapon && !weapon->globalWeapon) _currentWeapons.push_back(weapon);
+    currentWeaponsBuilt = true;
     return _currentWeapons;
 }
 
-void QOR_Controller::CurrentWeapons(std::vector<WeaponPtr> Value) { _currentWeapons = std::move(Value); }
+void QOR_Controller::CurrentWeapons(std::vector<WeaponPtr> Value) {
+    _currentWeapons = std::move(Value);
+    currentWeaponsBuilt = true;
+}
 
 WeaponPtr QOR_Controller::CurrentEquippedWeapon() {
     if (_currentEquippedWeapon && _currentEquippedWeapon->weaponID == currentEquippedWeaponID)
@@ -177,6 +182,7 @@ void QOR_Controller::CreationSetup() {
     CurrentEquippedWeapon(nullptr);
     _currentAbilities.clear();
     _currentWeapons.clear();
+    currentWeaponsBuilt = false;
     meEntity = QOR_Utilities::GetStaticQOREntity(character);
     CreatePools();
 }
@@ -312,6 +318,8 @@ void QOR_Controller::OnDisable() {
     RemoveTarget(false);
     CancelInvoke();
     StopAllCoroutines();
+    for (const WeaponPtr& weapon : CurrentWeapons())
+        if (weapon) weapon->EndRoutinesOfDisabledWielder(meEntity);
     DisableAbilityActivation();
 }
 

@@ -5,12 +5,13 @@
 
 #include "combat/abilities/qor_animator_clip_runner_override.h"
 #include "combat/controller/qor_controller_settings.h"
+#include "combat/controller/qor_ability_group.h"
 #include "combat/controller/qor_mana_gui.h"
 #include "combat/controller/qor_weapon.h"
 #include "combat/core/qor_animator_parameter.h"
 #include "combat/core/qor_reference.h"
 #include "combat/core/qor_toolkit_enums.h"
-#include "combat/core/qor_toolkit_records.h"
+#include "combat/core/qor_forward.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
@@ -44,44 +45,7 @@ X(void, SelectNewTarget, (TargetType Type, bool SoftTargetOverride)) \
 X(bool, NewTargetSelected, (TargetType Type)) \
 X(void, RemoveTarget, (bool BypassRestrictions)) \
 X(void, RemoveSoftTarget, (bool BypassRestrictions)) \
-X(std::vector<QOR_AnimationsRunner*>, GetCurrentEquippedWeaponAnimationRunners, ()) \
-X(std::vector<engine::Animator*>, GetCurrentEquippedWeaponAnimators, ()) \
-X(bool, IsReloading, ()) \
-X(void, AdjustCurrentEquippedWeaponAmmo, (int Value, bool AdjustAmmoOnly)) \
-X(bool, CurrentEquippedWeaponHasAmmo, ()) \
-X(bool, CurrentEquippedWeaponReloadRequired, ()) \
-X(WeaponPtr, FindWeapon, (const std::string& WeaponName)) \
 X(std::vector<int>, FindIconsLinkedToWeapon, (int WeaponID)) \
-X(DetailMap, GetWeaponDetails, (int WeaponID)) \
-X(std::string, GetWeaponIcon, (int WeaponID)) \
-X(bool, IsWeaponEnabled, (int WeaponID)) \
-X(bool, IsWeaponEnabled, (const std::string& WeaponName)) \
-X(std::string, GetWeaponEquipKey, (int WeaponID)) \
-X(std::string, GetWeaponEquipKey, (const std::string& WeaponName)) \
-X(void, DeleteWeapon, (const std::string& WeaponName)) \
-X(void, DeleteWeapon, (int WeaponID)) \
-X(engine::Routine, EquipWeapon, (int WeaponID, bool QuickToggle)) \
-X(engine::Routine, EquipWeapon, (const std::string& WeaponName, bool QuickToggle)) \
-X(engine::Routine, UnEquipCurrentEquippedWeapon, (bool QuickToggle)) \
-X(engine::Routine, EquipNextWeapon, (bool QuickToggle)) \
-X(engine::Routine, EquipPreviousWeapon, (bool QuickToggle)) \
-X(void, ActivateWeaponParry, ()) \
-X(bool, ActivateCurrentEquippedWeaponParryHandler, (EntityPtr BlockedEntity, AbilityType Type, engine::Vector3 AbilityHitPoint, bool IgnoreWeaponParry)) \
-X(engine::Routine, ActivateAutoWeaponBlock, (float Duration, float Cooldown)) \
-X(void, StopWeaponBlocking, ()) \
-X(bool, ActivateCurrentEquippedWeaponBlockHandler, (EntityPtr BlockedEntity, AbilityType Type, engine::Vector3 AbilityHitPoint, bool InterruptWeaponBlock, bool ReduceWeaponBlockDurability)) \
-X(void, ActivateCurrentEquippedWeaponMeleeAttackBlockedReaction, ()) \
-X(engine::Routine, DropCurrentWeapon, (bool SkipNextWeaponEquip)) \
-X(void, AdjustWeaponAmmo, (int WeaponID, int Value)) \
-X(void, SetWeaponAmmo, (int WeaponID, int Value)) \
-X(bool, EnableWeapon, (int WeaponID, bool EquipWeapon, bool RunSetup)) \
-X(bool, EnableWeapon, (const std::string& WeaponName, bool EquipWeapon, bool RunSetup)) \
-X(bool, DisableWeapon, (int WeaponID)) \
-X(bool, DisableWeapon, (const std::string& WeaponName)) \
-X(void, ToggleWeaponEnableState, (const std::string& WeaponName)) \
-X(void, ToggleWeaponEnableState, (int WeaponID)) \
-X(void, ActivateWeaponTrailOnCurrentEquippedWeapon, (float Duration, float Delay, int GraphicIteration, AbilityPtr ActivatedAbility)) \
-X(void, InterruptWeaponTrailOnCurrentEquippedWeapon, ()) \
 X(std::string, GetScrollAbilityActivationKey, ()) \
 X(bool, CancelTriggered, ()) \
 X(bool, CurrentScrollAbilityButtonPressed, (bool OnPress)) \
@@ -92,10 +56,6 @@ X(void, EquipNextScrollAbility, (bool ActivateAesthetic)) \
 X(void, EquipPreviousScrollAbility, (bool ActivateAesthetic)) \
 X(void, DisableCurrentScrollAbility, (bool MinNumberOfEnabledConstraint, int MinNumberOfEnabledToDisable)) \
 X(void, SwapCurrentScrollAbility, (int NewScrollAbilityID, bool MinNumberOfEnabledConstraint, int MinNumberOfEnabledToDisable)) \
-X(float, GetAbilityRemainingCooldown, (const std::string& AbilityName, bool ReturnPercentage)) \
-X(float, GetAbilityRemainingCooldown, (int AbilityID, bool ReturnPercentage)) \
-X(void, ApplyAbilitiesEffects, (int AbilityID, engine::GameObject* EffectTarget, bool AddedBySplash)) \
-X(void, ApplyAbilitiesEffects, (const std::string& AbilityName, engine::GameObject* EffectTarget, bool AddedBySplash)) \
 X(AbilityGroupPtr, FindAbilityGroup, (int AbilityGroupID)) \
 X(AbilityGroupPtr, FindAbilityGroup, (const std::string& AbilityGroupName)) \
 X(void, ShowAbilityGroupsGUI, (bool Enabled)) \
@@ -119,12 +79,9 @@ X(void, ClearAINavigationDestination, ()) \
 X(void, GenerateListOfAbilityInputComboKeys, ()) \
 X(void, SetupUIIcons, ()) \
 X(engine::Routine, SetupAbilityGroups, (bool InitialSetup)) \
-X(engine::Routine, SetupWeapons, (int EquipWeaponID, bool QuickToggle)) \
 X(engine::Routine, SetupScrollAbilities, ()) \
 X(void, KeyInputRecorder, ()) \
 X(void, CheckForIdleToggle, ()) \
-X(void, WeaponWatcher, ()) \
-X(void, WeaponBlockAndParryWatcher, ()) \
 X(void, AbilityGroupWatcher, ()) \
 X(void, AINavigationRotateAroundDestination, ()) \
 X(void, AINavigationMoveAwayFromDestination, (bool Override)) \
@@ -135,7 +92,6 @@ X(void, SoftTargetHandler, ()) \
 X(void, TabTargetsHandler, ()) \
 X(void, CheckForCancelInput, ()) \
 X(void, CheckScrollAbilityKeyPress, ()) \
-X(void, CheckAmmoReload, ()) \
 X(void, AutoTargetHandler, ()) \
 X(void, AutoCastHandler, ()) \
 X(void, AINavigationWanderHandler, ()) \
@@ -152,14 +108,38 @@ X(void, AINavigationTurnToDestination, ())
 class QOR_Controller : public engine::Behaviour {
 public:
     using Weapon = QORToolkit::Weapon;
-    struct AbilityGroup;
+    using AbilityGroup = QORToolkit::AbilityGroup;
     struct AIRule;
     using ManaGUI = QORToolkit::ManaGUI;
     using AnimatorClipRunnerOverride = QORToolkit::AnimatorClipRunnerOverride;
-    using WeaponPtr = std::shared_ptr<Weapon>;
-    using AbilityGroupPtr = std::shared_ptr<AbilityGroup>;
+    using WeaponPtr = QORToolkit::WeaponPtr;
+    using AbilityGroupPtr = QORToolkit::AbilityGroupPtr;
     using AIRulePtr = std::shared_ptr<AIRule>;
     using EntityHandle = std::weak_ptr<QOR_IEntity>;
+    using WeaponState = QORToolkit::WeaponState;
+
+    // The controller's named actions and how an input reads for them.
+    enum class ControllerButtonPressState {
+        TargetClick = 0,
+        Cancel = 1,
+        IdleToggle = 2,
+        NextTarget = 3,
+        PreviousTarget = 4,
+        ConfirmSoftTarget = 5,
+        AutoTarget = 6,
+        ActivateCurrentScrollAbility = 7,
+        NextScrollAbility = 8,
+        PreviousScrollAbility = 9,
+        ShowCrossHair = 10,
+        ScrollAbilityReload = 11,
+        NextWeapon = 12,
+        PreviousWeapon = 13,
+        DropCurrentWeapon = 14,
+        WeaponReload = 15,
+        WeaponBlock = 16,
+        WeaponParry = 17
+    };
+    enum class ControllerButtonPressType { Press = 0, Hold = 1 };
 
     enum class AutoTargetType { Auto = 0, Hold = 1, Press = 2 };
     enum class AIRuleTarget { Original = 0, Self = 1, Nearest = 2, TargetOfNearest = 3 };
@@ -270,7 +250,8 @@ public:
     virtual void ToggleAbilityGroup(const std::string& GroupName, bool Enabled);
 
     // ---------------------------------------------------------------- record and lifecycle
-    // Built from the authored lists on the first read that finds them empty. Writing
+    // Built from the authored lists on the first read that finds them empty (weapons once).
+    // Writing
     // abilities appends the expansion of the given list; writing weapons replaces the list.
     AbilityList& CurrentAbilities();
     void CurrentAbilities(const AbilityList& Value);
@@ -373,6 +354,11 @@ public:
     void ToggleAbilityEnableState(const std::string& AbilityName);
     void DeleteAbility(int AbilityID);
     void DeleteAbility(const std::string& AbilityName);
+    float GetAbilityRemainingCooldown(int AbilityID, bool ReturnPercentage);
+    float GetAbilityRemainingCooldown(const std::string& AbilityName, bool ReturnPercentage);
+    // Applied as by a hit: no projectile, at the world origin, nothing prepared.
+    void ApplyAbilitiesEffects(int AbilityID, engine::GameObject* EffectTarget, bool AddedBySplash);
+    void ApplyAbilitiesEffects(const std::string& AbilityName, engine::GameObject* EffectTarget, bool AddedBySplash);
 
     // Global ability adjustments: percentages where 100 is unchanged and a stored 0 reads as
     // 100; an adjustment below 0 is stored as 0.1.
@@ -384,6 +370,82 @@ public:
     float GetAbilityGlobalPrepareTimeAdjustment() const;
     float GetAbilityGlobalInitiationSpeedAdjustment() const;
     float GetAbilityGlobalCooldownAdjustment() const;
+
+    // ---------------------------------------------------------------- input
+    // The action's input went down this frame (Press) or is held (Hold); the scroll wheel
+    // also cycles weapons when `cycleWeaponsUsingMouseScroll` is set.
+    bool ButtonPressed(ControllerButtonPressState State, ControllerButtonPressType PressType);
+
+    // ---------------------------------------------------------------- weapons
+    // Look-ups by ID or name; a weapon that is not found gives none, false or empty text.
+    WeaponPtr FindWeapon(const std::string& WeaponName);
+    DetailMap GetWeaponDetails(int WeaponID);
+    DetailMap GetWeaponDetails(const std::string& WeaponName);
+    int NoOfEnabledWeapons();
+    std::string GetWeaponIcon(int WeaponID);
+    bool IsWeaponEnabled(int WeaponID);
+    bool IsWeaponEnabled(const std::string& WeaponName);
+    std::string GetWeaponEquipKey(int WeaponID);
+    std::string GetWeaponEquipKey(const std::string& WeaponName);
+    std::vector<QOR_AnimationsRunner*> GetCurrentEquippedWeaponAnimationRunners();
+    std::vector<engine::Animator*> GetCurrentEquippedWeaponAnimators();
+    void ActivateWeaponTrailOnCurrentEquippedWeapon(float Duration, float Delay, int GraphicIteration,
+                                                    AbilityPtr ActivatedAbility);
+    void InterruptWeaponTrailOnCurrentEquippedWeapon();
+    // Frame steps 4, 5 and 18.
+    void WeaponWatcher();
+    void WeaponBlockAndParryWatcher();
+    void CheckAmmoReload();
+
+    // One toggle at a time: a request while one runs is refused, not queued. A switch holds
+    // the gate from the old weapon's unequip to the new one's equip, so the record always names
+    // the weapon in hand and a refused request changes neither the record nor the models.
+    engine::Routine ToggleWeapon(WeaponPtr Weapon, WeaponState ToggleType, bool QuickToggle);
+    engine::Routine EquipWeapon(int WeaponID, bool QuickToggle);
+    engine::Routine EquipWeapon(const std::string& WeaponName, bool QuickToggle);
+    engine::Routine EquipWeapon(WeaponPtr Weapon);
+    engine::Routine UnEquipCurrentEquippedWeapon(bool QuickToggle);
+    // Only enabled weapons that take part in cycling; the equipped one may be found again.
+    engine::Routine EquipNextWeapon(bool QuickToggle);
+    engine::Routine EquipPreviousWeapon(bool QuickToggle);
+    engine::Routine SetupWeapons(int EquipWeaponID, bool QuickToggle);
+    engine::Routine DropCurrentWeapon(bool SkipNextWeaponEquip);
+    bool EnableWeapon(int WeaponID, bool EquipWeapon, bool RunSetup);
+    bool EnableWeapon(const std::string& WeaponName, bool EquipWeapon, bool RunSetup);
+    bool DisableWeapon(int WeaponID);
+    bool DisableWeapon(const std::string& WeaponName);
+    void ToggleWeaponEnableState(int WeaponID);
+    void ToggleWeaponEnableState(const std::string& WeaponName);
+    // The weapon leaves the run-time list with its models and effect objects; a drop object
+    // lying in the world stays.
+    void DeleteWeapon(int WeaponID);
+    void DeleteWeapon(const std::string& WeaponName);
+
+    // Blocking and parrying with the equipped weapon; each request checks its own refusals.
+    void StartWeaponBlocking();
+    void StopWeaponBlocking();
+    void ActivateWeaponParry();
+    engine::Routine RefreshWeaponBlocking(float Delay);
+    // Blocks without input for the duration (for good when it is 0 or less), then locks
+    // blocking for the cooldown.
+    engine::Routine ActivateAutoWeaponBlock(float Duration, float Cooldown);
+    // Whether the hit of the attacker was blocked (parried); a broken block answers false.
+    bool ActivateCurrentEquippedWeaponBlockHandler(EntityPtr BlockedEntity, AbilityType Type,
+                                                   engine::Vector3 AbilityHitPoint, bool InterruptWeaponBlock,
+                                                   bool ReduceWeaponBlockDurability);
+    bool ActivateCurrentEquippedWeaponParryHandler(EntityPtr BlockedEntity, AbilityType Type,
+                                                   engine::Vector3 AbilityHitPoint, bool IgnoreWeaponParry);
+    void ActivateCurrentEquippedWeaponMeleeAttackBlockedReaction();
+
+    // Ammunition of the equipped weapon (false or nothing without one), and by weapon ID.
+    void AdjustCurrentEquippedWeaponAmmo(int Value, bool AdjustAmmoOnly);
+    bool CurrentEquippedWeaponHasAmmo();
+    bool CurrentEquippedWeaponReloadRequired();
+    // The reserve only.
+    void AdjustWeaponAmmo(int WeaponID, int Value);
+    void SetWeaponAmmo(int WeaponID, int Value);
+    // The equipped weapon or the current scroll ability is reloading.
+    bool IsReloading();
 
     // ---------------------------------------------------------------- mana and block durability
     // By integration type; outside frameworks are reached through the facade, which reports
@@ -441,19 +503,29 @@ private:
     void CreateAbilityIndicators();
     void CreateCrossHairOverrideGraphic();
     bool MeleeEntryFinished(const MeleeEntry& Entry) const;
+    bool TakeWeaponGate();
+    engine::Routine RunWeaponToggle(WeaponPtr Weapon, WeaponState ToggleType, bool QuickToggle);
+    engine::Routine SwitchWeapon(WeaponPtr From, WeaponPtr To, bool QuickToggle);
+    engine::Routine EquipTarget(WeaponPtr Target, bool QuickToggle);
+    // The next weapon that cycles, searching forward or backward from the equipped one.
+    WeaponPtr CycleWeapon(int Step);
+    void RemoveWeapon(const WeaponPtr& Weapon);
+    bool WeaponActionRefused();
+    void LogWeaponEvent(const std::string& Text, LoggingType Category);
     void RegenValue(float (QOR_Controller::*Read)(), void (QOR_Controller::*Write)(float), float Maximum,
                     float PerTick);
     // Game time before which activation and blocking stay locked.
     double activationLockedUntil = 0.0;
+    // Set once the run-time weapons came from the authored list, so deleting them all keeps
+    // them deleted.
+    bool currentWeaponsBuilt = false;
     double hitRestrictedUntil = 0.0;
     double weaponParryPreventedUntil = 0.0;
     double weaponBlockingPreventedUntil = 0.0;
 };
 
-using WeaponPtr = QOR_Controller::WeaponPtr;
-using AbilityGroupPtr = QOR_Controller::AbilityGroupPtr;
-
 }  // namespace QORToolkit
 
 ENGINE_ENUM_NAMES(QORToolkit::QOR_Controller::AutoTargetType, "Auto", "Hold", "Press");
+ENGINE_ENUM_NAMES(QORToolkit::QOR_Controller::ControllerButtonPressType, "Press", "Hold");
 ENGINE_ENUM_NAMES(QORToolkit::QOR_Controller::AIRuleTarget, "Original", "Self", "Nearest", "TargetOfNearest");

@@ -2,7 +2,7 @@
 
 #include "combat/abilities/qor_ability.h"
 #include "combat/controller/qor_controller.h"
-#include "combat/core/qor_effect.h"
+#include "combat/core/effects/qor_effect.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/testing/world.h"

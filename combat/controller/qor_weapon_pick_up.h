@@ -4,6 +4,12 @@
 namespace QORToolkit {
 
 // A world object that gives an entity a weapon; the weapon pick-up part fills in the giving.
-class QOR_WeaponPickUp : public engine::Behaviour {};
+// A dropped weapon's pick-up carries the ammunition the weapon had.
+class QOR_WeaponPickUp : public engine::Behaviour {
+public:
+    int ammoAmount = 200;
+
+    template <class F> void Fields(F& f) { f("ammoAmount", ammoAmount); }
+};
 
 }  // namespace QORToolkit

@@ -29,38 +29,48 @@ std::optional<bool> ReadBool(std::string text) {
 
 }  // namespace
 
-void QOR_AnimatorParameter::Start(engine::Animator* Animator, const std::string& Parameter, AnimatorParameterType Type,
+bool QOR_AnimatorParameter::Start(engine::Animator* Animator, const std::string& Parameter, AnimatorParameterType Type,
                                   const std::string& Value) {
-    if (!Animator || Parameter.empty()) return;
+    if (!Animator || Parameter.empty()) return false;
     if (Type == AnimatorParameterType::Trigger) {
         Animator->SetTrigger(Parameter);
-        return;
+        return true;
     }
-    SetValue(*Animator, Parameter, Type, Value);
+    return SetValue(*Animator, Parameter, Type, Value);
 }
 
-void QOR_AnimatorParameter::End(engine::Animator* Animator, const std::string& Parameter, AnimatorParameterType Type,
+bool QOR_AnimatorParameter::End(engine::Animator* Animator, const std::string& Parameter, AnimatorParameterType Type,
                                 const std::string& Value) {
-    if (!Animator || Parameter.empty() || Type == AnimatorParameterType::Trigger) return;
-    SetValue(*Animator, Parameter, Type, Value);
+    if (!Animator || Parameter.empty() || Type == AnimatorParameterType::Trigger) return false;
+    return SetValue(*Animator, Parameter, Type, Value);
 }
 
-void QOR_AnimatorParameter::SetValue(engine::Animator& Animator, const std::string& Parameter,
+bool QOR_AnimatorParameter::SetValue(engine::Animator& Animator, const std::string& Parameter,
                                      AnimatorParameterType Type, const std::string& Value) {
     switch (Type) {
         case AnimatorParameterType::Float:
-            if (auto value = ReadNumber<float>(Value)) Animator.SetFloat(Parameter, *value);
-            break;
+            if (auto value = ReadNumber<float>(Value)) {
+                Animator.SetFloat(Parameter, *value);
+                return true;
+            }
+            return false;
         case AnimatorParameterType::integer:
-            if (auto value = ReadNumber<int>(Value)) Animator.SetInteger(Parameter, *value);
-            break;
+            if (auto value = ReadNumber<int>(Value)) {
+                Animator.SetInteger(Parameter, *value);
+                return true;
+            }
+            return false;
         case AnimatorParameterType::Bool:
             if (Value != "True" && Value != "False") engine::Debug::Log(kBadBoolText);
-            if (auto value = ReadBool(Value)) Animator.SetBool(Parameter, *value);
-            break;
+            if (auto value = ReadBool(Value)) {
+                Animator.SetBool(Parameter, *value);
+                return true;
+            }
+            return false;
         case AnimatorParameterType::Trigger:
             break;
     }
+    return false;
 }
 
 }  // namespace QORToolkit

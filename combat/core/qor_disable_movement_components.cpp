@@ -1,6 +1,6 @@
 #include "combat/core/qor_disable_movement_components.h"
 
-#include "combat/core/qor_gravity.h"
+#include "combat/core/effects/qor_gravity.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_movement_controller.h"
 #include "combat/core/qor_utilities.h"

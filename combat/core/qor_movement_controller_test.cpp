@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/core/qor_disable_movement_components.h"
-#include "combat/core/qor_gravity.h"
+#include "combat/core/effects/qor_gravity.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_ik_controller.h"
 #include "combat/core/qor_state_manager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/core/qor_hover.h"
+#include "combat/core/effects/qor_hover.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/core/qor_hover.h"
+#include "combat/core/effects/qor_hover.h"
 #include "combat/core/qor_turn_to_camera.h"
 #include "engine/math/quat.h"
 #include "engine/math/vec.h"

@@ -10,7 +10,7 @@
 
 #include "combat/abilities/qor_animations_runner.h"
 #include "combat/controller/qor_controller.h"
-#include "combat/core/qor_effect.h"
+#include "combat/core/effects/qor_effect.h"
 #include "combat/core/qor_ientity.h"
 #include "engine/core/fields_json.h"
 #include "engine/core/game_object.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/controller/qor_controller.h"
-#include "combat/core/qor_effect.h"
+#include "combat/core/effects/qor_effect.h"
 #include "combat/core/qor_hit_stop_freezes.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_utilities.h"

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform_changes.h"
 #include "engine/debug.h"
 #include "engine/math/quat.h"
 
@@ -23,6 +24,12 @@ Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
 }
 
 }  // namespace
+
+namespace transform_detail {
+void Changed(Transform& owner) { TransformChanges::Moved(owner); }
+}  // namespace transform_detail
+
+Transform::~Transform() { TransformChanges::Gone(*this); }
 
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
 
@@ -203,11 +210,13 @@ void Transform::DetachChildren() {
 void Transform::Attach(Transform* parent, int index) {
     parent_ = parent;
     if (parent) parent->children_.insert(parent->children_.begin() + index, this);
+    TransformChanges::Moved(*this);
 }
 
 void Transform::Detach() {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = nullptr;
+    TransformChanges::Moved(*this);
 }
 
 }  // namespace engine

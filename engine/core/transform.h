@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/transform_field.h"
 #include "engine/math/types.h"
 
 namespace engine {
@@ -10,12 +12,16 @@ namespace engine {
 enum class Space { World, Self };
 
 // Position, rotation and scale in a parent hierarchy. Local values are stored; world
-// values are derived on each read, so a moved parent moves its children at once.
+// values are derived on each read, so a moved parent moves its children at once. Every
+// write of a local value counts as a move (see TransformChanges).
 class Transform final : public Component {
 public:
-    Vector3 localPosition{0.0f};
-    Quaternion localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    Vector3 localScale{1.0f};
+    Transform() = default;
+    ~Transform() override;
+
+    TransformField<Vector3> localPosition{this, Vector3(0.0f)};
+    TransformField<Quaternion> localRotation{this, Quaternion(1.0f, 0.0f, 0.0f, 0.0f)};
+    TransformField<Vector3> localScale{this, Vector3(1.0f)};
 
     Vector3 position() const;
     void SetPosition(const Vector3& world);
@@ -68,11 +74,13 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class SceneBuilder;
+    friend class TransformChanges;
     void Attach(Transform* parent, int index);
     void Detach();
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint8_t listedFor_ = 0;  // the change listeners this transform is listed for
 };
 
 }  // namespace engine

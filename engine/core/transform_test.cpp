@@ -1,6 +1,11 @@
 #include "engine/core/transform.h"
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include "engine/core/transform_changes.h"
 
 #include "engine/core/object_api.h"
 #include "engine/math/quat.h"
@@ -76,6 +81,75 @@ TEST_F(Hierarchy, LookAtAndRotate) {
     ExpectNear(eye->forward(), {1, 0, 0});
     eye->RotateAround(Vector3(0), Vector3(0, 1, 0), 90);
     ExpectNear(eye->forward(), {0, 0, -1});
+}
+
+// Ids the listener was given, with destroyed transforms as null.
+std::vector<const Transform*> Taken(int listener) {
+    std::vector<const Transform*> found;
+    for (ObjectId id : TransformChanges::Take(listener)) found.push_back(static_cast<Transform*>(ObjectTable::Find(id)));
+    return found;
+}
+
+struct Listening : Hierarchy {
+    Transform* other = world.engine().CreateGameObject("Other")->transform();
+    int listener = TransformChanges::Listen();
+    ~Listening() override { TransformChanges::StopListening(listener); }
+};
+
+TEST_F(Listening, EveryWayOfMovingListsTheTransformAndWhatHangsUnderItOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(Transform&)> move;
+    };
+    const std::vector<Case> cases = {
+        {"whole local position", [](Transform& t) { t.localPosition = {1, 2, 3}; }},
+        {"one component", [](Transform& t) { t.localPosition.y = 4.0f; }},
+        {"compound component", [](Transform& t) { t.localScale.z *= 2.0f; }},
+        {"compound whole", [](Transform& t) { t.localPosition += Vector3(1, 0, 0); }},
+        {"rotation component", [](Transform& t) { t.localRotation.w = 0.5f; }},
+        {"world setter", [](Transform& t) { t.SetPosition({5, 5, 5}); }},
+        {"rotate", [](Transform& t) { t.Rotate({0, 10, 0}); }},
+        {"reparent", [this](Transform& t) { t.SetParent(other); }},
+    };
+    ASSERT_GE(listener, 0);
+    for (const Case& c : cases) {
+        Taken(listener);
+        c.move(*parent);
+        c.move(*parent);
+        EXPECT_EQ(Taken(listener), (std::vector<const Transform*>{parent, child})) << c.what;
+    }
+    child->localPosition.x = 7.0f;
+    EXPECT_EQ(Taken(listener), (std::vector<const Transform*>{child}));
+    EXPECT_EQ(child->localPosition.x, 7.0f);
+    EXPECT_TRUE(Taken(listener).empty()) << "nothing moved since the last take";
+}
+
+TEST_F(Listening, ReadsWritesAndCopiesBehaveAsThePlainValues) {
+    Taken(listener);
+    const Vector3 read = parent->localPosition;
+    auto detached = parent->localScale;
+    detached.x = 5.0f;
+    EXPECT_EQ(read, Vector3(10, 0, 0));
+    EXPECT_EQ(parent->localScale, Vector3(2, 2, 2)) << "a copy belongs to no transform";
+    EXPECT_EQ(parent->localPosition + Vector3(1, 0, 0), Vector3(11, 0, 0));
+    EXPECT_EQ(parent->localScale * 0.5f, Vector3(1, 1, 1));
+    EXPECT_TRUE(Taken(listener).empty()) << "reading is not moving";
+    other->localRotation = parent->localRotation;
+    EXPECT_EQ(other->localRotation, parent->localRotation);
+    EXPECT_EQ(Taken(listener), (std::vector<const Transform*>{other}));
+}
+
+TEST_F(Listening, ADestroyedTransformIsListedAsNullAndANewListenerHearsOnlyNewMoves) {
+    Taken(listener);
+    DestroyImmediate(other->gameObject());
+    EXPECT_EQ(Taken(listener), (std::vector<const Transform*>{nullptr}));
+    parent->localPosition = {0, 0, 0};
+    const int late = TransformChanges::Listen();
+    EXPECT_TRUE(Taken(late).empty());
+    child->localPosition = {0, 0, 0};
+    EXPECT_EQ(Taken(late), (std::vector<const Transform*>{child}));
+    EXPECT_EQ(Taken(listener), (std::vector<const Transform*>{parent, child}));
+    TransformChanges::StopListening(late);
 }
 
 TEST(Lookups, FindByNamePathTagAndType) {

@@ -196,10 +196,16 @@ void SceneBuilder::ApplyHeader(const json& entry, GameObject& object, const std:
     if (!transform->is_object()) Fail(path, "'transform' must be an object");
     FieldReader reader(*transform, nullptr, true, fmt::format("{}: object '{}', transform", file_, path));
     Transform& t = *object.transform();
-    reader("position", t.localPosition);
-    reader("rotation", t.localRotation);
-    reader("scale", t.localScale);
+    Vector3 position = t.localPosition;
+    Quaternion rotation = t.localRotation;
+    Vector3 scale = t.localScale;
+    reader("position", position);
+    reader("rotation", rotation);
+    reader("scale", scale);
     reader.Finish();
+    t.localPosition = position;
+    t.localRotation = rotation;
+    t.localScale = scale;
 }
 
 void SceneBuilder::AddComponents(const json& list, GameObject& object, const std::string& path) {

@@ -66,6 +66,8 @@ Coroutine RoutineScheduler::Start(Routine routine, Behaviour& host) {
     record.running = false;
     record.stopRequested = false;
     record.waiters.clear();
+    record.started = ++startSeq_;
+    record.hostSlot = static_cast<std::uint32_t>(host.routines_.size());
     const RoutineId id{index, ++record.generation};
     handle.promise().scheduler = this;
     handle.promise().self = id;
@@ -113,11 +115,20 @@ void RoutineScheduler::Release(RoutineId id) {
     ++record.generation;
     free_.push_back(id.index);
     --live_;
-    if (auto* host = static_cast<Behaviour*>(ObjectTable::Find(record.host))) {
-        auto& list = host->routines_;
-        std::erase(list, id);
-    }
+    Unlist(record, id);
     handle.destroy();
+}
+
+// The host's last entry takes the released slot.
+void RoutineScheduler::Unlist(const Record& record, RoutineId id) {
+    auto* host = static_cast<Behaviour*>(ObjectTable::Find(record.host));
+    if (!host) return;
+    auto& list = host->routines_;
+    const std::uint32_t slot = record.hostSlot;
+    if (slot >= list.size() || !(list[slot] == id)) return;
+    list[slot] = list.back();
+    records_[list[slot].index].hostSlot = slot;
+    list.pop_back();
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
@@ -131,7 +142,9 @@ void RoutineScheduler::Stop(RoutineId id) {
 }
 
 void RoutineScheduler::StopAll(Behaviour& host) {
-    const std::vector<RoutineId> routines = host.routines_;
+    std::vector<RoutineId> routines = host.routines_;
+    std::sort(routines.begin(), routines.end(),
+              [this](RoutineId a, RoutineId b) { return records_[a.index].started < records_[b.index].started; });
     for (RoutineId id : routines) Stop(id);
 }
 

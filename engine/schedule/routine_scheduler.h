@@ -44,6 +44,8 @@ private:
     struct Record {
         Routine::Handle handle;
         ObjectId host;
+        std::uint64_t started = 0;   // start order, which StopAll keeps
+        std::uint32_t hostSlot = 0;  // index in the host's list, so release is O(1)
         std::uint32_t generation = 0;
         bool running = false;
         bool stopRequested = false;
@@ -72,6 +74,7 @@ private:
     const Record* Find(RoutineId id) const;
     void Resume(RoutineId id);
     void Release(RoutineId id);
+    void Unlist(const Record& record, RoutineId id);
     void DrainTimed(TimedQueue& queue, double now);
 
     std::vector<Record> records_{1};
@@ -83,6 +86,7 @@ private:
     std::vector<RoutineId> endOfFrame_;
     std::vector<Conditional> conditional_;
     std::uint64_t seq_ = 0;
+    std::uint64_t startSeq_ = 0;
     std::uint64_t frame_ = 0;
     double time_ = 0.0;
     double realtime_now_ = 0.0;

@@ -1,5 +1,7 @@
 #include "engine/schedule/routine_scheduler.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/behaviour.h"
@@ -139,6 +141,50 @@ TEST_F(Fixture, AThrowingRoutineIsLoggedAndEnded) {
     world.StepFrames(2);
     EXPECT_EQ(world.log().Count("Exception in routine on 'Host': routine broke"), 1);
     EXPECT_EQ(world.engine().routines().count(), 0u);
+}
+
+// Records its name when the routine's frame is destroyed, so tests see the order of stops.
+struct EndMark {
+    std::vector<int>* ended;
+    int name;
+    ~EndMark() { ended->push_back(name); }
+};
+
+Routine Looping(std::vector<int>* ended, int name, int* ticks) {
+    const EndMark mark{ended, name};
+    for (;;) {
+        co_await NextFrame{};
+        ++*ticks;
+    }
+}
+
+TEST_F(Fixture, StoppingAtTheFrontMiddleAndEndLeavesTheOthersRunningAndStopAllKeepsStartOrder) {
+    std::vector<int> ended;
+    int ticks = 0;
+    std::vector<Coroutine> started;
+    for (int i = 0; i < 6; ++i) started.push_back(host->StartCoroutine(Looping(&ended, i, &ticks)));
+    for (int i : {0, 3, 5}) host->StopCoroutine(started[i]);
+    EXPECT_EQ(ended, (std::vector<int>{0, 3, 5}));
+    world.StepFrames(2);
+    EXPECT_EQ(ticks, 6);
+    host->StopAllCoroutines();
+    EXPECT_EQ(ended, (std::vector<int>{0, 3, 5, 1, 2, 4}));
+    EXPECT_EQ(world.engine().routines().count(), 0u);
+}
+
+TEST_F(Fixture, AHostDestroyedWithTenThousandLiveRoutinesEndsThemAllInStartOrder) {
+    std::vector<int> ended;
+    int ticks = 0;
+    std::vector<Coroutine> started;
+    constexpr int kCount = 10000;
+    for (int i = 0; i < kCount; ++i) started.push_back(host->StartCoroutine(Looping(&ended, i, &ticks)));
+    for (int i = 0; i < kCount; i += 7) host->StopCoroutine(started[i]);
+    ended.clear();
+    Destroy(object);
+    world.StepFrames(1);
+    EXPECT_EQ(world.engine().routines().count(), 0u);
+    ASSERT_EQ(ended.size(), static_cast<std::size_t>(kCount - (kCount + 6) / 7));
+    EXPECT_TRUE(std::is_sorted(ended.begin(), ended.end()));
 }
 
 TEST_F(Fixture, CannotStartOnAnInactiveObject) {

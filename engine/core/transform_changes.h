@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+class Transform;
+
+// Which transforms moved since a listener last looked. A transform counts as moved when its
+// local position, rotation or scale is written, when it changes parent, when an ancestor
+// moves, and when it is destroyed; each listener takes its own list, so scenery that never
+// moves costs a listener nothing. Engine-wide, as object identity is.
+class TransformChanges {
+public:
+    static constexpr int kMaxListeners = 8;
+
+    // A new listener that sees every move from now on; -1 when all are taken.
+    static int Listen();
+    static void StopListening(int listener);
+    // The transforms moved since the last take, each once; a destroyed one reads as null.
+    static std::vector<ObjectId> Take(int listener);
+    // Counts a move of the transform and everything under it.
+    static void Moved(Transform& transform);
+    // A transform going away counts as moved for whoever has not yet been told.
+    static void Gone(Transform& transform);
+
+private:
+    struct State {
+        std::uint8_t open = 0;
+        std::vector<ObjectId> lists[kMaxListeners];
+    };
+    static State& state();
+    static void List(Transform& transform, std::uint8_t listeners);
+};
+
+// A listener slot held for an owner's life.
+class TransformChangeListener {
+public:
+    TransformChangeListener() : listener_(TransformChanges::Listen()) {}
+    ~TransformChangeListener() { TransformChanges::StopListening(listener_); }
+    TransformChangeListener(const TransformChangeListener&) = delete;
+    TransformChangeListener& operator=(const TransformChangeListener&) = delete;
+
+    std::vector<ObjectId> Take() { return TransformChanges::Take(listener_); }
+
+private:
+    int listener_;
+};
+
+}  // namespace engine
