@@ -280,7 +280,6 @@ private:
     void ShowButtons(bool shown);
     void InterruptRope();
     void SeatRelay(const char* first, const char* crash, void (VehicleSeat::*operation)());
-    engine::Routine ReloadAfterDeath();
 
     // One death at a time: a killer death until its reload, a water death until its revive.
     bool playerDeathHandled_ = false;

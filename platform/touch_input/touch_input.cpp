@@ -148,7 +148,9 @@ void TouchInput::SetAxis(const std::string& name, float value) {
         axis.refusedNonFinite = false;
         return;
     }
+    // Refused outright: the axis is at rest at once, not eased there from where it stood.
     axis.raw = 0.0f;
+    axis.smoothed = 0.0f;
     if (std::exchange(axis.refusedNonFinite, true)) return;
     engine::Debug::LogWarning(fmt::format("TouchInput: axis '{}' was set to {}, which is not finite; it reads 0",
                                           name, value));

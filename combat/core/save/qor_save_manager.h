@@ -20,8 +20,11 @@ namespace QORToolkit {
 // Save names come from the player: only letters, digits, "_" and "-", at most
 // kMaxSaveNameLength, are taken, and every file stays inside the "Saves" folder. The key and the
 // initialisation vector default to the project settings ("QOR_SaveManager" in project.json) and
-// are never logged. A file is replaced through a temporary file and a rename. A load checks the
-// whole file (cipher, JSON, save name, scene) before it changes anything.
+// are never logged. A file is replaced through a temporary file and a rename; temporary files a
+// crash left are removed when the manager starts. A load checks the whole file (cipher, JSON and
+// its nesting, save name, scene) before it changes anything, then reads saved texts as data
+// files are read: objects by path, never by run-time id, numbers within their field's range. A
+// record that does not fit is left out whole, with one line, and the others load.
 class QOR_SaveManager : public engine::Behaviour {
 public:
     using Bytes = std::vector<std::uint8_t>;
