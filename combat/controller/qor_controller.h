@@ -53,6 +53,7 @@ X(void, SwapCurrentScrollAbility, (int NewScrollAbilityID, bool MinNumberOfEnabl
 X(AbilityGroupPtr, FindAbilityGroup, (int AbilityGroupID)) \
 X(AbilityGroupPtr, FindAbilityGroup, (const std::string& AbilityGroupName)) \
 X(void, ShowAbilityGroupsGUI, (bool Enabled)) \
+X(void, EnableAbilityGroup, (int AbilityGroupID)) \
 X(void, AdjustAbilityGroupsEnablePoints, (int GroupID, float AdjustmentValue)) \
 X(void, ToggleAbilityGroup, (int GroupID, bool Enabled)) \
 X(void, DeleteAbilityGroup, (const std::string& GroupName)) \
@@ -88,7 +89,6 @@ X(void, AINavigationRotateAroundDestination, ()) \
 X(void, AINavigationMoveAwayFromDestination, (bool Override)) \
 X(void, CheckForCancelInput, ()) \
 X(void, CheckScrollAbilityKeyPress, ()) \
-X(void, AutoCastHandler, ()) \
 X(void, AINavigationWanderHandler, ()) \
 X(void, AINavigationHandler, ()) \
 X(void, AINavigationNewTargetInterval, ()) \
@@ -149,6 +149,7 @@ public:
 
     enum class AutoTargetType { Auto = 0, Hold = 1, Press = 2 };
     enum class AIRuleTarget { Original = 0, Self = 1, Nearest = 2, TargetOfNearest = 3 };
+    enum class AIAction { ActivateAbility = 0, ActivateAbilityGroup = 1, ActivateBlocking = 2, EquipWeapon = 3 };
 
     // One melee ability under way and the objects it has out; it ends when all are inactive.
     struct MeleeEntry {
@@ -247,6 +248,7 @@ public:
         f("Weapons", Weapons);
         f("Abilities", Abilities);
         f("ManaGUIList", ManaGUIList);
+        f("AIRules", AIRules);
     }
 
 #define QOR_DECLARE_PENDING(R, name, params) R name params;
@@ -404,6 +406,11 @@ public:
     bool FacingTargetCheck(engine::GameObject* Target);
     void CheckCrossHairOverrideKeyPress();
 
+    // ---------------------------------------------------------------- AI rules
+    // One rule acts per pause drawn from [minimumAICheckIntermission, maximumAICheckIntermission].
+    void AutoCastHandler();
+    void ToggleAI(bool Enabled) { enableAI = Enabled; }
+
     // ---------------------------------------------------------------- input
     // The action's input went down this frame (Press) or is held (Hold); the scroll wheel
     // also cycles weapons when `cycleWeaponsUsingMouseScroll` is set.
@@ -551,6 +558,10 @@ private:
     void ShowMarking(bool Enabled, engine::GameObject* TargetObject, bool Soft);
     void RefreshTabTargets();
     void CrossHairOverrideAnimations(bool Start);
+    void RefreshPotentialTargets();
+    // The first potential target that meets the rule, as the rule finalises it; none: skip it.
+    engine::GameObject* RuleTarget(AIRule& Rule);
+    bool PerformRule(AIRule& Rule, engine::GameObject* Target);
     void LogWeaponEvent(const std::string& Text, LoggingType Category);
     void RegenValue(float (QOR_Controller::*Read)(), void (QOR_Controller::*Write)(float), float Maximum,
                     float PerTick);
@@ -576,3 +587,8 @@ ENGINE_ENUM_NAMES(QORToolkit::QOR_Controller::ControllerAnimationState, "CrossHa
                   "AINavMoveForward", "AINavFalling");
 ENGINE_ENUM_NAMES(QORToolkit::QOR_Controller::ControllerGraphicType, "CrossHairOverride");
 ENGINE_ENUM_NAMES(QORToolkit::QOR_Controller::AIRuleTarget, "Original", "Self", "Nearest", "TargetOfNearest");
+ENGINE_ENUM_NAMES(QORToolkit::QOR_Controller::AIAction, "ActivateAbility", "ActivateAbilityGroup", "ActivateBlocking",
+                  "EquipWeapon");
+
+// The rule record completes the controller's field list, so it comes with the controller.
+#include "combat/controller/qor_ai_rule.h"
