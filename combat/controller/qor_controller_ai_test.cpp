@@ -20,7 +20,13 @@ constexpr const char* kYard = R"({"name": "Yard", "objects": [
   {"name": "Grunt", "components": [{"type": "QOR_StateManager"},
     {"type": "QOR_Controller", "enableAI": true, "randomizeAIRules": false, "logDiagnosticToConsole": true,
      "Abilities": [{"name": "Shot", "abilityID": 1, "abilityType": "RayCast", "abilityActivationRaiseEvent": true},
-                   {"name": "Kick", "abilityID": 2, "abilityType": "RayCast", "abilityActivationRaiseEvent": true}]}]},
+                   {"name": "Kick", "abilityID": 2, "abilityType": "RayCast", "abilityActivationRaiseEvent": true},
+                   {"name": "Jab1", "abilityID": 3, "abilityType": "RayCast", "abilityCombo": true, "key": "J",
+                    "abilityActivationRaiseEvent": true},
+                   {"name": "Jab2", "abilityID": 4, "abilityType": "RayCast", "abilityCombo": true, "key": "J",
+                    "abilityActivationRaiseEvent": true},
+                   {"name": "Jab3", "abilityID": 5, "abilityType": "RayCast", "abilityCombo": true, "key": "J",
+                    "abilityActivationRaiseEvent": true}]}]},
   {"name": "Hero", "tag": "Player", "transform": {"position": [0, 0, 5]}, "components": [{"type": "QOR_StateManager"}]},
   {"name": "Crate", "transform": {"position": [1, 0, 5]}, "components": [{"type": "BoxCollider"}]},
   {"name": "Scout", "transform": {"position": [0, 0, -5]}, "components": [{"type": "QOR_StateManager"}]},
@@ -191,6 +197,24 @@ TEST_F(AIRules, TargetOfNearestWithNoHolderSkipsAndNoTargetCastsWithoutOne) {
     untargeted->castWithoutConditions = untargeted->activateWithoutTarget = true;
     EXPECT_EQ(Cast(), std::vector<std::string>{"Kick"});
     EXPECT_EQ(controller->GetCurrentTarget(), nullptr);
+}
+
+TEST_F(AIRules, AComboRuleWalksTheChainAndCoolsDownOnlyAfterItsLastStep) {
+    auto rule = AddRule(3);
+    rule->AITags = {"Player"};
+    rule->AIEnableRuleCooldown = true;
+    rule->AIRuleLastActivationTime = 0.01f;
+    const float started = rule->AIRuleLastActivationTime;
+    std::vector<std::string> steps;
+    for (int step = 0; step < 3; ++step) {
+        for (const std::string& name : Cast()) steps.push_back(name);
+        if (step < 2) {
+            EXPECT_EQ(rule->AIRuleLastActivationTime, started) << "no cooldown after step " << step + 1;
+        }
+        world.StepSeconds(0.6f);
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"Jab1", "Jab2", "Jab3"}));
+    EXPECT_GT(rule->AIRuleLastActivationTime, started) << "the chain's end starts the cooldown";
 }
 
 }  // namespace
