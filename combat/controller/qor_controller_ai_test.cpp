@@ -30,7 +30,10 @@ constexpr const char* kYard = R"({"name": "Yard", "objects": [
   {"name": "Hero", "tag": "Player", "transform": {"position": [0, 0, 5]}, "components": [{"type": "QOR_StateManager"}]},
   {"name": "Crate", "transform": {"position": [1, 0, 5]}, "components": [{"type": "BoxCollider"}]},
   {"name": "Scout", "transform": {"position": [0, 0, -5]}, "components": [{"type": "QOR_StateManager"}]},
-  {"name": "Far", "transform": {"position": [0, 0, 40]}, "components": [{"type": "QOR_StateManager"}]}]})";
+  {"name": "Far", "transform": {"position": [0, 0, 40]}, "components": [{"type": "QOR_StateManager"}]},
+  {"name": "Ally1", "tag": "Ally", "transform": {"position": [2, 0, 6]}, "components": [{"type": "QOR_Controller"}]},
+  {"name": "Ally2", "tag": "Ally", "transform": {"position": [-2, 0, 6]}, "components": [{"type": "QOR_Controller"}]},
+  {"name": "Ally3", "tag": "Ally", "transform": {"position": [0, 0, 8]}, "components": [{"type": "QOR_Controller"}]}]})";
 
 class AIRules : public ::testing::Test {
 protected:
@@ -122,6 +125,19 @@ TEST_F(AIRules, TheConditionsAreTestedInOrder) {
         c.setUp(rule);
         EXPECT_EQ(rule.CorrectTargetConditions(Obj(c.target), grunt), c.passes) << c.label;
     }
+}
+
+TEST_F(AIRules, TheAreaLimitCountsTaggedEntitiesActivatingNearTheTarget) {
+    Rule rule;
+    rule.AIAreaActivationLimit = true;
+    rule.AIAreaActivationLimitTags = {"Ally"};
+    const auto activating = std::make_shared<QOR_Ability>();
+    for (const char* ally : {"Ally1", "Ally2"})
+        Obj(ally)->GetComponent<QOR_Controller>()->AddToActivatingAbilities(activating);
+    EXPECT_EQ(rule.NumberOfSurroundingTagsActivating(Obj("Hero")->transform()->position(), 20.0f, grunt), 2);
+    EXPECT_TRUE(rule.CorrectTargetConditions(Obj("Hero"), grunt)) << "2 of at most 2";
+    Obj("Ally3")->GetComponent<QOR_Controller>()->AddToActivatingAbilities(activating);
+    EXPECT_FALSE(rule.CorrectTargetConditions(Obj("Hero"), grunt)) << "3 of at most 2";
 }
 
 TEST_F(AIRules, ManaOfATargetWithoutAControllerOrAZeroMaximumFailsTheRule) {
