@@ -68,16 +68,11 @@ X(engine::Routine, ToggleIdleMode, (bool Enabled, bool Instant)) \
 X(engine::Routine, SwitchIdleMode, (bool Instant)) \
 X(engine::Routine, AddGlobalElementAtRunTime, (GlobalElementPtr GlobalElement, bool EquipWeapon, bool EnableGameTypeModification, QOR_GlobalPortal::GameType GameTypeModification)) \
 X(void, ReloadGlobalElements, ()) \
-X(void, AINavigationAlert, (EntityPtr EntityToBeAwareOf)) \
-X(void, AINavigationSetStoppingDistance, (bool ValidateOnly)) \
-X(bool, AINavigationInProgress, ()) \
 X(void, StartAnimationRunner, (ControllerAnimationState State, QOR_AnimationsRunner* AnimationRunner)) \
 X(void, EndAnimationRunner, (ControllerAnimationState State, QOR_AnimationsRunner* AnimationRunner, float Delay)) \
 X(void, StartAnimation, (ControllerAnimationState State, engine::Animator* Animator)) \
 X(void, EndAnimation, (ControllerAnimationState State, engine::Animator* Animator)) \
 X(engine::GameObject*, ActivateGraphic, (ControllerGraphicType GraphicType)) \
-X(void, AINavigationStopDestinationBehaviours, ()) \
-X(void, ClearAINavigationDestination, ()) \
 X(void, GenerateListOfAbilityInputComboKeys, ()) \
 X(void, SetupUIIcons, ()) \
 X(engine::Routine, SetupAbilityGroups, (bool InitialSetup)) \
@@ -85,15 +80,8 @@ X(engine::Routine, SetupScrollAbilities, ()) \
 X(void, KeyInputRecorder, ()) \
 X(void, CheckForIdleToggle, ()) \
 X(void, AbilityGroupWatcher, ()) \
-X(void, AINavigationRotateAroundDestination, ()) \
-X(void, AINavigationMoveAwayFromDestination, (bool Override)) \
 X(void, CheckForCancelInput, ()) \
-X(void, CheckScrollAbilityKeyPress, ()) \
-X(void, AINavigationWanderHandler, ()) \
-X(void, AINavigationHandler, ()) \
-X(void, AINavigationNewTargetInterval, ()) \
-X(void, AINavigationFallingHandler, ()) \
-X(void, AINavigationTurnToDestination, ())
+X(void, CheckScrollAbilityKeyPress, ())
 // clang-format on
 
 // The combat component of one character, hero and AI alike: its abilities and weapons, the
@@ -411,6 +399,27 @@ public:
     void AutoCastHandler();
     void ToggleAI(bool Enabled) { enableAI = Enabled; }
 
+    // ---------------------------------------------------------------- AI navigation
+    // On the character's navigation agent: wander, find a tagged destination in sight, walk to a
+    // random stopping distance, then circle, step closer or back off at random.
+    void AINavigationWanderHandler();
+    void AINavigationHandler();
+    void AINavigationNewTargetInterval() { FindAINavigationDestination(true); }
+    void FindAINavigationDestination(bool ForceNewDestination);
+    bool AINavigationEntityInSight(engine::Transform* Entity);
+    bool AINavigationWithinStoppingDistance();
+    void AINavigationSetStoppingDistance(bool ValidateOnly);
+    void AINavigationAtDestinationBehaviourManager();
+    void AINavigationRotateAroundDestination();
+    void AINavigationMoveAwayFromDestination(bool ForceMoveAway);
+    void AINavigationTurnToDestination();
+    void AINavigationFallingHandler();
+    void AINavigationStopDestinationBehaviours();
+    void ClearAINavigationDestination();
+    bool AINavigationInProgress();
+    void AINavigationAlert(EntityPtr EntityToBeAwareOf);
+    void BlockAINavigation(bool Enabled) { blockNavAI = Enabled; }
+
     // ---------------------------------------------------------------- input
     // The action's input went down this frame (Press) or is held (Hold); the scroll wheel
     // also cycles weapons when `cycleWeaponsUsingMouseScroll` is set.
@@ -559,6 +568,9 @@ private:
     void RefreshTabTargets();
     void CrossHairOverrideAnimations(bool Start);
     void RefreshPotentialTargets();
+    // Navigation is on, not blocked, the character active and no ability activating.
+    bool NavigationFree();
+    void NavAnimation(ControllerAnimationState State, bool Start);
     // The first potential target that meets the rule, as the rule finalises it; none: skip it.
     engine::GameObject* RuleTarget(AIRule& Rule);
     bool PerformRule(AIRule& Rule, engine::GameObject* Target);
