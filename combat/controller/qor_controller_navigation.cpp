@@ -146,7 +146,8 @@ void QOR_Controller::AINavigationHandler() {
 }
 
 // A destination that refuses this character as a targeter counts as reached 5 earlier while
-// the stopping distance is at most 7.
+// the stopping distance is at most 7. The handler sends the agent again every 0.3 s; while that
+// path is pending the straight distance to the agent's destination stands in for what remains.
 bool QOR_Controller::AINavigationWithinStoppingDistance() {
     engine::NavMeshAgent* agent = meNavAgent.get();
     if (!agent) return false;
@@ -155,7 +156,9 @@ bool QOR_Controller::AINavigationWithinStoppingDistance() {
         if (reach <= kRefusedStopLimit &&
             !QOR_Utilities::GetStaticQOREntity(destination->gameObject())->CanBeTargetedByObject(meTransform->gameObject()))
             reach += kRefusedReach;
-    if (agent->remainingDistance() > reach) return false;
+    const float remaining = agent->pathPending() ? glm::distance(meTransform->position(), agent->destination())
+                                                 : agent->remainingDistance();
+    if (remaining > reach) return false;
     return !(agent->hasPath() && stopDistanceCheckVelocity && agent->velocity() != engine::Vector3(0.0f));
 }
 

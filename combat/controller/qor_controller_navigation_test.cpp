@@ -5,7 +5,9 @@
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_state_manager.h"
+#include "combat/abilities/qor_ability.h"
 #include "combat/core/qor_utilities.h"
+#include "engine/schedule/time.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/testing/world.h"
 
@@ -103,6 +105,32 @@ TEST_F(Navigation, ARefusingDestinationCountsAsReachedFiveEarlier) {
     hero->TargeterLimitations.back().targeterTags = {"Enemy"};
     world.Find("Grunt")->tag = "Enemy";
     EXPECT_TRUE(controller->AINavigationWithinStoppingDistance());
+}
+
+TEST_F(Navigation, CirclingNeverStartsBeforeTheIntervalAndItsFirstDelay) {
+    controller->enableRotationBehaviour = true;
+    controller->rotationInterval = 2.0f;
+    for (int step = 0; step < 120; ++step) {
+        const float planned = controller->navAIRotateAroundDestinationStartTime;
+        world.StepSeconds(0.25f);
+        if (!controller->navAIRotateAroundDestination) continue;
+        ASSERT_NE(planned, 0.0f) << "the first delay is drawn before any circling";
+        EXPECT_GT(engine::Time::time, planned + controller->rotationInterval);
+        break;
+    }
+    EXPECT_TRUE(controller->navAIRotateAroundDestination) << "it circles in the end";
+    EXPECT_FALSE(controller->navAIChangeDestinationMovingAway && controller->navAIChangeDestinationMovingTowards);
+}
+
+TEST_F(Navigation, NothingChangesWhileAnAbilityActivates) {
+    world.StepSeconds(3.0f);
+    ASSERT_EQ(controller->currentNavAIDestination.get(), Hero());
+    controller->AddToActivatingAbilities(std::make_shared<QOR_Ability>());
+    const engine::Quaternion facing = world.Find("Grunt")->transform()->rotation();
+    Hero()->SetPosition({15.0f, 0.0f, 5.0f});
+    world.StepSeconds(2.0f);
+    EXPECT_EQ(controller->currentNavAIDestination.get(), Hero());
+    EXPECT_EQ(world.Find("Grunt")->transform()->rotation(), facing);
 }
 
 }  // namespace
