@@ -96,6 +96,7 @@ bool QOR_Controller::AINavigationEntityInSight(engine::Transform* Entity) {
 void QOR_Controller::AINavigationHandler() {
     engine::NavMeshAgent* agent = meNavAgent.get();
     if (!agent || !agent->enabled || !NavigationFree()) return;
+    if (navAIDestinationSet && !currentNavAIDestination) ClearAINavigationDestination();
     FindAINavigationDestination(false);
     engine::Transform* destination = currentNavAIDestination.get();
     if (!destination) return;

@@ -8,6 +8,7 @@
 #include "combat/abilities/qor_ability.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/schedule/time.h"
+#include "engine/core/object_api.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/testing/world.h"
 
@@ -131,6 +132,16 @@ TEST_F(Navigation, NothingChangesWhileAnAbilityActivates) {
     world.StepSeconds(2.0f);
     EXPECT_EQ(controller->currentNavAIDestination.get(), Hero());
     EXPECT_EQ(world.Find("Grunt")->transform()->rotation(), facing);
+}
+
+TEST_F(Navigation, ADestroyedDestinationCountsAsLost) {
+    world.StepSeconds(3.0f);
+    ASSERT_TRUE(controller->navAIDestinationSet);
+    engine::Destroy(world.Find("Hero"));
+    world.StepSeconds(1.0f);
+    EXPECT_EQ(controller->currentNavAIDestination.get(), nullptr);
+    EXPECT_FALSE(controller->navAIDestinationSet);
+    EXPECT_FALSE(world.log().Contains("Exception"));
 }
 
 }  // namespace
