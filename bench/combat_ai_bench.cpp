@@ -24,7 +24,7 @@ std::filesystem::path DataFolder() {
 
 // Each AI has a ray-cast ability and five rules on the dummies: a cast, a tagged cast nobody
 // matches, a health-window cast, a block and a cooled-down cast.
-nlohmann::json Scene() {
+nlohmann::json Scene(bool Navigation = false) {
     nlohmann::json rules = nlohmann::json::array(
         {{{"AIAbilityID", 1}},
          {{"AIAbilityID", 1}, {"AITags", {"Nobody"}}},
@@ -43,12 +43,24 @@ nlohmann::json Scene() {
                              {{"type", "QOR_Controller"},
                               {"enableAI", true},
                               {"maxAIRange", 20},
+                              {"navAIEnabled", Navigation},
+                              {"destinationTags", {"Target"}},
                               {"Abilities", {{{"name", "Shot"}, {"abilityID", 1}, {"abilityType", "RayCast"}}}},
                               {"AIRules", rules}}}}});
+        if (Navigation)
+            objects.back()["components"].push_back({{"type", "NavMeshAgent"}, {"speed", 3}});
         objects.push_back({{"name", "Dummy" + std::to_string(i)},
+                           {"tag", "Target"},
                            {"transform", {{"position", {x + 1.5f, 0, z + 1.5f}}}},
                            {"components", {{{"type", "QOR_StateManager"}}, {{"type", "CapsuleCollider"}}}}});
     }
+    if (Navigation)
+        objects.push_back({{"name", "Ground"},
+                           {"components", {{{"type", "NavMeshSurface"}, {"voxelSize", 0.25}, {"tileSize", 64}}}},
+                           {"children",
+                            {{{"name", "Floor"},
+                              {"transform", {{"position", {27, -0.5, 27}}}},
+                              {"components", {{{"type", "BoxCollider"}, {"size", {80, 1, 80}}}}}}}}});
     return {{"name", "Barracks"}, {"objects", objects}};
 }
 
@@ -60,6 +72,20 @@ void BM_HundredAICharactersRunTheirFrames(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCharacters);
 }
 BENCHMARK(BM_HundredAICharactersRunTheirFrames)->Unit(benchmark::kMicrosecond);
+
+// The same with navigation on a baked floor: each grunt walks to a dummy and stands there.
+void BM_HundredAICharactersNavigateAndFight(benchmark::State& state) {
+    Engine engine({DataFolder(), DataFolder(), 0});
+    if (!engine.LoadSceneFromJson(Scene(true), "scenes/Barracks.json")) state.SkipWithError("the scene did not load");
+    for (int frame = 0; frame < 600; ++frame) engine.Step();
+    int walking = 0;
+    for (QORToolkit::QOR_Controller* grunt : FindObjectsOfType<QORToolkit::QOR_Controller>())
+        walking += grunt->navAIDestinationSet;
+    if (walking < kCharacters / 2) state.SkipWithError("the grunts found no destinations");
+    for (auto _ : state) engine.Step();
+    state.SetItemsProcessed(state.iterations() * kCharacters);
+}
+BENCHMARK(BM_HundredAICharactersNavigateAndFight)->Unit(benchmark::kMicrosecond);
 
 void BM_PotentialTargetSearch(benchmark::State& state) {
     Engine engine({DataFolder(), DataFolder(), 0});
