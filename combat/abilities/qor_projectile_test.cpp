@@ -1,5 +1,6 @@
 #include "combat/abilities/qor_projectile.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -236,7 +237,9 @@ TEST_F(ProjectileRange, TriggersAreHitAndSeparatedLayersAreNot) {
     world.StepSeconds(1.0f);
     engine::Physics::IgnoreLayerCollision(player, target->layer, false);
     EXPECT_EQ(dummy->currentHealth(), 25.0f) << "the bolt's layer passes through";
-    EXPECT_EQ(bolt->AbilityPool().front()->layer, player);
+    const auto& pool = bolt->AbilityPool();
+    EXPECT_TRUE(std::any_of(pool.begin(), pool.end(), [&](const auto& obj) { return obj->layer == player; }))
+        << "the launched bolt, whichever parked member it was";
 }
 
 // ---------------------------------------------------------------- bounce, splash and the delayed end

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "combat/abilities/qor_ability.h"
+#include "combat/controller/qor_ai_rule.h"
 #include "combat/core/effects/qor_freeze_rotation.h"
 #include "combat/core/qor_ientity.h"
 #include "engine/animation/animator.h"

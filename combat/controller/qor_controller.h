@@ -54,6 +54,7 @@ X(void, SwapCurrentScrollAbility, (int NewScrollAbilityID, bool MinNumberOfEnabl
 X(AbilityGroupPtr, FindAbilityGroup, (int AbilityGroupID)) \
 X(AbilityGroupPtr, FindAbilityGroup, (const std::string& AbilityGroupName)) \
 X(void, ShowAbilityGroupsGUI, (bool Enabled)) \
+X(void, EnableAbilityGroup, (int AbilityGroupID)) \
 X(void, AdjustAbilityGroupsEnablePoints, (int GroupID, float AdjustmentValue)) \
 X(void, ToggleAbilityGroup, (int GroupID, bool Enabled)) \
 X(void, DeleteAbilityGroup, (const std::string& GroupName)) \
@@ -68,16 +69,11 @@ X(engine::Routine, ToggleIdleMode, (bool Enabled, bool Instant)) \
 X(engine::Routine, SwitchIdleMode, (bool Instant)) \
 X(engine::Routine, AddGlobalElementAtRunTime, (GlobalElementPtr GlobalElement, bool EquipWeapon, bool EnableGameTypeModification, QOR_GlobalPortal::GameType GameTypeModification)) \
 X(void, ReloadGlobalElements, ()) \
-X(void, AINavigationAlert, (EntityPtr EntityToBeAwareOf)) \
-X(void, AINavigationSetStoppingDistance, (bool ValidateOnly)) \
-X(bool, AINavigationInProgress, ()) \
 X(void, StartAnimationRunner, (ControllerAnimationState State, QOR_AnimationsRunner* AnimationRunner)) \
 X(void, EndAnimationRunner, (ControllerAnimationState State, QOR_AnimationsRunner* AnimationRunner, float Delay)) \
 X(void, StartAnimation, (ControllerAnimationState State, engine::Animator* Animator)) \
 X(void, EndAnimation, (ControllerAnimationState State, engine::Animator* Animator)) \
 X(engine::GameObject*, ActivateGraphic, (ControllerGraphicType GraphicType)) \
-X(void, AINavigationStopDestinationBehaviours, ()) \
-X(void, ClearAINavigationDestination, ()) \
 X(void, GenerateListOfAbilityInputComboKeys, ()) \
 X(void, SetupUIIcons, ()) \
 X(engine::Routine, SetupAbilityGroups, (bool InitialSetup)) \
@@ -85,16 +81,8 @@ X(engine::Routine, SetupScrollAbilities, ()) \
 X(void, KeyInputRecorder, ()) \
 X(void, CheckForIdleToggle, ()) \
 X(void, AbilityGroupWatcher, ()) \
-X(void, AINavigationRotateAroundDestination, ()) \
-X(void, AINavigationMoveAwayFromDestination, (bool Override)) \
 X(void, CheckForCancelInput, ()) \
-X(void, CheckScrollAbilityKeyPress, ()) \
-X(void, AutoCastHandler, ()) \
-X(void, AINavigationWanderHandler, ()) \
-X(void, AINavigationHandler, ()) \
-X(void, AINavigationNewTargetInterval, ()) \
-X(void, AINavigationFallingHandler, ()) \
-X(void, AINavigationTurnToDestination, ())
+X(void, CheckScrollAbilityKeyPress, ())
 // clang-format on
 
 // The combat component of one character, hero and AI alike: its abilities and weapons, the
@@ -150,6 +138,7 @@ public:
 
     enum class AutoTargetType { Auto = 0, Hold = 1, Press = 2 };
     enum class AIRuleTarget { Original = 0, Self = 1, Nearest = 2, TargetOfNearest = 3 };
+    enum class AIAction { ActivateAbility = 0, ActivateAbilityGroup = 1, ActivateBlocking = 2, EquipWeapon = 3 };
 
     // One melee ability under way and the objects it has out; it ends when all are inactive.
     struct MeleeEntry {
@@ -248,6 +237,7 @@ public:
         f("Weapons", Weapons);
         f("Abilities", Abilities);
         f("ManaGUIList", ManaGUIList);
+        f("AIRules", AIRules);
     }
 
 #define QOR_DECLARE_PENDING(R, name, params) R name params;
@@ -405,6 +395,32 @@ public:
     bool FacingTargetCheck(engine::GameObject* Target);
     void CheckCrossHairOverrideKeyPress();
 
+    // ---------------------------------------------------------------- AI rules
+    // One rule acts per pause drawn from [minimumAICheckIntermission, maximumAICheckIntermission].
+    void AutoCastHandler();
+    void ToggleAI(bool Enabled) { enableAI = Enabled; }
+
+    // ---------------------------------------------------------------- AI navigation
+    // On the character's navigation agent: wander, find a tagged destination in sight, walk to a
+    // random stopping distance, then circle, step closer or back off at random.
+    void AINavigationWanderHandler();
+    void AINavigationHandler();
+    void AINavigationNewTargetInterval() { FindAINavigationDestination(true); }
+    void FindAINavigationDestination(bool ForceNewDestination);
+    bool AINavigationEntityInSight(engine::Transform* Entity);
+    bool AINavigationWithinStoppingDistance();
+    void AINavigationSetStoppingDistance(bool ValidateOnly);
+    void AINavigationAtDestinationBehaviourManager();
+    void AINavigationRotateAroundDestination();
+    void AINavigationMoveAwayFromDestination(bool ForceMoveAway);
+    void AINavigationTurnToDestination();
+    void AINavigationFallingHandler();
+    void AINavigationStopDestinationBehaviours();
+    void ClearAINavigationDestination();
+    bool AINavigationInProgress();
+    void AINavigationAlert(EntityPtr EntityToBeAwareOf);
+    void BlockAINavigation(bool Enabled) { blockNavAI = Enabled; }
+
     // ---------------------------------------------------------------- input
     // The action's input went down this frame (Press) or is held (Hold); the scroll wheel
     // also cycles weapons when `cycleWeaponsUsingMouseScroll` is set.
@@ -552,6 +568,13 @@ private:
     void ShowMarking(bool Enabled, engine::GameObject* TargetObject, bool Soft);
     void RefreshTabTargets();
     void CrossHairOverrideAnimations(bool Start);
+    void RefreshPotentialTargets();
+    // Navigation is on, not blocked, the character active and no ability activating.
+    bool NavigationFree();
+    void NavAnimation(ControllerAnimationState State, bool Start);
+    // The first potential target that meets the rule, as the rule finalises it; none: skip it.
+    engine::GameObject* RuleTarget(AIRule& Rule);
+    bool PerformRule(AIRule& Rule, engine::GameObject* Target);
     void LogWeaponEvent(const std::string& Text, LoggingType Category);
     void RegenValue(float (QOR_Controller::*Read)(), void (QOR_Controller::*Write)(float), float Maximum,
                     float PerTick);
@@ -574,3 +597,8 @@ ENGINE_ENUM_NAMES(QORToolkit::QOR_Controller::ControllerAnimationState, "CrossHa
                   "AINavMoveForward", "AINavFalling");
 ENGINE_ENUM_NAMES(QORToolkit::QOR_Controller::ControllerGraphicType, "CrossHairOverride");
 ENGINE_ENUM_NAMES(QORToolkit::QOR_Controller::AIRuleTarget, "Original", "Self", "Nearest", "TargetOfNearest");
+ENGINE_ENUM_NAMES(QORToolkit::QOR_Controller::AIAction, "ActivateAbility", "ActivateAbilityGroup", "ActivateBlocking",
+                  "EquipWeapon");
+
+// The rule record completes the controller's field list, so it comes with the controller.
+#include "combat/controller/qor_ai_rule.h"
