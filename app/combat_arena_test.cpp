@@ -88,7 +88,7 @@ TEST_F(CombatArena, TheHeroCarriesASwordInHandAndAPistolPutAway) {
     EXPECT_FALSE(controller->FindWeapon("Pistol")->GetWeaponGraphics().front()->activeInHierarchy());
 }
 
-TEST(CombatArenaProgram, TheScriptSwitchesWeaponsAndDropsTheSword) {
+TEST(CombatArenaProgram, TheScriptTargetsBlocksParriesSwitchesReloadsAndDrops) {
     engine::testing::TempDir save;
     RunOptions options;
     options.assets = engine::testing::World::BundledAssets();
@@ -103,8 +103,14 @@ TEST(CombatArenaProgram, TheScriptSwitchesWeaponsAndDropsTheSword) {
     const std::string trace = out.str();
     std::size_t at = 0;
     for (const char* step :
-         {"log Hero Equipping Sword", "event weapon Hero Sword", "event cast Hero Punch", "event key Q",
-          "log Hero UnEquipping Sword", "log Hero Equipping Pistol", "event weapon Hero Pistol", "event key Q",
+         {"log Hero Equipping Sword", "event weapon Hero Sword", "event target Hero Thug", "event target Hero Brute",
+          "event target Hero Sparrer", "event target Hero Thug", "event cast Hero Punch", "event death Thug",
+          "event target Hero none", "event block Hero Sword", "event cast Sparrer Jab",
+          "log Hero blocked Sparrer Melee ability", "event health Hero 479/500", "event unblock Hero Sword",
+          "event parry Hero Sword", "event cast Sparrer Jab", "log Hero parried Sparrer Melee ability",
+          "event parry over Hero Sword", "event death Brute", "event key Q",
+          "log Hero UnEquipping Sword", "log Hero Equipping Pistol", "event weapon Hero Pistol",
+          "event reload Hero Pistol", "event reloaded Hero Pistol", "event key Q",
           "log Hero UnEquipping Pistol", "log Hero Equipping Sword", "event weapon Hero Sword", "event key G",
           "event weapon Hero none", "event dropped Hero Sword"}) {
         at = trace.find(step, at);

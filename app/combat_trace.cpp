@@ -22,7 +22,7 @@ void CombatTrace::Start() {
         controller->onAbilityActivation.Subscribe(
             [caster](std::string Ability, int) { engine::Trace::Emit(fmt::format("cast {} {}", caster, Ability)); },
             this);
-        if (!controller->CurrentWeapons().empty()) armed_.push_back({controller, caster, {}, {}});
+        armed_.push_back({controller, caster, "none", "none", false, false, false, {}});
     }
     for (QOR_StateManager* entity : engine::FindObjectsOfType<QOR_StateManager>()) {
         const std::string name = entity->gameObject()->name;
@@ -33,7 +33,7 @@ void CombatTrace::Start() {
 
 // Health and weapons are read once a frame: every way of changing them shows, each change once.
 void CombatTrace::LateUpdate() {
-    for (Armed& character : armed_) TraceWeapons(character);
+    for (Armed& character : armed_) TraceArmed(character);
     for (Watched& w : watched_) {
         QOR_StateManager* entity = w.entity.get();
         if (!entity || entity->currentHealth() == w.health) continue;
@@ -42,13 +42,26 @@ void CombatTrace::LateUpdate() {
     }
 }
 
-void CombatTrace::TraceWeapons(Armed& Character) {
+// One line when a value changes; the first reading of "none" or false shows nothing.
+void CombatTrace::TraceArmed(Armed& Character) {
     QOR_Controller* controller = Character.controller.get();
     if (!controller) return;
+    const auto changed = [&](std::string& Last, const std::string& Now, const char* What) {
+        if (Now != Last) engine::Trace::Emit(fmt::format("{} {} {}", What, Character.name, Now));
+        Last = Now;
+    };
+    const auto flag = [&](bool& Last, bool Now, const char* On, const char* Off, const std::string& Detail) {
+        if (Now != Last) engine::Trace::Emit(fmt::format("{} {}{}", Now ? On : Off, Character.name, Detail));
+        Last = Now;
+    };
     const QORToolkit::WeaponPtr held = controller->CurrentEquippedWeapon();
-    const std::string weapon = held ? held->weaponName : "none";
-    if (weapon != Character.weapon) engine::Trace::Emit(fmt::format("weapon {} {}", Character.name, weapon));
-    Character.weapon = weapon;
+    engine::GameObject* target = controller->GetCurrentTarget();
+    changed(Character.target, target ? target->name : "none", "target");
+    changed(Character.weapon, held ? held->weaponName : "none", "weapon");
+    const std::string detail = held ? " " + held->weaponName : "";
+    flag(Character.blocking, held && held->isWeaponBlocking, "block", "unblock", detail);
+    flag(Character.parrying, held && held->isWeaponParrying, "parry", "parry over", detail);
+    flag(Character.reloading, held && held->weaponIsReloading, "reload", "reloaded", detail);
     for (const QORToolkit::WeaponPtr& each : controller->Weapons) {
         engine::GameObject* drop = each ? each->weaponDropObjectPool.get() : nullptr;
         const bool lying = drop && drop->activeInHierarchy();

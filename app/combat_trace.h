@@ -13,8 +13,8 @@ class QOR_StateManager;
 namespace app {
 
 // Puts a combat scene's story in the program's trace: each cast of a character with a combat
-// controller, the weapon it holds and each weapon it drops, each change of an entity's health
-// and each death.
+// controller, its hard target, the weapon it holds, blocks, parries, reloads and drops, each
+// change of an entity's health and each death.
 class CombatTrace : public engine::Behaviour {
 public:
     template <class F> void Fields(F&) {}
@@ -32,10 +32,14 @@ private:
         engine::Ref<QORToolkit::QOR_Controller> controller;
         std::string name;
         std::string weapon;
+        std::string target;
+        bool blocking = false;
+        bool parrying = false;
+        bool reloading = false;
         // Weapon names whose drop object lies in the world.
         std::vector<std::string> dropped;
     };
-    void TraceWeapons(Armed& Character);
+    void TraceArmed(Armed& Character);
     std::vector<Watched> watched_;
     std::vector<Armed> armed_;
 };

@@ -71,7 +71,7 @@ TEST(GameProgram, TheDemoScriptPlaysIntoTheCityWhereTheHeroRevivesDrivesSwingsAn
                                  "EnterCarSensor",
                                  "tap Canvas/EnterButton",
                                  "attribution tc1u3k",
-                                 "hero enters TrafficCar2 at (-2.0, 0.5, -10.0)",
+                                 "hero enters TrafficCar2 at (-1.9, 0.5, -10.0)",
                                  "hold Gas",
                                  "tap Canvas/ExitButton",
                                  "hero leaves TrafficCar2 at (11.0, 0.5, -10.0)",
@@ -182,6 +182,32 @@ TEST(GameProgram, TheDemoScriptAnswersThePhoneAndWinsAMissionByTargetsAndOneByWa
     EXPECT_EQ(trace.find("fail_"), std::string::npos);
 }
 
+// The stunt spawner fills the spawn points near the hero and takes its ramps back once he is
+// more than 25 m away; the traffic car behind the one the hero takes honks at it.
+TEST(GameProgram, TheDemoCityPlacesStuntRampsNearTheHeroAndTakesThemBackAndATrafficCarHonks) {
+    engine::testing::TempDir save;
+    RunOptions options;
+    options.assets = engine::testing::World::BundledAssets();
+    options.saveDir = save.path();
+    options.script = options.assets / "demo_script.json";
+    options.seconds = 50.0f;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    ASSERT_EQ(RunGame(options, out, error), 0) << error;
+    const std::string trace = out.str();
+    const char* const steps[] = {"scene GameHero loaded", "placed StuntRamp1 at (-20.0, 0.0, -1.5)",
+                                 "placed StuntRamp3 at (20.0, 0.0, -1.5)", "taken back StuntRamp2",
+                                 "hero placed at SpawnPoint1", "placed StuntRamp2 at (-20.0, 0.0, -1.5)",
+                                 "hero enters TrafficCar2", "log -------------------Enter MTS detect player",
+                                 "log Played Sound Horn"};
+    std::size_t at = 0;
+    for (const char* step : steps) {
+        at = trace.find(step, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step << "\n" << trace;
+    }
+}
+
 TEST(GameProgram, TheCombatArenaPunchesAndShootsItsDummiesDead) {
     engine::testing::TempDir save;
     RunOptions options;
@@ -244,6 +270,42 @@ TEST(GameProgram, BadDataEndsWithAReason) {
     empty.Write("scenes/Start.json", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
     EXPECT_NE(RunGame(options, out, error), 0);
     EXPECT_NE(error.find("unknown component type 'Nope'"), std::string::npos) << error;
+}
+
+// A scene refused during play leaves the game on its last screen, but the run ends with the
+// refusal's code and reason; a chain of templates is named by its first and last few links.
+TEST(GameProgram, ASceneRefusedDuringPlayEndsTheRunWithItsCode) {
+    engine::testing::TempDir data;
+    data.Write("project.json", R"({"scenes": ["Start", "Broken"]})");
+    data.Write("scenes/Start.json", R"({"objects": [{"name": "Bar", "components": [{"type": "Image"}]},
+        {"name": "Splash", "components": [{"type": "Splash_Loading", "LoadingBar": {"ref": "Bar"},
+            "loadingDelayTime": 0.5, "SceneNext": "Broken"}]}]})");
+    data.Write("scenes/Broken.json", R"({"objects": [{"template": "Chain0"}]})");
+    for (int i = 0; i < 9; ++i)
+        data.Write(fmt::format("templates/Chain{}.json", i),
+                   fmt::format(R"({{"name": "Link", "children": [{{"template": "Chain{}"}}]}})", i + 1));
+    data.Write("templates/Chain9.json", R"({"name": "End", "components": [{"type": "Nope"}]})");
+    engine::testing::TempDir save;
+    RunOptions options;
+    options.assets = data.path();
+    options.saveDir = save.path();
+    options.seconds = 3.0f;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    EXPECT_EQ(RunGame(options, out, error), kSceneRefused);
+    EXPECT_EQ(error,
+              "scenes/Broken.json: object 'GameObject': template 'Chain0' could not be loaded: templates/Chain0.json: "
+              "object 'GameObject': template 'Chain1' could not be loaded: templates/Chain1.json: object "
+              "'GameObject': template 'Chain2' could not be loaded: ... 4 more templates ...: template 'Chain7' could "
+              "not be loaded: templates/Chain7.json: object 'GameObject': template 'Chain8' could not be loaded: "
+              "templates/Chain8.json: object 'GameObject': template 'Chain9' could not be loaded: "
+              "templates/Chain9.json: unknown component type 'Nope'");
+    const std::string trace = out.str();
+    EXPECT_NE(trace.find("Error " + error), std::string::npos) << trace;
+    const std::size_t first = trace.find("Chain9.json");
+    EXPECT_EQ(trace.find("Chain9.json", first + 1), std::string::npos) << "one line: " << trace;
+    EXPECT_EQ(trace.find("scene Broken loaded"), std::string::npos);
 }
 
 TEST(GameProgram, StartsAtTheNamedSceneAndRefusesAnUnknownOne) {
@@ -342,6 +404,36 @@ TEST(GameProgram, TheHeroTestLevelWalksJumpsAndSwimsTheSameEveryRun) {
     }
     EXPECT_EQ(trace.find("warning"), std::string::npos) << trace;
     EXPECT_EQ(trace, PlayHeroTestLevel(second.path()));
+}
+
+std::string PlayMovementTestLevel(const std::filesystem::path& saveDir) {
+    RunOptions options;
+    options.assets = engine::testing::World::BundledAssets();
+    options.saveDir = saveDir;
+    options.scene = "MovementTestLevel";
+    options.script = options.assets / "movement_script.json";
+    options.seconds = 14.0f;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    EXPECT_EQ(RunGame(options, out, error), 0) << error;
+    return out.str();
+}
+
+TEST(GameProgram, TheMovementTestLevelJumpsClimbsSwimsAndMeetsTheWindTheSameEveryRun) {
+    engine::testing::TempDir first;
+    engine::testing::TempDir second;
+    const std::string trace = PlayMovementTestLevel(first.path());
+    std::size_t at = 0;
+    for (const char* step : {"scene MovementTestLevel loaded", "OnMultiJump 0", "OnMultiJump 1", "OnMultiJump 2",
+                             "[EPH-MultiJump] MultiJump count exceeded", "key E", "btn_climb_end shown",
+                             "Hero swims", "OnUnderWater", "OnAboveWater", "Hero leaves the water",
+                             "Hero meets the wind"}) {
+        at = trace.find(step, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step << "\n" << trace;
+    }
+    EXPECT_EQ(trace.find("OnMultiJump 3"), std::string::npos);
+    EXPECT_EQ(trace, PlayMovementTestLevel(second.path()));
 }
 
 }  // namespace

@@ -43,6 +43,18 @@ TEST(MiniGameScenes, EachGamePlaysClaimsAndPlaysAgainFromItsScriptToTheSameTotal
          {{"totalGold", 210}, {"totalEnergy", 10}, {"totalLife", 3}, {"totalMoney", 0}, {"totalGem1", 0},
           {"totalGem2", 0}, {"totalGem3", 0}, {"totalGem4", 0}}},
         {"SlotMachine", "slot_machine_script.json", 26.0f, {{"totalCoin", 100}, {"totalDiamond", 0}}},
+        {"LuckyWheel", "lucky_wheel_script.json", 10.0f,
+         {{"totalGold", 260}, {"totalEnergy", 0}, {"totalLife", 0}, {"totalMoney", 0}, {"totalGem1", 0},
+          {"totalGem2", 0}, {"totalGem3", 0}, {"totalGem4", 0}}},
+        {"DropGame", "drop_game_script.json", 15.0f,
+         {{"totalGold", 290}, {"totalEnergy", 0}, {"totalMoney", 0}, {"totalGem1", 0}, {"totalGem2", 0},
+          {"totalGem3", 0}, {"totalGem4", 0}}},
+        {"KnifeHit", "knife_hit_script.json", 12.0f,
+         {{"totalGold", 230}, {"totalEnergy", 0}, {"totalLife", 0}, {"totalMoney", 0}, {"totalGem1", 0},
+          {"totalGem2", 0}, {"totalGem3", 0}, {"totalGem4", 1}}},
+        {"ClawMachine", "claw_machine_script.json", 20.0f,
+         {{"totalGold", 50}, {"totalEnergy", 0}, {"totalLife", 2}, {"totalStar", 0}, {"totalGem1", 1},
+          {"totalGem2", 0}, {"totalGem3", 0}, {"totalGem4", 0}}},
     };
     for (const auto& c : cases) {
         const nlohmann::json first = PlayedTotals(c.scene, c.script, c.seconds);

@@ -1,6 +1,8 @@
 // Cost of the hero's movement actions: the spring rope's drawing and a flying hero's frame.
 #include <benchmark/benchmark.h>
 
+#include "allocation_count.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -85,5 +87,50 @@ void BM_FlyingHeroFramePlusPhysicsStep(benchmark::State& state) {
     platform::TouchInput::SetAxis("Horizontal", 0.0f);
 }
 BENCHMARK(BM_FlyingHeroFramePlusPhysicsStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+
+namespace {
+
+// A whole frame with one physics step of a hero carrying all six movement actions, walking
+// on flat ground; also counts the heap allocations of the timed frames. Argument 0 times the
+// same hero without the actions.
+void BM_HeroWithAllSixActionsFramePlusPhysicsStep(benchmark::State& state) {
+    Engine engine(BenchOptions());
+    const std::string actions = state.range(0) == 0 ? "" : R"(,
+          {"type": "tqMultiJump"}, {"type": "tqLandingRoll"}, {"type": "tqFreeFlyingBasic"},
+          {"type": "tqGrapplingRopeMelee", "springRope": {"ref": "Rope"}}, {"type": "tqFreeClimb"},
+          {"type": "tqSwimming"})";
+    const std::string scene = R"({"objects": [
+        {"name": "Ground", "transform": {"position": [0, -0.5, 0]},
+         "components": [{"type": "BoxCollider", "size": [400, 1, 400]}]},
+        {"name": "Hero", "tag": "Player", "layer": "Player", "components": [
+          {"type": "Rigidbody", "mass": 60, "constraints": ["FreezeRotation"]},
+          {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.3, "height": 1.8},
+          {"type": "Animator", "runtimeAnimatorController": {"asset": "ThirdPerson/HeroAnimator"},
+           "humanBones": {"RightHand": "RightHand"}},
+          {"type": "tqThirdPersonController"}, {"type": "tqShooterMeleeInput"}, {"type": "HeadTrack"})" +
+                              actions + R"(], "children": [{"name": "RightHand"}]},
+        {"name": "Rope", "components": [{"type": "LineRenderer"}, {"type": "tqSpringRope"}]},
+        {"name": "Camera", "components": [{"type": "Camera"},
+          {"type": "tqThirdPersonCamera", "CameraStateList": {"asset": "ThirdPerson/HeroCameraStates"}}]}]})";
+    if (!engine.LoadSceneFromJson(nlohmann::json::parse(scene), "scenes/SixActionsBench.json")) {
+        state.SkipWithError("the bench scene did not load");
+        return;
+    }
+    platform::TouchInput::SetAxis("Vertical", 1.0f);
+    for (int frame = 0; frame < 60; ++frame) engine.Step();
+    long frames = 0;
+    const std::size_t before = bench::AllocationCount();
+    for (auto _ : state) {
+        engine.Step();
+        ++frames;
+    }
+    const std::size_t allocations = bench::AllocationCount() - before;
+    platform::TouchInput::SetAxis("Vertical", 0.0f);
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+BENCHMARK(BM_HeroWithAllSixActionsFramePlusPhysicsStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // 2D physics step costs: a peg board of 200 falling circles, 50 pegs and 20 slot triggers.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -16,6 +17,14 @@
 namespace {
 
 using namespace engine;
+
+// This thread's processor time in seconds: on a shared machine, time spent waiting for a core
+// is not the step's.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 std::filesystem::path BoardFolder() {
     auto path = std::filesystem::temp_directory_path() / "game-bench-2d";
@@ -52,21 +61,20 @@ void BuildBoard(Engine& engine) {
 // Times the solver half (transforms in, step, poses out) and the trigger pass with the
 // contact calls apart, over the first seconds of the drop, when most balls move.
 void BM_PegBoardStep(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     Engine engine({BoardFolder(), BoardFolder(), 0});
     BuildBoard(engine);
     auto& world = engine.Module<Physics2DWorld>().box2d();
     double simulate = 0.0, report = 0.0;
     std::int64_t steps = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const double start = ThreadSeconds();
         world.Simulate(0.02f);
-        const auto stepped = Clock::now();
+        const double stepped = ThreadSeconds();
         world.Report();
-        const auto reported = Clock::now();
-        simulate += std::chrono::duration<double>(stepped - start).count();
-        report += std::chrono::duration<double>(reported - stepped).count();
-        state.SetIterationTime(std::chrono::duration<double>(stepped - start).count());
+        const double reported = ThreadSeconds();
+        simulate += stepped - start;
+        report += reported - stepped;
+        state.SetIterationTime(stepped - start);
         ++steps;
     }
     state.counters["step_ms"] = simulate / static_cast<double>(steps) * 1e3;

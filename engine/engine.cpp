@@ -55,7 +55,12 @@ Engine::Engine(Options options)
     Time::Reset();
     Debug::SetLogEnabled(true);
     random_.InitState(options_.seed);
-    LoadProject();
+    try {
+        LoadProject();
+    } catch (...) {
+        current_ = nullptr;  // a refused project leaves room for the next engine
+        throw;
+    }
     prefs_.Load();
     persistent_.isLoaded = true;
     templates_.isLoaded = true;
@@ -94,6 +99,18 @@ void Engine::LoadProject() {
     *project_ = json::parse(*text, nullptr, false);
     if (project_->is_discarded() || !project_->is_object())
         throw LoadError(fmt::format("project.json: not a valid JSON object"));
+    // Screen points and rays divide by these.
+    const auto screen = project_->find("screen");
+    if (screen == project_->end()) return;
+    if (!screen->is_object()) throw LoadError("project.json, field 'screen': expected an object");
+    for (const char* side : {"width", "height"}) {
+        const auto value = screen->find(side);
+        if (value == screen->end()) continue;
+        const auto pixels = FittingInteger<int>(*value);
+        if (!pixels || *pixels <= 0)
+            throw LoadError(fmt::format("project.json, field 'screen.{}': {} is not a positive integer", side,
+                                        value->dump()));
+    }
 }
 
 std::optional<std::string> Engine::ReadDataFile(const std::filesystem::path& relative) const {

@@ -105,6 +105,8 @@ public:
     LoadResult LoadSceneNow(const std::string& name, LoadSceneMode mode);
     LoadResult LoadSceneFromJson(const json& document, const std::string& file);
     LoadResult LoadSceneFromJson(const json& document, const std::string& file, LoadSceneMode mode);
+    // The first scene load this engine refused, for the program's exit code; none while all loaded.
+    const std::optional<std::string>& firstSceneLoadFailure() const { return firstSceneLoadFailure_; }
     void RequestSceneLoad(const std::string& name);
     void RequestSceneLoad(const std::string& name, LoadSceneMode mode);
     std::shared_ptr<AsyncOperation> RequestSceneLoadAsync(const std::string& name, LoadSceneMode mode);
@@ -141,11 +143,17 @@ public:
     int NameToLayer(const std::string& name) const;
     std::string LayerToName(int layer) const;
 
-    // Application state.
-    bool quitRequested = false;
-    std::vector<std::string> openedURLs;
+    // Application state: set through Application::Quit and Application::OpenURL, read by the
+    // program and by tests.
+    bool quitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+    const std::vector<std::string>& openedURLs() const { return openedURLs_; }
+    void RecordOpenedURL(const std::string& url) { openedURLs_.push_back(url); }
 
 private:
+    bool quitRequested_ = false;
+    std::vector<std::string> openedURLs_;
+
     // The lifecycle steps objects and the scene builder take on the engine.
     friend class Behaviour;
     friend class GameObject;
@@ -181,6 +189,8 @@ private:
     void CompleteResourceRequests();
     void LoadProject();
     LoadResult BuildTemplateFile(const std::string& name, GameObject*& root);
+    // Logs the refusal of a scene once, with its template chain shortened, and keeps the first.
+    LoadResult RefuseScene(const std::string& error);
 
     static inline Engine* current_ = nullptr;
 
@@ -208,6 +218,7 @@ private:
     std::unique_ptr<Scene> active_;
     std::vector<std::unique_ptr<Scene>> additive_;
     std::optional<std::pair<std::string, LoadSceneMode>> pendingLoad_;
+    std::optional<std::string> firstSceneLoadFailure_;
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
 
     std::map<std::string, std::unique_ptr<Object>> assets_;

@@ -30,7 +30,33 @@ std::optional<json> ParseDocument(const std::string& text, const std::string& fi
     }
 }
 
+constexpr std::string_view kNoTemplate = "there is no template ";
+
+// A refusal deep in templates names every link ("template 'A' could not be loaded: ... template
+// 'B' could not be loaded: ..."): past a few links, only the first and last few are kept.
+std::string ShortTemplateChain(const std::string& error) {
+    constexpr std::string_view kLink = " could not be loaded: ";
+    constexpr std::size_t kKept = 3;
+    std::vector<std::size_t> links;
+    for (std::size_t at = error.find(kLink); at != std::string::npos; at = error.find(kLink, at + 1))
+        links.push_back(at);
+    if (links.size() <= 2 * kKept) return error;
+    const std::size_t cutFrom = links[kKept - 1] + kLink.size();
+    const std::size_t cutTo = error.rfind(": ", links[links.size() - kKept]);
+    const std::size_t resumeAt = error.rfind("template '", links[links.size() - kKept]);
+    if (cutTo == std::string::npos || resumeAt == std::string::npos || resumeAt < cutFrom) return error;
+    return fmt::format("{}... {} more templates ...: {}", error.substr(0, cutFrom), links.size() - 2 * kKept,
+                       error.substr(resumeAt));
+}
+
 }  // namespace
+
+LoadResult Engine::RefuseScene(const std::string& error) {
+    const std::string text = ShortTemplateChain(error);
+    Debug::LogError(text);
+    if (!firstSceneLoadFailure_) firstSceneLoadFailure_ = text;
+    return LoadResult::Failed(text);
+}
 
 std::vector<std::string> Engine::sceneNames() const {
     std::vector<std::string> names;
@@ -57,17 +83,10 @@ LoadResult Engine::LoadSceneNow(const std::string& name) { return LoadSceneNow(n
 LoadResult Engine::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     const std::string file = "scenes/" + name + ".json";
     const auto text = ReadDataFile(file);
-    if (!text) {
-        const std::string error = fmt::format("Scene '{}' couldn't be loaded: there is no {}", name, file);
-        Debug::LogError(error);
-        return LoadResult::Failed(error);
-    }
+    if (!text) return RefuseScene(fmt::format("Scene '{}' couldn't be loaded: there is no {}", name, file));
     std::string error;
     const auto document = ParseDocument(*text, file, error);
-    if (!document) {
-        Debug::LogError(error);
-        return LoadResult::Failed(error);
-    }
+    if (!document) return RefuseScene(error);
     return LoadSceneFromJson(*document, file, mode);
 }
 
@@ -84,12 +103,9 @@ LoadResult Engine::LoadSceneFromJson(const json& document, const std::string& fi
     try {
         SceneBuilder::BuildScene(document, *scene, file);
     } catch (const LoadError& e) {
-        Debug::LogError(e.what());
-        return LoadResult::Failed(e.what());
+        return RefuseScene(e.what());
     } catch (const json::exception& e) {
-        const std::string error = fmt::format("{}: {}", file, e.what());
-        Debug::LogError(error);
-        return LoadResult::Failed(error);
+        return RefuseScene(fmt::format("{}: {}", file, e.what()));
     }
     if (mode == LoadSceneMode::Single) {
         UnloadScene(*active_);
@@ -199,9 +215,13 @@ void Engine::AdvanceAsyncLoads() {
     }
 }
 
+// Asked for by code: a template that is there but refused is logged here, once (one that is not
+// there is only none, as a resource look-up expects). Templates loaded for a scene or another
+// template leave it to the load that asked, which names the whole chain.
 GameObject* Engine::LoadTemplate(const std::string& name) {
     GameObject* root = nullptr;
-    LoadTemplate(name, root);
+    const LoadResult loaded = LoadTemplate(name, root);
+    if (!loaded && !loaded.error().starts_with(kNoTemplate)) Debug::LogError(ShortTemplateChain(loaded.error()));
     return root;
 }
 
@@ -236,12 +256,11 @@ LoadResult Engine::BuildTemplateFile(const std::string& name, GameObject*& root)
         file = "resources/" + name + ".json";
         text = ReadDataFile(file);
     }
-    if (!text) return LoadResult::Failed(fmt::format("there is no template '{}'", name));
+    if (!text) return LoadResult::Failed(fmt::format("{}'{}'", kNoTemplate, name));
     std::string error;
     const auto document = ParseDocument(*text, file, error);
     if (!document || !document->is_object() || document->contains("type")) {
         if (document) error = fmt::format("{}: not a template", file);
-        Debug::LogError(error);
         return LoadResult::Failed(error);
     }
     try {
@@ -253,7 +272,6 @@ LoadResult Engine::BuildTemplateFile(const std::string& name, GameObject*& root)
     } catch (const json::exception& e) {
         error = fmt::format("{}: {}", file, e.what());
     }
-    Debug::LogError(error);
     return LoadResult::Failed(error);
 }
 

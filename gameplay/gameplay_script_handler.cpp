@@ -565,13 +565,8 @@ void GameplayScript_Handler::CheckPlayerHealth(const std::string& objName, QORTo
         shell::ScreenServices::Report("open_world_death_by_killer");
     }
     SetShown(PlayerObject, false);
-    StartCoroutine(ReloadAfterDeath());
-}
-
-// Real time: the death camera may still be slowing the game when the wait begins.
-engine::Routine GameplayScript_Handler::ReloadAfterDeath() {
-    co_await engine::WaitForSecondsRealtime{3.0f};
-    PlayerDeathSceren();
+    // Game time, as the hub's other waits: while the death camera slows the game, so does this.
+    Invoke("PlayerDeathSceren", 3.0f, [this] { PlayerDeathSceren(); });
 }
 
 void GameplayScript_Handler::PlayerDeathSceren() {

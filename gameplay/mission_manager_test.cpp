@@ -220,12 +220,11 @@ TEST_F(MissionRunTest, ASummonFromAHelicopterTakesTheHeroOutOnceAndComesThreeSec
 TEST_F(MissionRunTest, TheTaskListTakesTheHeroOutOnlyFromAVehicle) {
     Accept();
     world.StepSeconds(4.0f);
-    const int before = static_cast<int>(trace.lines.size());
     tasks().HeliSpawnOntask();
     world.StepSeconds(3.5f);
     EXPECT_FALSE(tasks().oj);
     EXPECT_EQ(tasks().taskNo, 0);
-    EXPECT_EQ(static_cast<int>(trace.lines.size()), before);
+    EXPECT_EQ(Left(), 0);
 
     tasks().taskNo = 2;
     tasks().StartNewTask(0.0f);

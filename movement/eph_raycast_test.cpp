@@ -6,6 +6,8 @@
 #include "engine/testing/world.h"
 #include "movement/eph_math.h"
 #include "movement/eph_types.h"
+#include "movement/tq_filter_ray_cast.h"
+#include "engine/physics/collider.h"
 
 namespace com::quillon::games {
 namespace {
@@ -63,6 +65,46 @@ TEST_F(MoveStopTest, AnObstacleAheadRaisesTheWeightTowardItsNearness) {
     float weight = 0.0f;
     for (int i = 0; i < 120; ++i) weight = Step(weight);
     EXPECT_NEAR(weight, 1.0f - 0.7f / 1.5f, 0.05f);
+}
+
+}  // namespace
+}  // namespace com::quillon::games
+
+namespace com::quillon::games {
+namespace {
+
+// Keeps every collider but the one named.
+class AllBut : public IEPHColliderFilter {
+public:
+    explicit AllBut(std::string name) : name_(std::move(name)) {}
+    bool FilterCollider(engine::Collider* collider) override { return collider->gameObject()->name != name_; }
+
+private:
+    std::string name_;
+};
+
+TEST(tqFilterRayCast, CastsGiveTheNearestKeptHitAndFindWhatTheOriginTouches) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [
+        {"name": "Near", "transform": {"position": [0, 0, 0.2]}, "components": [{"type": "BoxCollider", "size": [1, 1, 0.2]}]},
+        {"name": "Far", "transform": {"position": [0, 0, 5]}, "components": [{"type": "BoxCollider"}]}]})"));
+    world.StepFrames(1);
+    const Vector3 forward(0.0f, 0.0f, 1.0f);
+    for (const auto& [skipped, expected] : {std::pair{"", "Near"}, std::pair{"Near", "Far"}}) {
+        SCOPED_TRACE(skipped);
+        AllBut filter(skipped);
+        engine::RaycastHit hit;
+        EXPECT_GE(tqFilterRayCast::Raycast(Vector3(0.0f), forward, hit, 10.0f, ~0, filter), 1);
+        EXPECT_EQ(hit.collider->gameObject()->name, expected);
+        EXPECT_GE(tqFilterRayCast::BoxCast(Vector3(0.0f), Vector3(0.1f), forward, engine::Quaternion(1, 0, 0, 0), hit,
+                                           10.0f, ~0, filter),
+                  1);
+        EXPECT_EQ(hit.collider->gameObject()->name, expected);
+        std::vector<engine::Collider*> inside(4, nullptr);
+        EXPECT_EQ(tqFilterRayCast::OverlapBox(Vector3(0.0f, 0.0f, 2.5f), Vector3(1.0f, 1.0f, 3.0f),
+                                              engine::Quaternion(1, 0, 0, 0), inside, ~0, filter),
+                  std::string(skipped).empty() ? 2 : 1);
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "movement/tq_free_flying.h"
 #include "movement/tq_grappling_rope_ui.h"
 #include "movement/tq_hub_view.h"
+#include "movement/tq_screen_crosshair.h"
 #include "movement/tq_spring_rope.h"
 #include "movement/tq_swimming.h"
 #include "movement/tq_third_person_camera.h"
@@ -79,6 +80,14 @@ void tqGrapplingRope::GrapplingRopeState(GrapplingRopeStateType value) {
 tqGrapplingRopeUI* tqGrapplingRope::GrapplingRopeUI() {
     if (!ropeUI_) ropeUI_ = engine::FindObjectOfType<tqGrapplingRopeUI>();
     return ropeUI_.get();
+}
+
+tqScreenCrosshair* tqGrapplingRope::ScreenCrosshair() {
+    if (!crosshair_) {
+        crosshair_ = engine::FindObjectOfType<tqScreenCrosshair>();
+        if (crosshair_) crosshair_->Init(cc_.get());
+    }
+    return crosshair_.get();
 }
 
 Vector3 tqGrapplingRope::AimDirection() const {
@@ -211,6 +220,7 @@ void tqGrapplingRope::StartButtonRoutines() {
 void tqGrapplingRope::SetAimingMode(bool enable, bool isCancled) {
     isAiming = enable;
     input_->SetStrafeLocomotion(enable);
+    if (tqScreenCrosshair* crosshair = ScreenCrosshair()) crosshair->SetActiveAim(enable);
     if (enable) {
         if (!canMoveOnAiming) {
             input_->SetLockBasicInput(true);
@@ -244,6 +254,8 @@ bool tqGrapplingRope::IsPartOfHero(const engine::Collider* collider) const {
 void tqGrapplingRope::UpdateAimPosition() {
     aimPosition = AimPoint();
     isValidTarget = false;
+    tqScreenCrosshair* crosshair = ScreenCrosshair();
+    if (crosshair) crosshair->SetAimToCenter(false);
     const tqThirdPersonCamera* camera = tqThirdPersonCamera::Instance();
     if (!camera) return;
     const Vector3 origin = camera->transform()->position();
@@ -270,6 +282,7 @@ void tqGrapplingRope::UpdateAimPosition() {
     aimPosition = hit.point;
     const bool hanging = HangsOnWall() && allowFromFreeClimb;
     isValidTarget = !hanging || Vec::Angle(AimDirection(), transform()->forward()) <= maxAimingAngleOnFreeClimb;
+    if (crosshair) crosshair->SetAimToCenter(isValidTarget);
 }
 
 void tqGrapplingRope::PlayClip(engine::AudioClip* clip) {

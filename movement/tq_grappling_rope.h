@@ -18,6 +18,7 @@
 namespace com::quillon::games {
 
 class tqGrapplingRopeUI;
+class tqScreenCrosshair;
 class tqThirdPersonController;
 class tqThirdPersonInput;
 
@@ -160,6 +161,8 @@ public:
     GrapplingRopeStateType GrapplingRopeState() const { return grapplingRopeState; }
     void GrapplingRopeState(GrapplingRopeStateType value);
     tqGrapplingRopeUI* GrapplingRopeUI();
+    // The scene's crosshair, found and given the controller on first use.
+    virtual tqScreenCrosshair* ScreenCrosshair();
     bool IsOnAction() const { return isOnAction; }
     // The throw animation's mark where the rope leaves the hand.
     void ThrowRope();
@@ -192,6 +195,7 @@ private:
     engine::Ref<third_person::HeadTrack> headTrack_;
     engine::Ref<engine::AudioSource> audioSource_;
     engine::Ref<tqGrapplingRopeUI> ropeUI_;
+    engine::Ref<tqScreenCrosshair> crosshair_;
     engine::Coroutine autoThrow_;
     bool autoThrowPending_ = false;
 };

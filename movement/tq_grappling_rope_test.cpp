@@ -20,7 +20,7 @@
 namespace com::quillon::games {
 
 // The heads-up objects a gameplay hub would hold, as the rope sees them.
-class TestRopeHub : public engine::Behaviour, public tqHubView {
+class TestHub : public engine::Behaviour, public tqHubView {
 public:
     std::array<engine::Ref<engine::GameObject>, 10> objects;
     engine::Ref<engine::GameObject> player;
@@ -36,18 +36,13 @@ public:
     }
     engine::GameObject* ActivePlayerObject() const override { return player.get(); }
 };
-ENGINE_COMPONENT(TestRopeHub);
+ENGINE_COMPONENT(TestHub);
 
 namespace {
 
 using engine::Vector3;
 using platform::KeyCode;
 
-constexpr const char* kHub = R"({"name": "Hub", "components": [{"type": "TestRopeHub"}], "children": [
-    {"name": "btn_web", "active": false}, {"name": "btn_web_end"}, {"name": "btn_jump", "active": false},
-    {"name": "btn_scale_player", "active": false}, {"name": "btn_roll", "active": false},
-    {"name": "btn_punch", "active": false}, {"name": "btn_climb_end"}, {"name": "btn_abilities"},
-    {"name": "AbilityControls", "active": false}, {"name": "phoneCallButtonOpen", "active": false}]})";
 constexpr const char* kWall = R"({"name": "Wall", "transform": {"position": [0, 5, 15.5]},
     "components": [{"type": "BoxCollider", "size": [40, 10, 1]}]})";
 constexpr const char* kRope = R"({"type": "tqGrapplingRopeMelee", "springRope": {"ref": "Rope"}})";
@@ -55,16 +50,14 @@ constexpr const char* kRope = R"({"type": "tqGrapplingRopeMelee", "springRope": 
 class RopeTest : public ::testing::Test {
 protected:
     void Load(const std::string& rope = kRope, bool wall = true, const std::string& extra = "") {
-        std::string objects = std::string(kHub) + (wall ? std::string(", ") + kWall : "");
+        std::string objects = std::string(testing::kTestHub) + (wall ? std::string(", ") + kWall : "");
         if (!extra.empty()) objects += ", " + extra;
         ASSERT_TRUE(w.Load(rope, objects)) << w.world.log().Dump();
         r().OnCancelAction.AddListener([this] { ++cancels; });
         r().OnFinishAction.AddListener([this] { ++finishes; });
     }
     tqGrapplingRope& r() { return w.get<tqGrapplingRope>(); }
-    bool Shown(const std::string& name) {
-        return w.world.Find("Hub")->transform()->Find(name)->gameObject()->activeSelf();
-    }
+    bool Shown(const std::string& name) { return w.Shown(name); }
     int Reports() { return w.world.log().Count("KZAnalytics EVENT: On_target_rope_btn_clk"); }
     // A pull from where the hero stands toward `hook`, as the throw animation would start it.
     void StartPull(Vector3 hook) {

@@ -12,6 +12,14 @@
 
 namespace com::quillon::games::testing {
 
+// A hub with the heads-up objects the actions show and hide, most of them hidden (its
+// component is registered by the rope tests).
+inline constexpr const char* kTestHub = R"({"name": "Hub", "components": [{"type": "TestHub"}], "children": [
+    {"name": "btn_web", "active": false}, {"name": "btn_web_end"}, {"name": "btn_jump", "active": false},
+    {"name": "btn_scale_player", "active": false}, {"name": "btn_roll", "active": false},
+    {"name": "btn_punch", "active": false}, {"name": "btn_climb_end", "active": false},
+    {"name": "btn_abilities", "active": false},
+    {"name": "AbilityControls", "active": false}, {"name": "phoneCallButtonOpen", "active": false}]})";
 // The add-on's hero on flat ground (top at y 0) with its animator, hands, head tracker,
 // ragdoll and a spring rope, the hero camera behind it looking along +z, and the advert
 // facade that reports analytics events. `actions` are more components of the hero (JSON
@@ -52,6 +60,9 @@ public:
     engine::Rigidbody& body() { return *hero()->GetComponent<engine::Rigidbody>(); }
     template <class T> T& get() { return *hero()->GetComponent<T>(); }
     engine::Vector3 position() { return hero()->transform()->position(); }
+    bool Shown(const std::string& hubObject) {
+        return world.Find("Hub")->transform()->Find(hubObject)->gameObject()->activeSelf();
+    }
     void Place(engine::Vector3 at) {
         hero()->transform()->SetPosition(at);
         body().SetVelocity(engine::Vector3(0.0f));

@@ -35,7 +35,8 @@ void tqSwimming::UpdateSwimming() {
     if (waterObject) {
         waterHeight = SurfaceHeight();
         currentDepth = waterHeight - centre;
-        if (!isSwimming && centre <= waterHeight) EnterSwimState();
+        // A jump out of the water is not swum again until it has ended.
+        if (!isSwimming && centre <= waterHeight && !m->isJumping) EnterSwimState();
         if (isSwimming && centre > waterHeight + 0.2f) ExitSwimState();
     }
     const float depth = m->IsVFreeClimbOnAction() ? freeClimbUnderWaterDepth : underWaterDepth;

@@ -801,7 +801,9 @@ void CarEnterExit::DestroyByheli() {
 
 // ---------------------------------------------------------------- spawn points
 
+// A point still held is let go first.
 void CarEnterExit::ReservePoint(Transform* point) {
+    if (reservedPos && reservedPos.get() != point) Switch(ComponentOn<engine::SphereCollider>(reservedPos.get()), true);
     reservedPos = point;
     Switch(ComponentOn<engine::SphereCollider>(point), false);
 }

@@ -1,16 +1,17 @@
 #pragma once
-#include "engine/core/behaviour.h"
 #include "gameplay/placed_enemy_group.h"
+#include "world/point_holder.h"
 
 namespace world {
 
-// The enemy spawner's record of a placed idle gangster group; taking it back parks it under
-// the hub's enemy pool root.
-class myDEnemyStats : public engine::Behaviour, public gameplay::PlacedEnemyGroup {
+// The enemy spawner's record of a placed idle gangster group: its point comes free 25 s after
+// the group goes, and the group's zone takes it back through `myDeath`.
+class myDEnemyStats : public PointHolder, public gameplay::PlacedEnemyGroup {
 public:
-    template <class F> void Fields(F&) {}
+    static constexpr float kReleaseAfter = 25.0f;
 
-    void myDeath() override;
+    myDEnemyStats();
+    void myDeath() override { PointHolder::myDeath(); }
 };
 
 }  // namespace world

@@ -24,10 +24,7 @@ namespace {
 
 constexpr float kHitStopStep = 0.2f;
 constexpr float kHitStopRelease = 0.1f;
-constexpr const char* kSurroundingMark = "*_QORSurroundingObject";
-constexpr std::size_t kSurroundingMarkLength = 22;
 
-bool Carried(const engine::GameObject& Obj) { return Obj.name.find(kSurroundingMark) != std::string::npos; }
 
 // Global elements hold no effects yet, so a record standing for one adds none.
 bool PassesFilters(const Effect& E, bool AddedBySplash, float PrepareTime, float SecondsPrepared) {
@@ -120,7 +117,7 @@ void QOR_Ability::DisableProjectile(engine::GameObject* AbilityObj, EntityPtr Or
             collider->enabled = true;
             if (collider->transform()->parent() == AbilityObj->transform()) collider->enabled = false;
         }
-        if (Carried(*collider->gameObject()))
+        if (QOR_Utilities::IsSurroundingObject(*collider->gameObject()))
             RevertFromSurroundingObject(collider->gameObject(), AbilityObj, Originator);
     }
     if (isToggled()) ToggleOff(Originator, true);
@@ -145,7 +142,7 @@ void QOR_Ability::DisableProjectile(engine::GameObject* AbilityObj, EntityPtr Or
 
 void QOR_Ability::RevertFromSurroundingObject(engine::GameObject* ObjectToRevert, engine::GameObject* ProjectileParent,
                                               EntityPtr Originator) {
-    if (!ObjectToRevert || !Carried(*ObjectToRevert)) return;
+    if (!ObjectToRevert || !QOR_Utilities::IsSurroundingObject(*ObjectToRevert)) return;
     engine::Transform* own = ObjectToRevert->transform();
     const bool under = ProjectileParent && own->IsChildOf(ProjectileParent->transform());
     if (!under && own->parent()) return;
@@ -173,7 +170,7 @@ void QOR_Ability::RevertFromSurroundingObject(engine::GameObject* ObjectToRevert
     }
     entity->ToggleMovement(engine::Time::time, true, false, true);
     std::string& objectName = ObjectToRevert->name;
-    objectName.erase(objectName.size() - std::min(objectName.size(), kSurroundingMarkLength));
+    objectName.erase(objectName.size() - std::min(objectName.size(), QOR_Utilities::kSurroundingObjectMark.size()));
     if (entity->HasQORStateManager()) entity->blockSurroundingObjectStatus(false);
     if (destroySurroundingObject) ObjectToRevert->SetActive(false);
 }

@@ -32,7 +32,6 @@ using AbilityStages::Report;
 
 namespace {
 
-constexpr const char* kSurroundingSuffix = "*_QORSurroundingObject";
 constexpr float kLandHeight = 1.3f;
 constexpr float kFacingDot = 0.3f;
 constexpr float kMouseMissDistance = 50.0f;
@@ -42,28 +41,18 @@ constexpr float kSendSettle = 0.1f;
 
 using Objects = std::vector<engine::GameObject*>;
 
-bool IsSurroundingObject(const engine::GameObject& Obj) {
-    return Obj.name.find(kSurroundingSuffix) != std::string::npos;
-}
 
 engine::Vector3 PositionOf(const engine::GameObject* Obj) { return Obj->transform()->position(); }
 
-// i from 0 to count - 1 swaps with a uniform j, i <= j < count.
-template <class T> void Shuffle(std::vector<T>& List) {
-    if (List.size() < 2) return;
-    const int count = static_cast<int>(List.size());
-    for (int i = 0; i < count; ++i) std::swap(List[i], List[engine::Random::Range(i, count)]);
-}
-
 std::vector<EntityPtr> TagCandidates(const engine::Vector3& Position, float Range, bool RandomiseSearch) {
     std::vector<EntityPtr> candidates = QOR_Utilities::GetAllQOREntitiesInRange(Position, Range, false);
-    if (RandomiseSearch) Shuffle(candidates);
+    if (RandomiseSearch) QOR_Utilities::ShuffleList(candidates);
     return candidates;
 }
 
 bool MatchesTag(const EntityPtr& Candidate, const engine::GameObject* IgnoreObject, const std::string& Tag) {
     engine::GameObject* obj = Candidate->gameObject();
-    if (!obj || obj == IgnoreObject || IsSurroundingObject(*obj)) return false;
+    if (!obj || obj == IgnoreObject || QOR_Utilities::IsSurroundingObject(*obj)) return false;
     return Candidate->HasQORStateManager() && QOR_Utilities::ObjectHasTag(obj, Tag);
 }
 
@@ -359,7 +348,7 @@ std::vector<engine::GameObject*> QOR_Ability::GetAllObjectsWithNearestTag(engine
     return found;
 }
 
-void QOR_Ability::RandomiseTagTargets() { Shuffle(tagTargets); }
+void QOR_Ability::RandomiseTagTargets() { QOR_Utilities::ShuffleList(tagTargets); }
 
 // ---------------------------------------------------------------- aim points
 
@@ -605,7 +594,7 @@ engine::Routine QOR_Ability::ConvertToSurroundingObject(engine::Ref<engine::Game
 
 // The suffix marks the object once, however often it changes hands.
 void QOR_Ability::LinkToProjectile(QOR_IEntity& Entity, engine::GameObject& Obj, engine::GameObject& ProjectileParent) {
-    if (!IsSurroundingObject(Obj)) Obj.name += kSurroundingSuffix;
+    if (!QOR_Utilities::IsSurroundingObject(Obj)) Obj.name += QOR_Utilities::kSurroundingObjectMark;
     Entity.surroundingObjectLinkedProjectile(&ProjectileParent);
     if (engine::Rigidbody* body = Entity.rigidBody()) {
         Entity.surroundingObjectLinkIsKinematic(body->isKinematic);

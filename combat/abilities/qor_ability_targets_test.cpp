@@ -161,6 +161,28 @@ TEST_F(TargetsTest, AForwardFallbackIsUndoneByTheNextCheckAndAfterTheRun) {
     EXPECT_EQ(ability->travelType, TravelType::SelectedTarget);
 }
 
+TEST_F(TargetsTest, AHardTargetIsAimedAtAndASoftOneOnlyWhenAuxiliary) {
+    struct Case {
+        const char* label;
+        bool soft, auxiliary, fallsBack;
+    };
+    const Case cases[] = {{"hard target", false, false, false},
+                          {"soft target only", true, false, true},
+                          {"soft target as auxiliary", true, true, false}};
+    for (const Case& c : cases) {
+        controller->RemoveTarget(true);
+        controller->RemoveSoftTarget(true);
+        controller->diagnosticLog.clear();
+        ASSERT_TRUE(controller->SetTarget(world.Find("Ogre"), c.soft, false, false)) << c.label;
+        auto ability = Add([&](QOR_Ability& a) {
+            a.travelType = TravelType::SelectedTarget;
+            a.auxiliarySoftTarget = c.auxiliary;
+        });
+        EXPECT_TRUE(ability->TargetExists(hero)) << c.label;
+        EXPECT_EQ(ability->travelType, c.fallsBack ? TravelType::Forward : TravelType::SelectedTarget) << c.label;
+    }
+}
+
 TEST_F(TargetsTest, RayCastAbilitiesKeepOnlyTheTravelTypesARayCanTake) {
     auto ability = Add([](QOR_Ability& a) {
         a.abilityType = AbilityType::RayCast;

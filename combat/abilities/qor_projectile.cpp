@@ -28,12 +28,9 @@ namespace QORToolkit {
 
 namespace {
 
-constexpr float kCountdownStep = 0.2f;
 constexpr float kBounceSettle = 0.2f;
 constexpr float kBoneReachFactor = 0.1f;
-constexpr const char* kSurroundingMark = "*_QORSurroundingObject";
 
-bool Carried(const engine::GameObject& Obj) { return Obj.name.find(kSurroundingMark) != std::string::npos; }
 
 bool NamedAsToolkit(const engine::GameObject* Obj) { return Obj && QOR_Utilities::IsToolkitObject(*Obj); }
 
@@ -142,14 +139,14 @@ void QOR_Projectile::SetUpColliders() {
     const QOR_Ability& a = *ability;
     if (a.addAbilityCollider) {
         for (engine::SphereCollider* sphere : gameObject()->GetComponentsInChildren<engine::SphereCollider>(true)) {
-            if (Carried(*sphere->gameObject()) || !InScope(*sphere)) continue;
+            if (QOR_Utilities::IsSurroundingObject(*sphere->gameObject()) || !InScope(*sphere)) continue;
             sphere->center = a.colliderOffset;
             sphere->radius = a.colliderRadius;
             if (const auto* renderer = a.useGraphicRadius ? GetComponent<engine::Renderer>() : nullptr)
                 sphere->radius = glm::length(renderer->bounds().extents());
         }
         for (const auto& collider : meColliders) {
-            if (!collider || Carried(*collider->gameObject())) continue;
+            if (!collider || QOR_Utilities::IsSurroundingObject(*collider->gameObject())) continue;
             const bool inScope = InScope(*collider);
             if (inScope) collider->isTrigger = a.useColliderTrigger;
             collider->enabled = inScope;
@@ -346,7 +343,7 @@ void QOR_Projectile::CollideHandler(engine::GameObject* CollidedObj, engine::Vec
     ApplyEffectsTo(CollidedObj, HitPoint, false);
     if (a.projectileAffectSurroundingObject)
         for (const auto& collider : ColliderList(meColliders))
-            if (collider && Carried(*collider->gameObject()))
+            if (collider && QOR_Utilities::IsSurroundingObject(*collider->gameObject()))
                 ApplyEffectsTo(collider->gameObject(), engine::Vector3(0.0f), false);
     if (!collided) return;
     if (Bounce && CanBounceFrom(CollidedObj)) {
@@ -444,10 +441,7 @@ engine::Routine QOR_Projectile::BounceHandler(engine::Ref<engine::GameObject> Co
     const QOR_Ability& a = *ability;
     if (!a.bounceMode || bounceCounter > a.bounceAmount) co_return;
     std::vector<engine::Collider*> found = engine::Physics::OverlapSphere(transform()->position(), a.bounceRange);
-    if (a.enableRandomBounce)
-        for (int i = 0; i < static_cast<int>(found.size()); ++i)
-            std::swap(found[static_cast<std::size_t>(i)],
-                      found[static_cast<std::size_t>(engine::Random::Range(i, static_cast<int>(found.size())))]);
+    if (a.enableRandomBounce) QOR_Utilities::ShuffleList(found);
     engine::GameObject* next = nullptr;
     for (engine::Collider* collider : found) {
         engine::GameObject* obj = collider->gameObject();
@@ -509,11 +503,8 @@ void QOR_Projectile::StartDelayedDestroy(float Delay, engine::GameObject* Collid
 
 engine::Routine QOR_Projectile::DestroyProjectile(float Delay, engine::Ref<engine::GameObject> CollidedObject) {
     if (!gameObject()->activeInHierarchy()) co_return;
-    float remaining = std::max(Delay, 0.0f);
-    while (remaining > 0.0f) {
-        co_await engine::WaitForSeconds{std::min(remaining, kCountdownStep)};
-        if (!ability->hitStopCurrentlyActive) remaining -= kCountdownStep;
-    }
+    co_await QOR_Utilities::HitStopCountdown(
+        std::max(Delay, 0.0f), [this] { return ability->hitStopCurrentlyActive; }, {});
     while (ability->hitStopCurrentlyActive) co_await engine::NextFrame{};
     StartCoroutine(SplashMe(CollidedObject));
     if (ability->spawnObjectOnDestroy)

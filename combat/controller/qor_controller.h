@@ -24,6 +24,8 @@
 
 namespace engine {
 class Animator;
+struct Ray;
+struct RaycastHit;
 class Camera;
 class NavMeshAgent;
 class Shader;
@@ -38,13 +40,6 @@ class QOR_AnimationsRunner;
 // empty result: false, 0, none, an empty list or a routine that ends at once.
 // clang-format off
 #define QOR_CONTROLLER_PENDING_MEMBERS(X) \
-X(engine::GameObject*, GetCurrentTarget, ()) \
-X(engine::GameObject*, GetCurrentSoftTarget, ()) \
-X(void, SetNewTarget, (engine::GameObject* Target)) \
-X(void, SelectNewTarget, (TargetType Type, bool SoftTargetOverride)) \
-X(bool, NewTargetSelected, (TargetType Type)) \
-X(void, RemoveTarget, (bool BypassRestrictions)) \
-X(void, RemoveSoftTarget, (bool BypassRestrictions)) \
 X(std::vector<int>, FindIconsLinkedToWeapon, (int WeaponID)) \
 X(std::string, GetScrollAbilityActivationKey, ()) \
 X(bool, CancelTriggered, ()) \
@@ -74,6 +69,13 @@ X(engine::Routine, SwitchIdleMode, (bool Instant)) \
 X(engine::Routine, AddGlobalElementAtRunTime, (GlobalElementPtr GlobalElement, bool EquipWeapon, bool EnableGameTypeModification, QOR_GlobalPortal::GameType GameTypeModification)) \
 X(void, ReloadGlobalElements, ()) \
 X(void, AINavigationAlert, (EntityPtr EntityToBeAwareOf)) \
+X(void, AINavigationSetStoppingDistance, (bool ValidateOnly)) \
+X(bool, AINavigationInProgress, ()) \
+X(void, StartAnimationRunner, (ControllerAnimationState State, QOR_AnimationsRunner* AnimationRunner)) \
+X(void, EndAnimationRunner, (ControllerAnimationState State, QOR_AnimationsRunner* AnimationRunner, float Delay)) \
+X(void, StartAnimation, (ControllerAnimationState State, engine::Animator* Animator)) \
+X(void, EndAnimation, (ControllerAnimationState State, engine::Animator* Animator)) \
+X(engine::GameObject*, ActivateGraphic, (ControllerGraphicType GraphicType)) \
 X(void, AINavigationStopDestinationBehaviours, ()) \
 X(void, ClearAINavigationDestination, ()) \
 X(void, GenerateListOfAbilityInputComboKeys, ()) \
@@ -85,14 +87,8 @@ X(void, CheckForIdleToggle, ()) \
 X(void, AbilityGroupWatcher, ()) \
 X(void, AINavigationRotateAroundDestination, ()) \
 X(void, AINavigationMoveAwayFromDestination, (bool Override)) \
-X(void, CheckCrossHairOverrideKeyPress, ()) \
-X(void, TargetDeselectHandler, ()) \
-X(void, TargetSelectHandler, ()) \
-X(void, SoftTargetHandler, ()) \
-X(void, TabTargetsHandler, ()) \
 X(void, CheckForCancelInput, ()) \
 X(void, CheckScrollAbilityKeyPress, ()) \
-X(void, AutoTargetHandler, ()) \
 X(void, AutoCastHandler, ()) \
 X(void, AINavigationWanderHandler, ()) \
 X(void, AINavigationHandler, ()) \
@@ -140,6 +136,17 @@ public:
         WeaponParry = 17
     };
     enum class ControllerButtonPressType { Press = 0, Hold = 1 };
+    enum class ControllerAnimationState {
+        CrossHairOverride = 0,
+        AINavWander = 1,
+        AINavMoveToDestination = 2,
+        AINavRotateAroundLeft = 3,
+        AINavRotateAroundRight = 4,
+        AINavMoveBack = 5,
+        AINavMoveForward = 6,
+        AINavFalling = 7
+    };
+    enum class ControllerGraphicType { CrossHairOverride = 0 };
 
     enum class AutoTargetType { Auto = 0, Hold = 1, Press = 2 };
     enum class AIRuleTarget { Original = 0, Self = 1, Nearest = 2, TargetOfNearest = 3 };
@@ -371,6 +378,33 @@ public:
     float GetAbilityGlobalInitiationSpeedAdjustment() const;
     float GetAbilityGlobalCooldownAdjustment() const;
 
+    // ---------------------------------------------------------------- targeting
+    // The one gate of every way of choosing a target: refuses the dead, the far (unless
+    // IgnoreRange), carried objects and, for a hard target, a full targeter limit (unless bypassed).
+    bool SetTarget(engine::GameObject* Target, bool SoftTargetEnabled, bool IgnoreRange, bool BypassTargeterLimits);
+    engine::GameObject* GetCurrentTarget();
+    engine::GameObject* GetCurrentSoftTarget();
+    void SetNewTarget(engine::GameObject* Target);
+    void SelectNewTarget(TargetType Type, bool SoftTargetOverride);
+    bool NewTargetSelected(TargetType Type);
+    bool WaitingForNewTarget() const { return waitingOnNewTarget || waitingOnNewMouseTarget || waitingOnNewWorldTarget; }
+    void RemoveTarget(bool BypassRestrictions);
+    void RemoveSoftTarget(bool BypassRestrictions);
+    void RemoveWorldTarget(bool BypassRestrictions);
+    void SetWorldTarget(engine::GameObject* Target, engine::Vector3 Pos);
+    void ShowTargetIndicator(bool Enabled, engine::GameObject* TargetObject);
+    void ShowSoftTargetIndicator(bool Enabled, engine::GameObject* TargetObject);
+    // ClickType "click" or "hover", any case.
+    void GetTarget(const std::string& ClickType, TargetSelectType SelectType);
+    void TargetSelectHandler();
+    void TargetDeselectHandler();
+    void SoftTargetHandler();
+    void TabTargetsHandler();
+    void AutoTargetHandler();
+    bool InRange(engine::GameObject* Target, float RangeMax);
+    bool FacingTargetCheck(engine::GameObject* Target);
+    void CheckCrossHairOverrideKeyPress();
+
     // ---------------------------------------------------------------- input
     // The action's input went down this frame (Press) or is held (Hold); the scroll wheel
     // also cycles weapons when `cycleWeaponsUsingMouseScroll` is set.
@@ -511,6 +545,13 @@ private:
     WeaponPtr CycleWeapon(int Step);
     void RemoveWeapon(const WeaponPtr& Weapon);
     bool WeaponActionRefused();
+    // Alive, active in the scene and within the select range.
+    bool StillTargetable(engine::GameObject* Target);
+    engine::GameObject* LeewayCandidate(const std::vector<engine::RaycastHit>& Hits, const engine::Ray& Ray,
+                                        const engine::RaycastHit* MainHit);
+    void ShowMarking(bool Enabled, engine::GameObject* TargetObject, bool Soft);
+    void RefreshTabTargets();
+    void CrossHairOverrideAnimations(bool Start);
     void LogWeaponEvent(const std::string& Text, LoggingType Category);
     void RegenValue(float (QOR_Controller::*Read)(), void (QOR_Controller::*Write)(float), float Maximum,
                     float PerTick);
@@ -528,4 +569,8 @@ private:
 
 ENGINE_ENUM_NAMES(QORToolkit::QOR_Controller::AutoTargetType, "Auto", "Hold", "Press");
 ENGINE_ENUM_NAMES(QORToolkit::QOR_Controller::ControllerButtonPressType, "Press", "Hold");
+ENGINE_ENUM_NAMES(QORToolkit::QOR_Controller::ControllerAnimationState, "CrossHairOverride", "AINavWander",
+                  "AINavMoveToDestination", "AINavRotateAroundLeft", "AINavRotateAroundRight", "AINavMoveBack",
+                  "AINavMoveForward", "AINavFalling");
+ENGINE_ENUM_NAMES(QORToolkit::QOR_Controller::ControllerGraphicType, "CrossHairOverride");
 ENGINE_ENUM_NAMES(QORToolkit::QOR_Controller::AIRuleTarget, "Original", "Self", "Nearest", "TargetOfNearest");

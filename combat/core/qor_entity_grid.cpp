@@ -46,6 +46,13 @@ void QOR_EntityGrid::Clear() {
 // Marks the items whose transform moved or went away; their indices in ascending order.
 std::vector<std::uint32_t> QOR_EntityGrid::MovedItems() {
     std::vector<std::uint32_t> moved;
+    if (changes_.blind()) {
+        for (std::uint32_t index = 0; index < items_.size(); ++index) {
+            items_[index].moved = true;
+            moved.push_back(index);
+        }
+        return moved;
+    }
     for (const engine::ObjectId id : changes_.Take()) {
         const auto [first, last] = itemsOf_.equal_range(KeyOf(id));
         for (auto it = first; it != last; ++it) {

@@ -367,11 +367,7 @@ void QOR_StateManager::ActivateHitAnimation(bool PrioritiseAirAnimations) {
         std::erase_if(candidates, [&](const HitAnimation* reaction) { return !hasAir(reaction); });
     if (candidates.empty()) return;
     const HitAnimation* chosen = candidates.size() == 1 ? candidates.front() : nullptr;
-    if (!chosen && randomizeHitAnimations)
-        for (int i = 0; i < static_cast<int>(candidates.size()); ++i)
-            std::swap(
-                candidates[static_cast<std::size_t>(i)],
-                candidates[static_cast<std::size_t>(engine::Random::Range(i, static_cast<int>(candidates.size())))]);
+    if (!chosen && randomizeHitAnimations) QOR_Utilities::ShuffleList(candidates);
     const auto canPass = [](const HitAnimation* reaction) {
         return reaction->hitAnimationProbabilityMinValue <= reaction->hitAnimationProbabilityMaxValue &&
                reaction->hitAnimationProbabilityMaxValue >= 0.0f && reaction->hitAnimationProbabilityMinValue <= 100.0f;
@@ -474,14 +470,9 @@ engine::GameObject* QOR_StateManager::CreateEffectTextObjects(bool createOne) {
 
 // A request that finds no free text tops the pool up and shows nothing.
 engine::GameObject* QOR_StateManager::GetEffectTextObject() {
-    std::vector<engine::GameObject*> free;
-    for (const auto& pooled : EffectTextOnScreenPool)
-        if (engine::GameObject* object = pooled.get(); object && !object->activeInHierarchy()) free.push_back(object);
-    if (free.empty()) {
-        CreateEffectTextObjects(true);
-        return nullptr;
-    }
-    return free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
+    if (engine::GameObject* idle = QOR_Utilities::RandomIdleObject(EffectTextOnScreenPool)) return idle;
+    CreateEffectTextObjects(true);
+    return nullptr;
 }
 
 engine::Routine QOR_StateManager::DisplayTextGraphic(const std::string& Text, float Duration, engine::Color Color,

@@ -148,7 +148,7 @@ public:
     std::vector<std::string> editorActiveEffectHistory;
     bool isITSCar = false;
     std::vector<engine::Ref<engine::GameObject>> EffectTextOnScreenPool;
-    std::string _stringCheckCol = "*_QORSurroundingObject";
+    std::string _stringCheckCol{QOR_Utilities::kSurroundingObjectMark};
     static inline ProjectileCollision ActivateProjectileCollision = nullptr;
 
     template <class F> void Fields(F& f) {

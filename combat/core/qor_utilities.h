@@ -1,5 +1,6 @@
 #pragma once
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
+#include "engine/random.h"
 #include "engine/schedule/routine.h"
 
 namespace engine {
@@ -40,6 +42,10 @@ public:
     // Names containing this mark are the toolkit's own objects; searches pass over them.
     static constexpr std::string_view kToolkitObjectMark = "QOR*_";
     static constexpr const char* kPoolName = "QOR*_Pool";
+    // Added to the name of an object an ability carries along; the mark is its last part.
+    static constexpr std::string_view kSurroundingObjectMark = "*_QORSurroundingObject";
+    // Game seconds a hit-stop-aware countdown waits at a time.
+    static constexpr float kCountdownStep = 0.2f;
 
     QOR_Utilities() = delete;
 
@@ -53,6 +59,17 @@ public:
     static engine::GameObject* qorPool();
     static void PoolObject(engine::GameObject* Obj, float Delay = 0.0f);
     static engine::Routine PoolObjectAfterDuration(engine::Ref<engine::GameObject> Obj, float Delay);
+
+    // A carried object: its name holds the surrounding-object mark.
+    static bool IsSurroundingObject(const engine::GameObject& Obj);
+    // An inactive member of `Pool` drawn at random; null when every member is out or gone.
+    static engine::GameObject* RandomIdleObject(const std::vector<engine::Ref<engine::GameObject>>& Pool);
+    // Counts `Seconds` down in waits of at most kCountdownStep game seconds. A wait that ends while
+    // `HitStopActive` does not count; `Aborted`, asked after each wait, ends it early; `EachStep`
+    // runs after that check with the time left before the wait's count. Ends at once for 0 or less.
+    static engine::Routine HitStopCountdown(float Seconds, std::function<bool()> HitStopActive,
+                                            std::function<bool()> Aborted,
+                                            std::function<void(float Remaining)> EachStep = {});
 
     static int GenerateUniqueID();
     static int GenerateUniqueID(const std::tm& LocalTime);
@@ -113,6 +130,9 @@ public:
     static float PercentageOfValue(float Percentage, float Value);
     // A uniform draw from 0 to 100, both ends included, inside [Min, Max].
     static bool DiceRoll(float Min, float Max);
+    // Each position i in turn swaps with a uniform j, i <= j < count; a list of fewer than two
+    // entries is left as it is and draws nothing.
+    template <class T> static void ShuffleList(std::vector<T>& List);
 
     // Animation and rendering.
     static bool AnimatorParameterExist(const engine::Animator* Animator, const std::string& ParameterName);
@@ -125,10 +145,19 @@ public:
     // Gives the first renderer's own material the shader; the shader it had, or none.
     static engine::Shader* ApplyShader(engine::GameObject* Obj, engine::Shader* Shader);
 
+    // An object an ability carries along ("*_QORSurroundingObject" in its name); never a target.
+    static bool IsSurroundingObject(const engine::GameObject* Obj) {
+        return Obj && Obj->name.find("*_QORSurroundingObject") != std::string::npos;
+    }
+
     static bool IsToolkitObject(const engine::GameObject& Obj) {
         return Obj.name.find(kToolkitObjectMark) != std::string::npos;
     }
 };
+
+template <class T> void QOR_Utilities::ShuffleList(std::vector<T>& List) {
+    if (List.size() > 1) engine::Random::Shuffle(List);
+}
 
 template <class T> T* QOR_Utilities::TraverseObjectForComponent(engine::GameObject* ObjectToTraverse) {
     if (!ObjectToTraverse) return nullptr;

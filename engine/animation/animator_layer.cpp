@@ -211,9 +211,19 @@ void AnimatorLayer::Notify(Animator& animator, Call call, const Playback& playba
         if (!animator.alive()) return;
         StateMachineBehaviour* target = behaviour.get();
         RunGuarded(fmt::format("StateMachineBehaviour.{} on '{}'", name, animator.gameObject()->name), [&] {
-            if (call == Call::Enter) target->OnStateEnter(animator, info, index_);
-            if (call == Call::Update) target->OnStateUpdate(animator, info, index_);
-            if (call == Call::Exit) target->OnStateExit(animator, info, index_);
+            const Playable controller;
+            if (call == Call::Enter) {
+                target->OnStateEnter(animator, info, index_);
+                if (animator.alive()) target->OnStateEnter(animator, info, index_, controller);
+            }
+            if (call == Call::Update) {
+                target->OnStateUpdate(animator, info, index_);
+                if (animator.alive()) target->OnStateUpdate(animator, info, index_, controller);
+            }
+            if (call == Call::Exit) {
+                target->OnStateExit(animator, info, index_);
+                if (animator.alive()) target->OnStateExit(animator, info, index_, controller);
+            }
         });
     }
 }

@@ -78,6 +78,33 @@ TEST(NavMeshSurface, SizesOutOfBoundsAreRefused) {
     EXPECT_TRUE(world.log().Contains("6250001 x 6250001 tiles are too many")) << world.log().Dump();
 }
 
+// The gate hangs from a hinge: moving the hinge moves the gate, and a write that leaves a
+// piece where it stands rebakes nothing.
+TEST(NavMeshSurface, SceneryMovedThroughItsParentRebakesAndAnUnchangedWriteDoesNot) {
+    testing::World world;
+    const char* scene = R"({"objects": [
+    {"name": "Site", "components": [{"type": "NavMeshSurface", "voxelSize": 0.25, "tileSize": 32}], "children": [
+        {"name": "Floor", "transform": {"position": [0, -0.5, 0]}, "components": [{"type": "BoxCollider", "size": [40, 1, 40]}]},
+        {"name": "WestWall", "transform": {"position": [-11, 1.5, 1]}, "components": [{"type": "BoxCollider", "size": [18, 3, 1]}]},
+        {"name": "EastWall", "transform": {"position": [11, 1.5, 1]}, "components": [{"type": "BoxCollider", "size": [18, 3, 1]}]},
+        {"name": "Hinge", "children": [
+            {"name": "Gate", "transform": {"position": [0, 1.5, 1]}, "components": [{"type": "BoxCollider", "size": [4.5, 3, 1]}]}]}]}]})";
+    ASSERT_TRUE(world.LoadSceneJson(scene));
+    auto& surface = *world.Find("Site")->GetComponent<NavMeshSurface>();
+    ASSERT_TRUE(surface.hasNavMesh());
+    const int baked = surface.tilesBuilt();
+    Transform& gateAt = *world.Find("Site/Hinge/Gate")->transform();
+    gateAt.localPosition = Vector3(gateAt.localPosition);
+    world.StepFrames(1);
+    EXPECT_EQ(surface.tilesBuilt(), baked);
+    world.Find("Site/Hinge")->transform()->localPosition.z = -7.0f;
+    world.StepFrames(1);
+    EXPECT_GT(surface.tilesBuilt(), baked);
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath(Vector3(0, 0, -2), Vector3(0, 0, 5), NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+}
+
 TEST(NavMeshSurface, CollectsOnlyTheStillSolidCollidersItIsAskedFor) {
     const std::string head = R"({"objects": [
         {"name": "Surface", "components": [{"type": "NavMeshSurface", "voxelSize": 0.25, "collectObjects": ")";

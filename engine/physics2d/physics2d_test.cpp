@@ -177,6 +177,23 @@ TEST_F(Physics2D, AnImpulseChangesTheVelocityAtOnceAndAForceOverTheNextStep) {
     EXPECT_NEAR(world.Find("Puck")->transform()->position().x, 2.0f, 1e-3f);
 }
 
+TEST_F(Physics2D, AKinematicBodyMovedByItsTransformPushesWhatItMeetsAndEndsWhereItWasPut) {
+    testing::World world(data.path());
+    ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [
+        {"name": "Lift", "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic"},
+            {"type": "BoxCollider2D", "size": [100, 10]}]},
+        {"name": "Ball", "transform": {"position": [0, 15, 0]}, "components": [{"type": "Rigidbody2D"},
+            {"type": "CircleCollider2D", "radius": 10}]}]})"));
+    world.StepSeconds(0.5f);
+    Transform* lift = world.Find("Lift")->transform();
+    for (int frame = 1; frame <= 15; ++frame) {  // faster than the ball is thick: a jump would pass it
+        lift->localPosition.y = 20.0f * static_cast<float>(frame);
+        world.StepFrames(1);
+    }
+    EXPECT_EQ(lift->localPosition.y, 300.0f) << "the transform keeps the place it was given";
+    EXPECT_GT(world.Find("Ball")->transform()->position().y, 300.0f) << "carried up, not passed through";
+}
+
 TEST_F(Physics2D, NonFiniteForcesAndPosesAreRefusedAndLogged) {
     testing::World world(data.path());
     ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [{"name": "Puck", "components": [

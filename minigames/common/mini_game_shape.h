@@ -74,6 +74,12 @@ template <class E> std::string CategoryName(E value) {
     return names[index];
 }
 
+// The stored key a category pays into: "total" and its name ("totalGold"), empty for none.
+template <class E> std::string TotalKeyOf(E category) {
+    const std::string name = CategoryName(category);
+    return name.empty() ? "" : "total" + name;
+}
+
 // The profile bar over a game's reward rows, matched by the names of their categories, as the
 // bar's enumeration numbers them apart from the controller's.
 template <class Rows, class Category, class E>

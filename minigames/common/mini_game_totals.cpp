@@ -15,6 +15,11 @@ namespace minigames {
 
 using engine::PlayerPrefs;
 
+MiniGameTotals::MiniGameTotals(std::vector<TotalSlot> slots) : slots_(std::move(slots)) {
+    for (const TotalSlot& slot : slots_)
+        labelFields_.push_back(slot.labelField ? slot.labelField : std::string(slot.key) + "Text");
+}
+
 void MiniGameTotals::Load() {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         TotalSlot& slot = slots_[i];

@@ -33,6 +33,7 @@ struct TotalSlot {
     int& total;
     int& previous;
     engine::Ref<engine::Text>& label;
+    const char* labelField = nullptr;  // its data name; the key and "Text" when not given
 };
 
 // How a count-up advances: by real time every 0.01 s, or by game time every frame end.
@@ -43,7 +44,12 @@ enum class CountUpClock { Real, Game };
 // the count-up only animates the labels.
 class MiniGameTotals {
 public:
-    explicit MiniGameTotals(std::vector<TotalSlot> slots) : slots_(std::move(slots)) {}
+    explicit MiniGameTotals(std::vector<TotalSlot> slots);
+
+    // The labels in the controller's field list, under their data names ("totalGoldText").
+    template <class F> void LabelFields(F& f) {
+        for (std::size_t i = 0; i < slots_.size(); ++i) f(labelFields_[i].c_str(), slots_[i].label);
+    }
 
     // Reads every key; a missing currency key starts at 100, any other at 0, and both are
     // saved. Start the count-up after it to show the values.
@@ -63,6 +69,7 @@ public:
 
 private:
     std::vector<TotalSlot> slots_;
+    std::vector<std::string> labelFields_;
 };
 
 }  // namespace minigames

@@ -22,8 +22,8 @@ ENGINE_COMPONENT_NAMED(MiniGameController, "SlotMachine.MiniGameController");
 namespace keys = minigames::keys;
 
 MiniGameController::MiniGameController()
-    : totals_({{keys::coin, currentCoin, previousCoin, currentCoinsText},
-               {keys::diamond, currentDiamond, previousDiamond, currentDiamondsText}}) {}
+    : totals_({{keys::coin, currentCoin, previousCoin, currentCoinsText, "currentCoinsText"},
+               {keys::diamond, currentDiamond, previousDiamond, currentDiamondsText, "currentDiamondsText"}}) {}
 
 void MiniGameController::Awake() {
     engine::ClaimSingleton(_ins, this, engine::SingletonClaim::FirstWins);

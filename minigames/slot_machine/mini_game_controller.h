@@ -98,8 +98,7 @@ public:
         f("rewardIconGold", rewardIconGold);
         f("rewardIconDiamond", rewardIconDiamond);
         f("priceText", priceText);
-        f("currentCoinsText", currentCoinsText);
-        f("currentDiamondsText", currentDiamondsText);
+        totals_.LabelFields(f);
         f("rewardTextPopup", rewardTextPopup);
         f("rewardImagePopup", rewardImagePopup);
         f("pullButton", pullButton);

@@ -75,14 +75,7 @@ public:
         lifeIndex = 0;
 
     template <class F> void Fields(F& f) {
-        f("totalGoldText", totalGoldText);
-        f("totalEnergyText", totalEnergyText);
-        f("totalGem1Text", totalGem1Text);
-        f("totalGem2Text", totalGem2Text);
-        f("totalGem3Text", totalGem3Text);
-        f("totalGem4Text", totalGem4Text);
-        f("totalLifeText", totalLifeText);
-        f("totalMoneyText", totalMoneyText);
+        totals_.LabelFields(f);
         f("popupPanel", popupPanel);
         f("confetiEffect", confetiEffect);
         f("LootboxRewards", LootboxRewards);

@@ -244,11 +244,7 @@ float Effect::Mitigated(float Potency, QOR_IEntity& Target) const {
 }
 
 engine::GameObject* Effect::IdleGraphic() {
-    std::vector<engine::GameObject*> idle;
-    for (const auto& graphic : effectPool)
-        if (graphic && !graphic->activeInHierarchy()) idle.push_back(graphic.get());
-    if (idle.empty()) return nullptr;
-    return idle[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(idle.size())))];
+    return QOR_Utilities::RandomIdleObject(effectPool);
 }
 
 engine::Routine Effect::ActivateGraphic(EntityPtr Target, engine::Vector3 HitPoint) {

@@ -24,6 +24,7 @@
 #include "engine/core/fields_json.h"
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
+#include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/scene/json_nesting.h"
@@ -149,20 +150,36 @@ std::optional<std::string> SealText(const std::string& text, const std::string& 
     return QOR_SaveManager::ToBase64(*bytes);
 }
 
+// The reason of a refusal goes into `error` alone, so a load that fails says it in one line.
 std::optional<std::string> OpenText(const std::string& text, const std::string& CryptoKey, std::string& error) {
     if (CryptoKey.empty()) return text;
+    if (text.empty()) {
+        error = "the text is empty";
+        return std::nullopt;
+    }
     const auto bytes = QOR_SaveManager::FromBase64(text);
     if (!bytes) {
         error = "the text is not Base64";
         return std::nullopt;
     }
-    std::string plain = QOR_SaveManager::Decrypt(*bytes, CryptoKey);
-    // A sealed text is never empty, so an empty one is a failed decryption.
-    if (plain.empty()) {
-        error = "the text does not decrypt under this key";
+    try {
+        const std::string iv = QOR_SaveManager::ActiveInitializationVector();
+        return QOR_SaveManager::DecryptStringFromBytes(*bytes, {CryptoKey.begin(), CryptoKey.end()},
+                                                       {iv.begin(), iv.end()});
+    } catch (const std::exception& failure) {
+        error = failure.what();
         return std::nullopt;
     }
-    return plain;
+}
+
+// A sealed text that decrypts to something that is not JSON was sealed under another key or
+// initialisation vector (a wrong vector garbles only the first block, which the padding misses).
+template <class R> bool ReadSealedText(const std::string& plain, R& record, const std::string& CryptoKey,
+                                       std::string& error) {
+    if (ReadRecordText(plain, record, error)) return true;
+    if (!CryptoKey.empty() && !json::accept(plain))
+        error = "the text does not decrypt to a save under this key and initialisation vector";
+    return false;
 }
 
 // Records are read one by one: one that does not fit its shape (a number out of range, say) is
@@ -546,7 +563,7 @@ std::optional<LoadPlan> PlanLoad(const std::string& Text, const std::string& Cry
     auto plan = std::make_optional<LoadPlan>();
     if (current) plan->master = *current;
     const auto plain = OpenText(Text, CryptoKey, error);
-    if (!plain || !ReadRecordText(*plain, plan->master, error)) return std::nullopt;
+    if (!plain || !ReadSealedText(*plain, plan->master, CryptoKey, error)) return std::nullopt;
     if (!QOR_SaveManager::IsValidSaveName(plan->master.saveName)) {
         error = "the save name " + Quoted(plan->master.saveName) + " is not allowed";
         return std::nullopt;
@@ -574,11 +591,7 @@ QOR_SaveManager::QOR_SaveManager()
     : key32Char(Setting("key32Char")), initializationVector(Setting("initializationVector")) {}
 
 void QOR_SaveManager::Awake() {
-    if (Manager && Manager.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    Manager = this;
+    if (!engine::ClaimSingleton(Manager, this, engine::SingletonClaim::FirstWinsDestroyCopy)) return;
     engine::DontDestroyOnLoad(gameObject());
     // A save stopped by a crash leaves its temporary file; the save itself is the old one.
     engine::RemoveStaleTemps(SaveFolder(), kTempMark,
@@ -619,10 +632,30 @@ std::optional<fs::path> QOR_SaveManager::CheckedSaveFile(const std::string& Save
         return std::nullopt;
     };
     if (!IsValidSaveName(SaveName)) return refuse();
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(SaveFile(SaveName), ec))) {
+        engine::Debug::LogError(fmt::format("{} Failed, the save file {} is a symbolic link; saves are plain files",
+                                            Failure, SaveFile(SaveName).string()));
+        return std::nullopt;
+    }
     const fs::path folder = fs::weakly_canonical(SaveFolder());
     const fs::path file = fs::weakly_canonical(SaveFile(SaveName));
     if (file.parent_path() != folder) return refuse();
     return file;
+}
+
+// False, with one line naming what is there instead, when the save file is not a plain file.
+bool QOR_SaveManager::IsSaveFileThere(const fs::path& file, const std::string& SaveName, const char* Failure) const {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (fs::is_regular_file(status)) return true;
+    if (!fs::exists(status)) {
+        engine::Debug::LogError(fmt::format("{} Failed, File {} does not exist in the following location: {}", Failure,
+                                            SaveName, SaveFolder().string()));
+    } else {
+        engine::Debug::LogError(fmt::format("{} Failed, {} is not a plain file", Failure, file.string()));
+    }
+    return false;
 }
 
 void QOR_SaveManager::SaveGameLocally() {
@@ -648,12 +681,7 @@ void QOR_SaveManager::NewSaveGameLocally(const std::string& NewSaveName) {
 void QOR_SaveManager::LoadGameLocally(bool LoadPersistantObjectsOnly) {
     const auto file = CheckedSaveFile(saveFileName, "Loading");
     if (!file) return;
-    std::error_code ec;
-    if (!fs::is_regular_file(*file, ec)) {
-        engine::Debug::LogError("Loading Failed, File " + saveFileName +
-                                " does not exist in the following location: " + SaveFolder().string());
-        return;
-    }
+    if (!IsSaveFileThere(*file, saveFileName, "Loading")) return;
     auto text = ReadWholeFile(*file);
     if (!text) {
         LoadFailed("the file " + file->string() + " cannot be read");
@@ -670,11 +698,10 @@ void QOR_SaveManager::NewLoadGameLocally(const std::string& SaveFileNameToLoad, 
 void QOR_SaveManager::DeleteLocalSaveFile(const std::string& SaveFileName) {
     const auto file = CheckedSaveFile(SaveFileName, "Delete");
     if (!file) return;
+    if (!IsSaveFileThere(*file, SaveFileName, "Delete")) return;
     std::error_code ec;
-    if (!fs::is_regular_file(*file, ec) || !fs::remove(*file, ec)) {
-        engine::Debug::LogError("Delete Failed, File " + SaveFileName +
-                                " does not exist in the following location: " + SaveFolder().string());
-    }
+    if (!fs::remove(*file, ec))
+        engine::Debug::LogError(fmt::format("Delete Failed, {}: {}", file->string(), ec.message()));
 }
 
 std::string QOR_SaveManager::CreateSaveGame() { return CreateSaveMaster(key32Char); }

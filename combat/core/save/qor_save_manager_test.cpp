@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -328,6 +330,52 @@ TEST(SaveManagerStart, RemovesTemporaryFilesOfStoppedSaves) {
     for (const auto& entry : fs::directory_iterator(saves)) files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"Save1-QORSave.json", "Save1-QORSave.json.bak", "notes.tmp"}));
+}
+
+// Each way a save cannot be loaded says what is wrong, in one line.
+TEST_F(SaveManagerTest, ALoadThatCannotBeDoneSaysWhyInOneLine) {
+    const fs::path file = SaveFile();
+    const std::string path = file.string();
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"a symbolic link",
+         [&] {
+             std::ofstream(world.saveDir() / "elsewhere.json") << "{}";
+             fs::create_symlink(world.saveDir() / "elsewhere.json", file);
+         },
+         "Loading Failed, the save file " + path + " is a symbolic link; saves are plain files"},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, "Loading Failed, " + path + " is not a plain file"},
+        {"a folder", [&] { fs::create_directories(file); }, "Loading Failed, " + path + " is not a plain file"},
+        {"an empty file", [&] { std::ofstream(file, std::ios::trunc); }, "Game Loading Failed: the text is empty"},
+        {"another key",
+         [&] {
+             manager().key32Char = "Sixteen-Char-Key";
+             manager().SaveGameLocally();
+         },
+         "Game Loading Failed: the text does not decrypt under this key"},
+        {"another vector",
+         [&] {
+             manager().initializationVector = "1111111111111111";
+             manager().SaveGameLocally();
+             manager().initializationVector = kIV;
+         },
+         "Game Loading Failed: the text does not decrypt to a save under this key and initialisation vector"},
+    };
+    fs::create_directories(file.parent_path());
+    for (const Case& c : cases) {
+        fs::remove_all(file);
+        manager().key32Char = kKey;
+        c.spoil();
+        manager().key32Char = kKey;
+        world.log().Clear();
+        LoadAndSettle();
+        EXPECT_TRUE(world.log().Contains(c.line)) << c.what << "\n" << world.log().Dump();
+        EXPECT_EQ(world.log().CountOf(engine::LogType::Error), 1) << c.what << "\n" << world.log().Dump();
+    }
 }
 
 TEST_F(SaveManagerTest, MissingFilesAreReportedOnLoadAndDelete) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <unordered_set>
 #include <utility>
 
 #include <fmt/format.h>
@@ -161,12 +162,15 @@ void SurfaceMesh::BuildTile(int x, int y) {
 }
 
 void SurfaceMesh::Watch() {
+    std::unordered_set<std::uint64_t> moved;
+    for (const ObjectId id : moves_.Take()) moved.insert(Key(id));
     if (!mesh_) return;
     std::vector<Bounds> touched;
     std::erase_if(pieces_, [&](SceneryPiece& piece) {
-        if (Scenery::Unchanged(piece)) return false;
-        touched.push_back(piece.soup.bounds);
         const Collider* collider = piece.collider.get();
+        const bool mayHaveMoved = moves_.blind() || (collider && moved.contains(Key(collider->transform()->id())));
+        if (Scenery::Unchanged(piece, mayHaveMoved)) return false;
+        touched.push_back(piece.soup.bounds);
         if (!collider || !collider->enabled || !collider->gameObject()->activeInHierarchy()) return true;
         Scenery::Retake(piece, settings_.agentSlope);
         touched.push_back(piece.soup.bounds);
@@ -185,5 +189,7 @@ void SurfaceMesh::Watch() {
                 if (builder.ReachOf(x, y, origin_, heightRange_).Intersects(box)) dirty.insert({y, x});
     for (const auto& [y, x] : dirty) BuildTile(x, y);
 }
+
+std::uint64_t SurfaceMesh::Key(ObjectId id) { return std::uint64_t{id.index} << 32 | id.generation; }
 
 }  // namespace engine::navigation_detail

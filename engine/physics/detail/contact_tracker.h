@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/physics/detail/contact_pairs.h"
+#include "engine/physics/contact_pairs.h"
 #include "engine/physics/detail/records.h"
 
 namespace engine::physics_detail {

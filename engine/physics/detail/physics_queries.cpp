@@ -435,6 +435,19 @@ std::vector<QueryHit> PhysicsQueries::Sweep(const SolidShape& shape, const Pose&
 std::vector<ColliderRecord*> PhysicsQueries::Overlap(const SolidShape& shape, const Pose& pose,
                                                      const QueryFilter& filter) {
     std::vector<ColliderRecord*> records;
+    Overlap(shape, pose, filter, records);
+    return records;
+}
+
+const std::vector<ColliderRecord*>& PhysicsQueries::OverlapReused(const SolidShape& shape, const Pose& pose,
+                                                                  const QueryFilter& filter) {
+    Overlap(shape, pose, filter, overlap_);
+    return overlap_;
+}
+
+void PhysicsQueries::Overlap(const SolidShape& shape, const Pose& pose, const QueryFilter& filter,
+                             std::vector<ColliderRecord*>& records) {
+    records.clear();
     if (shape.kind == SolidShape::Kind::Sphere) {
         world_.Prepare();
         SphereVisitor visitor(world_, pose.position, shape.radius, filter, records);
@@ -462,7 +475,6 @@ std::vector<ColliderRecord*> PhysicsQueries::Overlap(const SolidShape& shape, co
     std::sort(records.begin(), records.end(),
               [](const ColliderRecord* x, const ColliderRecord* y) { return x->order < y->order; });
     records.erase(std::unique(records.begin(), records.end()), records.end());
-    return records;
 }
 
 std::vector<Penetration> PhysicsQueries::Penetrations(const SolidShape& shape, const Pose& pose,

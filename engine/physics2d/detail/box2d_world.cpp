@@ -442,19 +442,38 @@ void Box2DWorld::SyncBody(BodyRecord2D& body, float dt) {
         body.badPoseReported = true;
     } else if (now != body.pose) {
         body.badPoseReported = false;
+        const Pose2D from = body.pose;
         body.pose = now;
-        body.body->SetTransform(ToSolver(now.position), now.angle);
+        if (body.body->GetType() == b2_kinematicBody && dt > 0.0f &&
+            glm::length(now.position - from.position) / unitsPerMeter_ <= b2_maxTranslation) {
+            Travel(body, now, dt);
+            body.travelled = true;
+        } else {
+            body.body->SetTransform(ToSolver(now.position), now.angle);
+        }
         body.body->SetAwake(true);
     }
     if (!body.target) return;
     const Vector2 target = *std::exchange(body.target, std::nullopt);
     if (body.body->GetType() == b2_kinematicBody && dt > 0.0f) {
-        body.velocityAfterMove = body.body->GetLinearVelocity();
-        body.body->SetLinearVelocity(ToSolver((target - body.pose.position) / dt));
+        Travel(body, {target, body.body->GetAngle()}, dt);
         return;
     }
     body.body->SetTransform(ToSolver(target), body.body->GetAngle());
     body.body->SetAwake(true);
+}
+
+// A kinematic body goes where its transform was moved by travelling there in the step, so it
+// pushes what it meets (a claw lifting prizes) instead of jumping through it.
+// The velocities run from where the solver has it, so rounding never adds up.
+void Box2DWorld::Travel(BodyRecord2D& body, const Pose2D& to, float dt) {
+    if (!body.velocityAfterMove) {
+        body.velocityAfterMove = body.body->GetLinearVelocity();
+        body.spinAfterMove = body.body->GetAngularVelocity();
+    }
+    const float turn = std::remainder(to.angle - body.body->GetAngle(), 2.0f * b2_pi);
+    body.body->SetLinearVelocity((1.0f / dt) * (ToSolver(to.position) - body.body->GetPosition()));
+    body.body->SetAngularVelocity(turn / dt);
 }
 
 void Box2DWorld::SyncCollider(ColliderRecord2D& record) {
@@ -480,7 +499,8 @@ void Box2DWorld::SyncCollider(ColliderRecord2D& record) {
 
 void Box2DWorld::WriteBack(BodyRecord2D& body) {
     if (body.velocityAfterMove) body.body->SetLinearVelocity(*std::exchange(body.velocityAfterMove, std::nullopt));
-    if (body.body->GetType() == b2_staticBody || !body.body->IsAwake()) return;
+    if (body.spinAfterMove) body.body->SetAngularVelocity(*std::exchange(body.spinAfterMove, std::nullopt));
+    if (std::exchange(body.travelled, false) || body.body->GetType() == b2_staticBody || !body.body->IsAwake()) return;
     Transform& transform = *body.rigidbody->transform();
     WritePose(transform, {FromSolver(body.body->GetPosition()), body.body->GetAngle()});
     body.pose = ReadPose(transform);

@@ -8,7 +8,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/object.h"
-#include "engine/physics/detail/contact_pairs.h"
+#include "engine/physics/contact_pairs.h"
 #include "engine/physics2d/collider_2d.h"
 #include "engine/physics2d/collision_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
@@ -53,6 +53,8 @@ struct BodyRecord2D {
     bool massDirty = true;
     std::optional<Vector2> target;  // MovePosition for the next step
     std::optional<b2Vec2> velocityAfterMove;
+    std::optional<float> spinAfterMove;
+    bool travelled = false;  // moved by its transform this step, which stays as it was set
     bool badPoseReported = false;
 };
 
@@ -120,6 +122,7 @@ private:
     void ApplyMass(BodyRecord2D& body);
     void ApplySettings(BodyRecord2D& body);
     void SyncBody(BodyRecord2D& body, float dt);
+    void Travel(BodyRecord2D& body, const Pose2D& to, float dt);
     void SyncCollider(ColliderRecord2D& record);
     void WriteBack(BodyRecord2D& body);
     void Drop(const ColliderRecord2D& record, bool notify);
