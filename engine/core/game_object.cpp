@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/dispatch_scope.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 
@@ -126,8 +127,10 @@ void GameObject::RefreshActive(bool parentActive) {
         const auto& children = object->transform_->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
     }
+    // A behaviour that wakes may destroy an object further down the list at once.
+    const DispatchScope scope;
     for (GameObject* object : changed)
-        if (object->activeInHierarchy_ == active) switchBehaviours(*object);
+        if (object->alive() && object->activeInHierarchy_ == active) switchBehaviours(*object);
 }
 
 GameObject* GameObject::Find(const std::string& nameOrPath) {
