@@ -17,6 +17,8 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/physics/terrain.h"
+#include "engine/physics/terrain_collider.h"
 #include "engine/physics/wheel_collider.h"
 
 namespace engine::physics_detail {
@@ -33,10 +35,10 @@ template <class T> T* Find(ObjectId id) { return static_cast<T*>(ObjectTable::Fi
 
 // Behaviours that may answer contact calls: the engine's physics components never do.
 bool MayListen(const Component& component) {
-    static const std::array<const TypeInfo*, 7> silent{
-        &TypeInfoOf<BoxCollider>(),  &TypeInfoOf<SphereCollider>(), &TypeInfoOf<CapsuleCollider>(),
-        &TypeInfoOf<MeshCollider>(), &TypeInfoOf<Rigidbody>(),      &TypeInfoOf<CharacterController>(),
-        &TypeInfoOf<WheelCollider>()};
+    static const std::array<const TypeInfo*, 9> silent{
+        &TypeInfoOf<BoxCollider>(),  &TypeInfoOf<SphereCollider>(),      &TypeInfoOf<CapsuleCollider>(),
+        &TypeInfoOf<MeshCollider>(), &TypeInfoOf<TerrainCollider>(),     &TypeInfoOf<Terrain>(),
+        &TypeInfoOf<Rigidbody>(),    &TypeInfoOf<CharacterController>(), &TypeInfoOf<WheelCollider>()};
     const TypeInfo& type = component.type();
     return type.isBehaviour && std::find(silent.begin(), silent.end(), &type) == silent.end();
 }
