@@ -118,6 +118,70 @@ TEST(GameProgram, TheDemoFliesTheHelicopterLandsItAndRidesTheBike) {
     EXPECT_EQ(trace.find("falls into the water"), std::string::npos);
 }
 
+// The phone rings every 25 s in the city; the demo answers the ring that shows at 156 s and
+// walks to the mission's start and its three targets, then answers the next call and punches
+// its two waves of gangsters down.
+TEST(GameProgram, TheDemoScriptAnswersThePhoneAndWinsAMissionByTargetsAndOneByWaves) {
+    engine::testing::TempDir save;
+    RunOptions options;
+    options.assets = engine::testing::World::BundledAssets();
+    options.saveDir = save.path();
+    options.script = options.assets / "demo_script.json";
+    options.seconds = 225.0f;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    ASSERT_EQ(RunGame(options, out, error), 0) << error;
+    const std::string trace = out.str();
+    const char* const steps[] = {"scene GameHero loaded",
+                                 "log LoadQuest",
+                                 "phone rings",
+                                 "analytics Enemies_3_Level_1_call_ignored",
+                                 "attribution ci0a00",
+                                 "log PerformedMission: 0",
+                                 "tap MissionCanvas/CallDialog/AnswerButton",
+                                 "log QuestStarted",
+                                 "analytics Enemies_3_Level_1_call_accepted",
+                                 "attribution ca0a00",
+                                 "log Settings Text (MissionDes_Text) Destroy the first van",
+                                 "mission starts",
+                                 "analytics Enemies_3_Level_1_play",
+                                 "mission enemies out",
+                                 "target destroyed Target1",
+                                 "target destroyed Target2",
+                                 "target destroyed Target3",
+                                 "analytics Enemies_3_Level_1_complete",
+                                 "attribution co0a00",
+                                 "log Value Added: 1",
+                                 "log CompletePressed",
+                                 "mission over",
+                                 "phone rings",
+                                 "analytics Enemies_3_Level_2_call_accepted",
+                                 "enemies left 3",
+                                 "mission starts",
+                                 "enemy down Gangster1",
+                                 "enemies left 2",
+                                 "experience 15 at level 1",
+                                 "diamond collected Diamond1",
+                                 "enemy down Gangster2",
+                                 "enemies left 1",
+                                 "enemy down Gangster3",
+                                 "enemies left 0",
+                                 "log All Waves Cleared",
+                                 "analytics Enemies_3_Level_2_complete",
+                                 "attribution co0a01",
+                                 "log Value Added: 2",
+                                 "experience 45 at level 1",
+                                 "mission over",
+                                 "phone rings"};
+    std::size_t at = 0;
+    for (const char* step : steps) {
+        at = trace.find(step, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step << "\n" << trace;
+    }
+    EXPECT_EQ(trace.find("fail_"), std::string::npos);
+}
+
 TEST(GameProgram, TheCombatArenaPunchesAndShootsItsDummiesDead) {
     engine::testing::TempDir save;
     RunOptions options;
