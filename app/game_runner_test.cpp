@@ -36,13 +36,13 @@ TEST(GameProgram, TwoRunsWithTheSameDataAndSeedTraceTheSame) {
     EXPECT_EQ(trace, Play(second.path(), 7));
 }
 
-TEST(GameProgram, TheDemoScriptPlaysIntoTheCityWhereTheHeroRevivesFromTheWaterAndDrivesATrafficCar) {
+TEST(GameProgram, TheDemoScriptPlaysIntoTheCityWhereTheHeroRevivesDrivesSwingsAndFlies) {
     engine::testing::TempDir save;
     RunOptions options;
     options.assets = engine::testing::World::BundledAssets();
     options.saveDir = save.path();
     options.script = options.assets / "demo_script.json";
-    options.seconds = 52.0f;
+    options.seconds = 60.0f;
     options.trace = true;
     std::ostringstream out;
     std::string error;
@@ -74,7 +74,18 @@ TEST(GameProgram, TheDemoScriptPlaysIntoTheCityWhereTheHeroRevivesFromTheWaterAn
                                  "hero enters TrafficCar2 at (-1.9, 0.5, -10.0)",
                                  "hold Gas",
                                  "tap Canvas/ExitButton",
-                                 "hero leaves TrafficCar2 at (11.0, 0.5, -10.0)"};
+                                 "hero leaves TrafficCar2 at (11.0, 0.5, -10.0)",
+                                 "tap Canvas/MovementControls/WebButton",
+                                 "Hero GrapplingRopeState 1",
+                                 "analytics On_target_rope_btn_clk",
+                                 "Hero GrapplingRopeState 2",
+                                 "Hero GrapplingRopeState 3",
+                                 "Hero GrapplingRopeState 0",
+                                 "tap Canvas/MovementControls/FlyButton",
+                                 "Hero FlyingState 1",
+                                 "Hero FlyingState 2",
+                                 "Hero OnFinishLanding",
+                                 "Hero FlyingState 0"};
     std::size_t at = 0;
     for (const char* step : steps) {
         at = trace.find(step, at);

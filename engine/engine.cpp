@@ -74,7 +74,13 @@ Engine::~Engine() {
     objects_.clear();
     assets_.clear();
     modules_.clear();
+    moduleSlots_.clear();
     current_ = nullptr;
+}
+
+std::size_t Engine::NextModuleSlot() {
+    static std::size_t next = 0;
+    return next++;
 }
 
 Engine& Engine::Current() {
@@ -164,7 +170,7 @@ void Engine::RunFixedSteps(double scaledDelta) {
 template <class Hook> void Engine::RunModules(Hook hook) {
     for (std::size_t i = 0; i < modules_.size(); ++i) {
         const DispatchScope scope;
-        hook(*modules_[i].second);
+        hook(*modules_[i]);
     }
 }
 

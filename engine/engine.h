@@ -121,20 +121,20 @@ public:
     std::optional<std::string> ReadDataFile(const std::filesystem::path& relative) const;
     bool DataFileExists(const std::filesystem::path& relative) const;
 
-    // Modules, made on first use.
+    // Modules, made on first use; each type has its own slot, so a look-up is an index.
     template <class M> M& Module() {
-        const std::type_index key(typeid(M));
-        for (auto& [type, module] : modules_)
-            if (type == key) return static_cast<M&>(*module);
+        const std::size_t slot = ModuleSlot<M>();
+        if (slot < moduleSlots_.size() && moduleSlots_[slot]) return static_cast<M&>(*moduleSlots_[slot]);
         auto module = std::make_unique<M>();
         M& raw = *module;
-        modules_.emplace_back(key, std::move(module));
+        modules_.push_back(std::move(module));
+        if (moduleSlots_.size() <= slot) moduleSlots_.resize(slot + 1, nullptr);
+        moduleSlots_[slot] = &raw;
         return raw;
     }
     template <class M> M* FindModule() {
-        for (auto& [type, module] : modules_)
-            if (type == std::type_index(typeid(M))) return static_cast<M*>(module.get());
-        return nullptr;
+        const std::size_t slot = ModuleSlot<M>();
+        return slot < moduleSlots_.size() ? static_cast<M*>(moduleSlots_[slot]) : nullptr;
     }
 
     // Layers by name from the project data.
@@ -218,7 +218,13 @@ private:
     int buildDepth_ = 0;
     std::vector<std::pair<std::uint64_t, std::shared_ptr<ResourceRequest>>> resourceRequests_;
 
-    std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules_;
+    static std::size_t NextModuleSlot();
+    template <class M> static std::size_t ModuleSlot() {
+        static const std::size_t slot = NextModuleSlot();
+        return slot;
+    }
+    std::vector<std::unique_ptr<EngineModule>> modules_;  // in the order they were made
+    std::vector<EngineModule*> moduleSlots_;
 
     std::uint64_t frame_ = 0;
     double time_ = 0.0;

@@ -156,7 +156,7 @@ void Engine::UnloadLoadedScene(const std::string& name) {
 }
 
 void Engine::UnloadScene(Scene& scene) {
-    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].second->SceneUnloading(scene);
+    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->SceneUnloading(scene);
     for (GameObject* root : scene.GetRootGameObjects())
         if (ObjectTable::Find(root->id())) DestroyObjectNow(root);
     scene.isLoaded = false;

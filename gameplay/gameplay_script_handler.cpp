@@ -22,7 +22,10 @@
 #include "gameplay/camera_distance_system.h"
 #include "gameplay/game_level_call_manager.h"
 #include "gameplay/gameplay_hub_events.h"
+#include "gameplay/hub_access.h"
 #include "gameplay/mission_event.h"
+#include "gameplay/vehicle_entry_sensor.h"
+#include "gameplay/vehicle_seat.h"
 #include "movement/tq_grappling_rope.h"
 #include "movement/tq_third_person_controller.h"
 #include "movement/tq_third_person_motor.h"
@@ -34,8 +37,6 @@
 #include "shell/nx_sound_center.h"
 #include "shell/screen_services.h"
 #include "shell/store_script_handler.h"
-#include "world/car_enter_exit.h"
-#include "world/player_action_trigger.h"
 
 namespace gameplay {
 
@@ -57,17 +58,6 @@ constexpr std::array<const char*, 9> kKillTokens{"ek0a00", "ek0a01", "ek0a02", "
 constexpr float kPhysicsStep = 0.02f;
 
 GameplayHubEvents& Events() { return GameplayHubEvents::Current(); }
-
-void SetShown(const engine::Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-// Child `index` of `object`'s transform; null when there is none.
-engine::Transform* Child(engine::Transform* parent, int index) {
-    return parent && parent->childCount() > index ? parent->GetChild(index) : nullptr;
-}
-
-template <class T> T* ComponentOn(engine::Transform* at) { return at ? at->gameObject()->GetComponent<T>() : nullptr; }
 
 template <class T> void SetEffect(engine::Transform* camera, bool on) {
     if (T* effect = ComponentOn<T>(camera)) effect->enabled = on;
@@ -300,6 +290,23 @@ engine::Text* GameplayScript_Handler::SongText() const { return songTxt.get(); }
 
 platform::TrafficSpawner* GameplayScript_Handler::TrafficSpawner() const { return itsTrafficSpawner.get(); }
 
+engine::GameObject* GameplayScript_Handler::HubObject(com::quillon::games::tqHubObject which) const {
+    using com::quillon::games::tqHubObject;
+    switch (which) {
+        case tqHubObject::btn_web: return btn_web.get();
+        case tqHubObject::btn_web_end: return btn_web_end.get();
+        case tqHubObject::btn_jump: return btn_jump.get();
+        case tqHubObject::btn_scale_player: return btn_scale_player.get();
+        case tqHubObject::btn_roll: return btn_roll.get();
+        case tqHubObject::btn_punch: return btn_punch.get();
+        case tqHubObject::btn_climb_end: return btn_climb_end.get();
+        case tqHubObject::btn_abilities: return btn_abilities.get();
+        case tqHubObject::AbilityControls: return AbilityControls.get();
+        case tqHubObject::phoneCallButtonOpen: return phoneCallButtonOpen.get();
+    }
+    return nullptr;
+}
+
 void GameplayScript_Handler::C_GameManager_OnGameStarted() {
     Debug::Log("Game Started");
     if (blendImage) blendImage->gameObject()->SetActive(true);
@@ -328,10 +335,10 @@ void GameplayScript_Handler::OnePlayerSetUp(GameObject* pObj, GameObject* cObj) 
 // On foot and in a helicopter the camera is child 0 of the rig, on a bike the rig itself, in a
 // car child 0 of child 0. The vehicle in use decides, not the rig.
 engine::Camera* GameplayScript_Handler::RigCamera(GameObject& rig) const {
-    const world::CarEnterExit* seat = UsedAICar ? UsedAICar->GetComponent<world::CarEnterExit>() : nullptr;
-    if (seat && seat->isBike) return rig.GetComponent<engine::Camera>();
+    const VehicleSeat* seat = UsedAICar ? UsedAICar->GetComponent<VehicleSeat>() : nullptr;
+    if (seat && seat->IsBike()) return rig.GetComponent<engine::Camera>();
     engine::Transform* camera = Child(rig.transform(), 0);
-    if (UsedAICar && !(seat && seat->isHelicopter)) camera = Child(camera, 0);
+    if (UsedAICar && !(seat && seat->IsHelicopter())) camera = Child(camera, 0);
     return ComponentOn<engine::Camera>(camera);
 }
 
@@ -467,27 +474,27 @@ void GameplayScript_Handler::OnExitClimbAction() { Debug::Log("OnExitClimbAction
 // ---------------------------------------------------------------- vehicle relays
 
 void GameplayScript_Handler::CarEnteringFunction() {
-    SeatRelay("Traffic Car", "CarEnteringFunction-Crash", &world::CarEnterExit::EnterCarFunction);
+    SeatRelay("Traffic Car", "CarEnteringFunction-Crash", &VehicleSeat::EnterCarFunction);
 }
 void GameplayScript_Handler::CarExitingFunction() {
-    SeatRelay(nullptr, "CarExitingFunction-Crash", &world::CarEnterExit::ExitCarFunction);
+    SeatRelay(nullptr, "CarExitingFunction-Crash", &VehicleSeat::ExitCarFunction);
 }
 void GameplayScript_Handler::CarEnteringHeliFunction() {
-    SeatRelay("Traffic Heli", "CarEnteringHeliFunction-Crash", &world::CarEnterExit::EnterHeliFunction);
+    SeatRelay("Traffic Heli", "CarEnteringHeliFunction-Crash", &VehicleSeat::EnterHeliFunction);
 }
 void GameplayScript_Handler::CarExitingHeliFunction() {
-    SeatRelay(nullptr, "CarExitingHeliFunction-Crash", &world::CarEnterExit::ExitHeliFunction);
+    SeatRelay(nullptr, "CarExitingHeliFunction-Crash", &VehicleSeat::ExitHeliFunction);
 }
 void GameplayScript_Handler::CarEnteringBikeFunction() {
-    SeatRelay("Bike", "BikeEnteringFunction-Crash", &world::CarEnterExit::EnterBikeFunction);
+    SeatRelay("Bike", "BikeEnteringFunction-Crash", &VehicleSeat::EnterBikeFunction);
 }
 void GameplayScript_Handler::CarExitingBikeFunction() {
-    SeatRelay(nullptr, "BikeExitingFunction-Crash", &world::CarEnterExit::ExitBikeFunction);
+    SeatRelay(nullptr, "BikeExitingFunction-Crash", &VehicleSeat::ExitBikeFunction);
 }
 
 // A fault in the seat's operation leaves the hero as he was; the game goes on.
-void GameplayScript_Handler::SeatRelay(const char* first, const char* crash, void (world::CarEnterExit::*operation)()) {
-    world::CarEnterExit* seat = UsedAICar ? UsedAICar->GetComponent<world::CarEnterExit>() : nullptr;
+void GameplayScript_Handler::SeatRelay(const char* first, const char* crash, void (VehicleSeat::*operation)()) {
+    VehicleSeat* seat = UsedAICar ? UsedAICar->GetComponent<VehicleSeat>() : nullptr;
     if (!seat) return;
     if (first) Debug::Log(first);
     try {
@@ -495,6 +502,40 @@ void GameplayScript_Handler::SeatRelay(const char* first, const char* crash, voi
     } catch (const std::exception& fault) {
         Debug::LogError(fmt::format("{}: {}", crash, fault.what()));
     }
+}
+
+// ---------------------------------------------------------------- seat and vehicle counters
+
+void GameplayScript_Handler::VehicleAtHand(GameObject* vehicle) { UsedAICar = vehicle; }
+
+void GameplayScript_Handler::TakeSeat(GameObject* vehicle, GameObject* rig) {
+    OnePlayerSetUp(vehicle, rig);
+    isRiding = true;
+}
+
+void GameplayScript_Handler::LeaveSeat() { isRiding = false; }
+
+void GameplayScript_Handler::ShowFadeFor(float seconds) {
+    if (blendImage) blendImage->gameObject()->SetActive(true);
+    Invoke("DeActivateBlendImage", seconds, [this] { DeActivateBlendImage(); });
+}
+
+int GameplayScript_Handler::CountVehicle(VehicleCounter counter) {
+    using Counter = int GameplayScript_Handler::*;
+    const auto [key, member] = [counter]() -> std::pair<const char*, Counter> {
+        switch (counter) {
+            case VehicleCounter::TrafficCarPlayed:
+                return {"total_car_traffic_played", &GameplayScript_Handler::total_car_traffic_played};
+            case VehicleCounter::PlayerCarPlayed:
+                return {"total_car_player_played", &GameplayScript_Handler::total_car_player_played};
+            case VehicleCounter::PunchCarKill: break;
+        }
+        return {"total_punch_car_kills", &GameplayScript_Handler::total_punch_car_kills};
+    }();
+    const int total = engine::PlayerPrefs::GetInt(key, 0) + 1;
+    engine::PlayerPrefs::SetInt(key, total);
+    if (GameplayScript_Handler* hub = instance.get()) hub->*member = total;
+    return total;
 }
 
 // ---------------------------------------------------------------- death and revive
@@ -557,7 +598,7 @@ void GameplayScript_Handler::PlayerInWater() {
         return;
     }
     Debug::Log("Failed");
-    if (auto* seat = UsedAICar->GetComponent<world::CarEnterExit>()) seat->ExitFromWater();
+    if (auto* seat = UsedAICar->GetComponent<VehicleSeat>()) seat->ExitFromWater();
     Invoke("DeathScreen", 3.0f, [this] { DeathScreen(); });
 }
 
@@ -670,14 +711,14 @@ void GameplayScript_Handler::EndWonMission() {
 
 GameplayScript_Handler::VehicleKind GameplayScript_Handler::UsedVehicleKind() const {
     if (!UsedAICar) return VehicleKind::None;
-    const world::CarEnterExit* seat = UsedAICar->GetComponent<world::CarEnterExit>();
-    if (seat && seat->isHelicopter) return VehicleKind::Helicopter;
-    if (seat && seat->isBike) return VehicleKind::Bike;
+    const VehicleSeat* seat = UsedAICar->GetComponent<VehicleSeat>();
+    if (seat && seat->IsHelicopter()) return VehicleKind::Helicopter;
+    if (seat && seat->IsBike()) return VehicleKind::Bike;
     return VehicleKind::Car;
 }
 
 void GameplayScript_Handler::TakeHeroOutOfVehicle() {
-    world::CarEnterExit* seat = UsedAICar ? UsedAICar->GetComponent<world::CarEnterExit>() : nullptr;
+    VehicleSeat* seat = UsedAICar ? UsedAICar->GetComponent<VehicleSeat>() : nullptr;
     if (!seat || seat->exiting()) return;
     switch (UsedVehicleKind()) {
         case VehicleKind::Helicopter:
@@ -699,12 +740,12 @@ void GameplayScript_Handler::TakeHeroOutOfVehicle() {
 }
 
 void GameplayScript_Handler::SendVehicleToPool(GameObject* vehicle) {
-    if (auto* seat = vehicle ? vehicle->GetComponent<world::CarEnterExit>() : nullptr) seat->callingMethodForMission();
+    if (auto* seat = vehicle ? vehicle->GetComponent<VehicleSeat>() : nullptr) seat->callingMethodForMission();
 }
 
 void GameplayScript_Handler::SetVehicleEntryTrigger(bool on) {
-    if (auto* sensor = Player_Object ? Player_Object->GetComponent<world::PlayerActionTrigger>() : nullptr)
-        sensor->enabled = on;
+    if (auto* sensor = Player_Object ? Player_Object->GetComponent<VehicleEntrySensor>() : nullptr)
+        sensor->SetSensing(on);
 }
 
 void GameplayScript_Handler::HideVehicleButtons() {

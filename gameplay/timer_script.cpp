@@ -43,7 +43,8 @@ void TimerScript::StartTime(int min, int sec) {
     current_time = WholeSeconds();
     minutes = min;
     seconds = sec;
-    minutes_prefix = seconds_prefix = "0";
+    minutes_prefix = std::string(1, '0');
+    seconds_prefix = minutes_prefix;
     beeped_ = false;
     isTimeStart = true;
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "combat/core/qor_toolkit_enums.h"
-#include "combat/core/qor_toolkit_records.h"
+#include "combat/core/qor_forward.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"

@@ -14,6 +14,7 @@
 #include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/transform.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"

@@ -8,6 +8,7 @@
 #include "combat/abilities/qor_ability.h"
 #include "combat/core/effects/qor_freeze_rotation.h"
 #include "combat/core/qor_ientity.h"
+#include "engine/animation/animator.h"
 #include "engine/core/fields_json.h"
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
@@ -317,6 +318,8 @@ void QOR_Controller::OnDisable() {
     RemoveTarget(false);
     CancelInvoke();
     StopAllCoroutines();
+    for (const WeaponPtr& weapon : CurrentWeapons())
+        if (weapon) weapon->EndRoutinesOfDisabledWielder(meEntity);
     DisableAbilityActivation();
 }
 

@@ -5,12 +5,13 @@
 
 #include "combat/abilities/qor_animator_clip_runner_override.h"
 #include "combat/controller/qor_controller_settings.h"
+#include "combat/controller/qor_ability_group.h"
 #include "combat/controller/qor_mana_gui.h"
 #include "combat/controller/qor_weapon.h"
 #include "combat/core/qor_animator_parameter.h"
 #include "combat/core/qor_reference.h"
 #include "combat/core/qor_toolkit_enums.h"
-#include "combat/core/qor_toolkit_records.h"
+#include "combat/core/qor_forward.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
@@ -44,20 +45,7 @@ X(void, SelectNewTarget, (TargetType Type, bool SoftTargetOverride)) \
 X(bool, NewTargetSelected, (TargetType Type)) \
 X(void, RemoveTarget, (bool BypassRestrictions)) \
 X(void, RemoveSoftTarget, (bool BypassRestrictions)) \
-X(bool, IsReloading, ()) \
-X(void, AdjustCurrentEquippedWeaponAmmo, (int Value, bool AdjustAmmoOnly)) \
-X(bool, CurrentEquippedWeaponHasAmmo, ()) \
-X(bool, CurrentEquippedWeaponReloadRequired, ()) \
 X(std::vector<int>, FindIconsLinkedToWeapon, (int WeaponID)) \
-X(void, ActivateWeaponParry, ()) \
-X(bool, ActivateCurrentEquippedWeaponParryHandler, (EntityPtr BlockedEntity, AbilityType Type, engine::Vector3 AbilityHitPoint, bool IgnoreWeaponParry)) \
-X(engine::Routine, ActivateAutoWeaponBlock, (float Duration, float Cooldown)) \
-X(void, StartWeaponBlocking, ()) \
-X(void, StopWeaponBlocking, ()) \
-X(bool, ActivateCurrentEquippedWeaponBlockHandler, (EntityPtr BlockedEntity, AbilityType Type, engine::Vector3 AbilityHitPoint, bool InterruptWeaponBlock, bool ReduceWeaponBlockDurability)) \
-X(void, ActivateCurrentEquippedWeaponMeleeAttackBlockedReaction, ()) \
-X(void, AdjustWeaponAmmo, (int WeaponID, int Value)) \
-X(void, SetWeaponAmmo, (int WeaponID, int Value)) \
 X(std::string, GetScrollAbilityActivationKey, ()) \
 X(bool, CancelTriggered, ()) \
 X(bool, CurrentScrollAbilityButtonPressed, (bool OnPress)) \
@@ -120,12 +108,12 @@ X(void, AINavigationTurnToDestination, ())
 class QOR_Controller : public engine::Behaviour {
 public:
     using Weapon = QORToolkit::Weapon;
-    struct AbilityGroup;
+    using AbilityGroup = QORToolkit::AbilityGroup;
     struct AIRule;
     using ManaGUI = QORToolkit::ManaGUI;
     using AnimatorClipRunnerOverride = QORToolkit::AnimatorClipRunnerOverride;
-    using WeaponPtr = std::shared_ptr<Weapon>;
-    using AbilityGroupPtr = std::shared_ptr<AbilityGroup>;
+    using WeaponPtr = QORToolkit::WeaponPtr;
+    using AbilityGroupPtr = QORToolkit::AbilityGroupPtr;
     using AIRulePtr = std::shared_ptr<AIRule>;
     using EntityHandle = std::weak_ptr<QOR_IEntity>;
     using WeaponState = QORToolkit::WeaponState;
@@ -433,6 +421,32 @@ public:
     void DeleteWeapon(int WeaponID);
     void DeleteWeapon(const std::string& WeaponName);
 
+    // Blocking and parrying with the equipped weapon; each request checks its own refusals.
+    void StartWeaponBlocking();
+    void StopWeaponBlocking();
+    void ActivateWeaponParry();
+    engine::Routine RefreshWeaponBlocking(float Delay);
+    // Blocks without input for the duration (for good when it is 0 or less), then locks
+    // blocking for the cooldown.
+    engine::Routine ActivateAutoWeaponBlock(float Duration, float Cooldown);
+    // Whether the hit of the attacker was blocked (parried); a broken block answers false.
+    bool ActivateCurrentEquippedWeaponBlockHandler(EntityPtr BlockedEntity, AbilityType Type,
+                                                   engine::Vector3 AbilityHitPoint, bool InterruptWeaponBlock,
+                                                   bool ReduceWeaponBlockDurability);
+    bool ActivateCurrentEquippedWeaponParryHandler(EntityPtr BlockedEntity, AbilityType Type,
+                                                   engine::Vector3 AbilityHitPoint, bool IgnoreWeaponParry);
+    void ActivateCurrentEquippedWeaponMeleeAttackBlockedReaction();
+
+    // Ammunition of the equipped weapon (false or nothing without one), and by weapon ID.
+    void AdjustCurrentEquippedWeaponAmmo(int Value, bool AdjustAmmoOnly);
+    bool CurrentEquippedWeaponHasAmmo();
+    bool CurrentEquippedWeaponReloadRequired();
+    // The reserve only.
+    void AdjustWeaponAmmo(int WeaponID, int Value);
+    void SetWeaponAmmo(int WeaponID, int Value);
+    // The equipped weapon or the current scroll ability is reloading.
+    bool IsReloading();
+
     // ---------------------------------------------------------------- mana and block durability
     // By integration type; outside frameworks are reached through the facade, which reports
     // that none is set up.
@@ -496,6 +510,8 @@ private:
     // The next weapon that cycles, searching forward or backward from the equipped one.
     WeaponPtr CycleWeapon(int Step);
     void RemoveWeapon(const WeaponPtr& Weapon);
+    bool WeaponActionRefused();
+    void LogWeaponEvent(const std::string& Text, LoggingType Category);
     void RegenValue(float (QOR_Controller::*Read)(), void (QOR_Controller::*Write)(float), float Maximum,
                     float PerTick);
     // Game time before which activation and blocking stay locked.
@@ -507,9 +523,6 @@ private:
     double weaponParryPreventedUntil = 0.0;
     double weaponBlockingPreventedUntil = 0.0;
 };
-
-using WeaponPtr = QOR_Controller::WeaponPtr;
-using AbilityGroupPtr = QOR_Controller::AbilityGroupPtr;
 
 }  // namespace QORToolkit
 

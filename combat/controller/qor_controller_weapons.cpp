@@ -134,8 +134,11 @@ bool QOR_Controller::TakeWeaponGate() {
     return true;
 }
 
+// A weapon put away while blocking is unblocked first, so its mitigation and stats go back.
 engine::Routine QOR_Controller::RunWeaponToggle(WeaponPtr Weapon, WeaponState ToggleType, bool QuickToggle) {
     if (isCurrentlyWeaponBlocking()) StopWeaponBlocking();
+    if (ToggleType == WeaponState::UnEquip && Weapon->isWeaponBlocking)
+        Weapon->ToggleWeaponBlock(meEntity, WeaponState::UnBlock, false);
     const std::string line = gameObject()->name + " " + StateName(ToggleType) + "ping " + Weapon->weaponName;
     AddToDiagnosticLog(line);
     if (LogInformationAbout(LoggingType::WeaponInformation)) StartCoroutine(AddToAbilityLog(line));
@@ -300,6 +303,7 @@ void QOR_Controller::RemoveWeapon(const WeaponPtr& Weapon) {
     std::vector<WeaponPtr>& weapons = CurrentWeapons();
     weapons.erase(std::remove(weapons.begin(), weapons.end(), Weapon), weapons.end());
     if (_currentEquippedWeapon == Weapon) CurrentEquippedWeapon(nullptr);
+    if (Weapon->isWeaponBlocking) Weapon->ToggleWeaponBlock(meEntity, WeaponState::UnBlock, false);
     Weapon->ClearGraphicsAndEffectPools();
 }
 
@@ -314,6 +318,119 @@ engine::Routine QOR_Controller::DropCurrentWeapon(bool SkipNextWeaponEquip) {
     CurrentEquippedWeapon(nullptr);
     co_await engine::WaitForSeconds{duration};
     if (self && !SkipNextWeaponEquip) StartCoroutine(EquipNextWeapon(false));
+}
+
+// ---------------------------------------------------------------- blocking and parrying
+
+// The refusals that blocking and parrying share.
+bool QOR_Controller::WeaponActionRefused() {
+    const WeaponPtr weapon = CurrentEquippedWeapon();
+    return !weapon || inIdleMode || !AbilityActivationPermitted() || weapon->isWeaponBlocking ||
+           weapon->isWeaponParrying || hitRestrictsAbilityActivation || !activeMeleeAbilities.empty() ||
+           weaponBeingToggled;
+}
+
+void QOR_Controller::LogWeaponEvent(const std::string& Text, LoggingType Category) {
+    AddToDiagnosticLog(Text);
+    if (LogInformationAbout(Category)) StartCoroutine(AddToAbilityLog(Text));
+}
+
+void QOR_Controller::StartWeaponBlocking() {
+    if (WeaponActionRefused() || weaponBlockingDisabled) return;
+    CurrentEquippedWeapon()->ToggleWeaponBlock(meEntity, WeaponState::Block, false);
+}
+
+void QOR_Controller::StopWeaponBlocking() {
+    const WeaponPtr weapon = CurrentEquippedWeapon();
+    if (weapon && !inIdleMode && weapon->isWeaponBlocking) weapon->ToggleWeaponBlock(meEntity, WeaponState::UnBlock, false);
+}
+
+void QOR_Controller::ActivateWeaponParry() {
+    if (WeaponActionRefused() || weaponParryingDisabled) return;
+    StartCoroutine(CurrentEquippedWeapon()->ActivateWeaponParry(meEntity));
+}
+
+engine::Routine QOR_Controller::RefreshWeaponBlocking(float Delay) {
+    const engine::Ref<QOR_Controller> self = this;
+    if (Delay > 0.0f) co_await engine::WaitForSeconds{Delay};
+    if (!self) co_return;
+    if (const WeaponPtr weapon = CurrentEquippedWeapon())
+        weapon->ToggleWeaponBlock(meEntity, weapon->isWeaponBlocking ? WeaponState::Block : WeaponState::UnBlock, true);
+}
+
+engine::Routine QOR_Controller::ActivateAutoWeaponBlock(float Duration, float Cooldown) {
+    const engine::Ref<QOR_Controller> self = this;
+    autoWeaponBlock = true;
+    if (Duration <= 0.0f) co_return;
+    co_await engine::WaitForSeconds{Duration};
+    if (!self) co_return;
+    if (Cooldown > 0.0f) StartCoroutine(PreventWeaponBlockingForDuration(Cooldown));
+    autoWeaponBlock = false;
+}
+
+bool QOR_Controller::ActivateCurrentEquippedWeaponBlockHandler(EntityPtr BlockedEntity, AbilityType Type,
+                                                               engine::Vector3 AbilityHitPoint,
+                                                               bool InterruptWeaponBlock,
+                                                               bool ReduceWeaponBlockDurability) {
+    const WeaponPtr weapon = CurrentEquippedWeapon();
+    if (!weapon || !weapon->isWeaponBlocking) return false;
+    const float reaction = weapon->ActivateBlockHandler(meEntity, BlockedEntity, Type, AbilityHitPoint,
+                                                        InterruptWeaponBlock, ReduceWeaponBlockDurability);
+    engine::GameObject* attacker = BlockedEntity ? BlockedEntity->gameObject() : nullptr;
+    const std::string what = std::string(attacker ? attacker->name : "") + " " +
+                             engine::EnumNames<AbilityType>::names[static_cast<int>(Type)] + " ability";
+    const bool blocked = reaction != -1.0f;
+    if (blocked) StartCoroutine(RefreshWeaponBlocking(reaction));
+    LogWeaponEvent(gameObject()->name + (blocked ? " blocked " : " blocking breaked due to ") + what,
+                   LoggingType::BlockingInformation);
+    return blocked;
+}
+
+bool QOR_Controller::ActivateCurrentEquippedWeaponParryHandler(EntityPtr BlockedEntity, AbilityType Type,
+                                                               engine::Vector3 AbilityHitPoint,
+                                                               bool IgnoreWeaponParry) {
+    const WeaponPtr weapon = CurrentEquippedWeapon();
+    if (!weapon || !weapon->isWeaponParrying || weaponParryingDisabled) return false;
+    if (!weapon->ActivateParryHandler(meEntity, BlockedEntity, Type, AbilityHitPoint, IgnoreWeaponParry)) return false;
+    engine::GameObject* attacker = BlockedEntity ? BlockedEntity->gameObject() : nullptr;
+    LogWeaponEvent(gameObject()->name + " parried " + (attacker ? attacker->name : "") + " " +
+                       engine::EnumNames<AbilityType>::names[static_cast<int>(Type)] + " ability",
+                   LoggingType::ParryInformation);
+    return true;
+}
+
+void QOR_Controller::ActivateCurrentEquippedWeaponMeleeAttackBlockedReaction() {
+    if (const WeaponPtr weapon = CurrentEquippedWeapon()) weapon->ActivateMeleeAttackReflectedReaction(meEntity);
+}
+
+// ---------------------------------------------------------------- ammunition
+
+void QOR_Controller::AdjustCurrentEquippedWeaponAmmo(int Value, bool AdjustAmmoOnly) {
+    if (const WeaponPtr weapon = CurrentEquippedWeapon()) weapon->AdjustWeaponAmmo(Value, meEntity, AdjustAmmoOnly);
+}
+
+bool QOR_Controller::CurrentEquippedWeaponHasAmmo() {
+    const WeaponPtr weapon = CurrentEquippedWeapon();
+    return weapon && weapon->HasAmmo();
+}
+
+bool QOR_Controller::CurrentEquippedWeaponReloadRequired() {
+    const WeaponPtr weapon = CurrentEquippedWeapon();
+    return weapon && weapon->ReloadRequired();
+}
+
+void QOR_Controller::AdjustWeaponAmmo(int WeaponID, int Value) {
+    if (const WeaponPtr weapon = FindWeapon(WeaponID)) weapon->AdjustWeaponAmmo(Value, meEntity, true);
+}
+
+void QOR_Controller::SetWeaponAmmo(int WeaponID, int Value) {
+    if (const WeaponPtr weapon = FindWeapon(WeaponID)) weapon->SetWeaponAmmo(Value, meEntity);
+}
+
+bool QOR_Controller::IsReloading() {
+    const WeaponPtr weapon = CurrentEquippedWeapon();
+    const AbilityPtr scroll = CurrentScrollAbility();
+    return (weapon && weapon->weaponIsReloading) || (scroll && scroll->IsReloading());
 }
 
 // ---------------------------------------------------------------- ability look-ups of the weapon parts

@@ -3,6 +3,7 @@
 
 #include "combat/abilities/qor_ability.h"
 #include "combat/abilities/qor_animations_runner.h"
+#include "combat/controller/qor_controller.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_input_manager.h"
 #include "combat/core/qor_utilities.h"
@@ -154,12 +155,11 @@ std::vector<engine::Animator*> Weapon::GetWeaponAnimators() {
     return animators;
 }
 
-// ---------------------------------------------------------------- ammunition, filled by its own part
+// ---------------------------------------------------------------- the wielder's displays
 
-void Weapon::SetWeaponAmmoClipCount() {}
-
-void Weapon::DisplayAmmoOnGUI(const EntityPtr&, bool) {}
-
-engine::Routine Weapon::ReloadWeaponAmmo(EntityPtr) { co_return; }
+QOR_Controller* Weapon::ControllerOf(QOR_IEntity& Originator) {
+    engine::GameObject* holder = Originator.GetQORControllerObject();
+    return holder ? holder->GetComponent<QOR_Controller>() : nullptr;
+}
 
 }  // namespace QORToolkit

@@ -11,7 +11,8 @@
 #include "combat/core/qor_animator_parameter.h"
 #include "combat/core/qor_reference.h"
 #include "combat/core/qor_toolkit_enums.h"
-#include "combat/core/qor_toolkit_records.h"
+#include "combat/core/qor_forward.h"
+#include "combat/core/qor_forward.h"
 #include "engine/core/fields.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
@@ -27,6 +28,8 @@ class GameObject;
 namespace QORToolkit {
 
 class QOR_AnimationsRunner;
+class QOR_Controller;
+class QOR_IEntity;
 
 // One weapon of a character, a plain record: which abilities, groups and objects follow its
 // equip state, its models in hand and at rest, hand IK, its nine animation situations,
@@ -133,10 +136,37 @@ public:
     // A group is listed by its ID, or by its name trimmed and upper-cased against the names.
     static bool GroupListed(int GroupID, const std::string& GroupName, const Ints& IDs, const Strings& Names);
 
-    // ---------------------------------------------------------------- ammunition (its own part)
+    // ---------------------------------------------------------------- blocking and parrying
+    bool IsWeaponBlocking() const { return isWeaponBlocking; }
+    bool IsWeaponParrying() const { return isWeaponParrying; }
+    // Mitigation, prevention and stat changes on Block, undone exactly on UnBlock; a refresh
+    // only replays the block animation.
+    void ToggleWeaponBlock(const EntityPtr& Originator, WeaponState State, bool Refresh);
+    // The reaction time of a blocked hit, or -1 when the block broke.
+    float ActivateBlockHandler(const EntityPtr& Originator, const EntityPtr& BlockedEntity, AbilityType Type,
+                               engine::Vector3 AbilityHitPoint, bool InterruptWeaponBlock,
+                               bool ReduceWeaponBlockDurability);
+    engine::Routine ActivateWeaponParry(EntityPtr Originator);
+    bool ActivateParryHandler(const EntityPtr& Originator, const EntityPtr& ParriedEntity, AbilityType Type,
+                              engine::Vector3 AbilityHitPoint, bool IgnoreWeaponParry);
+    void ActivateMeleeAttackReflectedReaction(const EntityPtr& Originator);
+
+    // ---------------------------------------------------------------- ammunition and reloading
+    // With reloading the reserve refills the clip, which abilities spend; without, all the
+    // ammo is the reserve.
+    bool HasAmmo() const;
+    // A fill-clip reload with rounds in the clip is asked to stop instead.
+    bool ReloadRequired();
+    bool IsReloading() const { return weaponIsReloading; }
     void SetWeaponAmmoClipCount();
-    void DisplayAmmoOnGUI(const EntityPtr& Originator, bool Enabled);
+    // A clip pushed over its size gives the whole surplus to the reserve.
+    void AdjustWeaponAmmo(int Value, const EntityPtr& Originator, bool AdjustAmmoOnly);
+    void SetWeaponAmmo(int Value, const EntityPtr& Originator);
     engine::Routine ReloadWeaponAmmo(EntityPtr Originator);
+    void DisplayAmmoOnGUI(const EntityPtr& Originator, bool Enabled);
+    // The wielder's controller went off mid-way: its routines were stopped, so a reload or a
+    // parry window under way ends here.
+    void EndRoutinesOfDisabledWielder(const EntityPtr& Originator);
 
 private:
     struct AnimationSet;
@@ -150,6 +180,10 @@ private:
     static AbilityRefs ParseAbilityRefs(const Ints& IDs, const Strings& Entries);
 
     std::shared_ptr<Weapon> Self() { return shared_from_this(); }
+    static QOR_Controller* ControllerOf(QOR_IEntity& Originator);
+    void RefreshDisplayFor(const EntityPtr& Originator);
+    // Counts reload routines, so one left behind by a disabled wielder ends at its next step.
+    int reloadRuns = 0;
     AnimationSet AnimationSetOf(WeaponState State) const;
     engine::GameObject* PickEffectObject(WeaponGraphicType GraphicType);
     GraphicPlacement PlacementOf(WeaponGraphicType GraphicType) const;
@@ -157,8 +191,10 @@ private:
                                             const QOR_GameObjectReference& Graphic,
                                             const QOR_GameObjectReference& SubGraphic, bool CreateOne);
     void AddClipOverrides(const EntityPtr& Originator, WeaponState WeaponToggleType);
-    void PlayToggleAnimations(const EntityPtr& Originator, WeaponState WeaponToggleType, bool QuickToggle);
-    void SetHandIK(const EntityPtr& Originator, WeaponState WeaponToggleType);
+    void AnimateSituation(const EntityPtr& Originator, WeaponState State, WeaponAnimationType Type, bool PlayClip);
+    void Unblock(const EntityPtr& Originator);
+    // A block broken with a lock of this many seconds: -1, the hit is not blocked.
+    float BreakBlock(QOR_IEntity& Originator, float Lock);    void SetHandIK(const EntityPtr& Originator, WeaponState WeaponToggleType);
     bool LinksAbility(int AbilityID, const std::string& AbilityName) const;
 };
 

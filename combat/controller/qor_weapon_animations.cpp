@@ -8,6 +8,7 @@
 #include "combat/controller/qor_weapon_pick_up.h"
 #include "combat/controller/qor_weapon_trail.h"
 #include "combat/core/qor_ientity.h"
+#include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
@@ -182,27 +183,25 @@ engine::Routine Weapon::StartAndStopAnimation(WeaponState ToggleType, engine::An
     if (ikOff) QOR_Utilities::Host(entity->ToggleIK(requestTime, true, 0.0f));
 }
 
-// A quick toggle plays no clip but still sets its parameter.
-void Weapon::PlayToggleAnimations(const EntityPtr& Originator, WeaponState WeaponToggleType, bool QuickToggle) {
-    const AnimationSet s = AnimationSetOf(WeaponToggleType);
+// The situation's clip on each runner target its set selects, then its parameter on each
+// animator target; a quick toggle passes PlayClip false and still sets the parameter.
+void Weapon::AnimateSituation(const EntityPtr& Originator, WeaponState State, WeaponAnimationType Type, bool PlayClip) {
+    const AnimationSet s = AnimationSetOf(State);
     const AbilityPtr scroll = Originator->currentScrollAbility();
-    const auto start = WeaponAnimationType::StartAndStop;
-    if (s.clip->AnimationClip() && !QuickToggle) {
-        if (s.runnerOnEntity) StartAndStopAnimationRunner(WeaponToggleType, Originator->animationRunner(), start);
+    if (PlayClip && s.clip && s.clip->AnimationClip()) {
+        if (s.runnerOnEntity) StartAndStopAnimationRunner(State, Originator->animationRunner(), Type);
         if (s.runnerOnScrollGraphic && scroll)
-            StartAndStopAnimationRunner(WeaponToggleType, scroll->GetCurrentScrollAbilityAnimationRunner(nullptr), start);
+            StartAndStopAnimationRunner(State, scroll->GetCurrentScrollAbilityAnimationRunner(nullptr), Type);
         if (s.runnerOnWeapon)
-            for (QOR_AnimationsRunner* runner : GetWeaponAnimationRunners())
-                StartAndStopAnimationRunner(WeaponToggleType, runner, start);
+            for (QOR_AnimationsRunner* runner : GetWeaponAnimationRunners()) StartAndStopAnimationRunner(State, runner, Type);
     }
     if (s.parameter.empty()) return;
-    if (s.animateOnEntity) QOR_Utilities::Host(StartAndStopAnimation(WeaponToggleType, Originator->animator(), start));
+    if (s.animateOnEntity) QOR_Utilities::Host(StartAndStopAnimation(State, Originator->animator(), Type));
     if (s.animateOnScrollGraphic && scroll)
-        QOR_Utilities::Host(
-            StartAndStopAnimation(WeaponToggleType, scroll->GetCurrentScrollAbilityAnimator(nullptr), start));
+        QOR_Utilities::Host(StartAndStopAnimation(State, scroll->GetCurrentScrollAbilityAnimator(nullptr), Type));
     if (s.animateOnWeapon)
         for (engine::Animator* animator : GetWeaponAnimators())
-            QOR_Utilities::Host(StartAndStopAnimation(WeaponToggleType, animator, start));
+            QOR_Utilities::Host(StartAndStopAnimation(State, animator, Type));
 }
 
 // ---------------------------------------------------------------- effect objects
@@ -333,24 +332,8 @@ void Weapon::InterruptAllWeaponTrails() {
 
 void Weapon::ToggleCrosshairOverrideAnimation(const EntityPtr& Originator, bool Enabled) {
     if (!useWeaponCrosshairOverrideAnimations || !Originator) return;
-    const WeaponAnimationType type = Enabled ? WeaponAnimationType::Start : WeaponAnimationType::Stop;
-    const WeaponState state = WeaponState::CrossHairOverride;
-    const AbilityPtr scroll = Originator->currentScrollAbility();
-    if (weaponCrosshairOverrideAnimationRunnerClip.AnimationClip()) {
-        if (weaponCrosshairOverrideAnimationRunnerOnEntity)
-            StartAndStopAnimationRunner(state, Originator->animationRunner(), type);
-        if (weaponCrosshairOverrideAnimationRunnerOnScrollGraphic && scroll)
-            StartAndStopAnimationRunner(state, scroll->GetCurrentScrollAbilityAnimationRunner(nullptr), type);
-        if (weaponCrosshairOverrideAnimationRunnerOnWeapon)
-            for (QOR_AnimationsRunner* runner : GetWeaponAnimationRunners()) StartAndStopAnimationRunner(state, runner, type);
-    }
-    if (weaponCrosshairOverrideAnimatorParameter.empty()) return;
-    if (weaponCrosshairOverrideAnimateOnEntity)
-        QOR_Utilities::Host(StartAndStopAnimation(state, Originator->animator(), type));
-    if (weaponCrosshairOverrideAnimateOnScrollGraphic && scroll)
-        QOR_Utilities::Host(StartAndStopAnimation(state, scroll->GetCurrentScrollAbilityAnimator(nullptr), type));
-    if (weaponCrosshairOverrideAnimateOnWeapon)
-        for (engine::Animator* animator : GetWeaponAnimators()) QOR_Utilities::Host(StartAndStopAnimation(state, animator, type));
+    AnimateSituation(Originator, WeaponState::CrossHairOverride,
+                     Enabled ? WeaponAnimationType::Start : WeaponAnimationType::Stop, true);
 }
 
 }  // namespace QORToolkit

@@ -20,7 +20,8 @@
 namespace QORToolkit::testing {
 
 constexpr const char* kArmoury = R"({"name": "Armoury", "objects": [
-  {"name": "Canvas", "children": [{"name": "WeaponImage", "components": [{"type": "RawImage"}]}]},
+  {"name": "Canvas", "children": [{"name": "WeaponImage", "components": [{"type": "RawImage"}]},
+                                  {"name": "AmmoText", "components": [{"type": "Text"}]}]},
   {"name": "Templates", "active": false, "children": [
     {"name": "Blade", "children": [{"name": "Tip", "tag": "QOR/WeaponTip", "active": false}]},
     {"name": "Gun"}, {"name": "Limb"}, {"name": "Spark"},
@@ -30,6 +31,7 @@ constexpr const char* kArmoury = R"({"name": "Armoury", "objects": [
     {"type": "QOR_StateManager"},
     {"type": "QOR_Controller", "logDiagnosticToConsole": true, "manaRegenPerSecond": 0,
      "weaponImageGUI": {"refVal": {"ref": "Canvas/WeaponImage"}},
+     "weaponAmmoGUIText": {"refVal": {"ref": "Canvas/AmmoText"}},
      "Abilities": [{"name": "Slash", "abilityID": 1, "abilityType": "RayCast"},
                    {"name": "Shoot", "abilityID": 2, "abilityType": "RayCast"},
                    {"name": "Volley", "abilityID": 12, "abilityType": "RayCast"}],

@@ -7,6 +7,7 @@
 #include "combat/abilities/qor_ability.h"
 #include "combat/abilities/qor_animations_runner.h"
 #include "combat/controller/qor_ability_group.h"
+#include "combat/controller/qor_controller.h"
 #include "combat/controller/qor_weapon.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_utilities.h"
@@ -40,12 +41,6 @@ bool Contains(const std::vector<int>& List, int Value) { return std::find(List.b
 
 bool Contains(const std::vector<std::string>& List, const std::string& Value) {
     return std::find(List.begin(), List.end(), Value) != List.end();
-}
-
-engine::RawImage* WeaponImage(QOR_IEntity& Originator) {
-    engine::GameObject* holder = Originator.GetQORControllerObject();
-    const QOR_Controller* controller = holder ? holder->GetComponent<QOR_Controller>() : nullptr;
-    return controller ? controller->weaponImageGUI.RawImage() : nullptr;
 }
 
 std::shared_ptr<std::vector<AnimatorClipRunnerOverride>> OverridesWhere(
@@ -99,7 +94,8 @@ engine::Routine Weapon::ToggleWeapon(EntityPtr Originator, WeaponState WeaponTog
         AddClipOverrides(Originator, WeaponToggleType);
         for (WeaponObj& model : weaponGraphics)
             QOR_Utilities::Host(model.ToggleGraphic(Originator, WeaponToggleType, QuickToggle));
-        if (useWeaponEquipAnimations) PlayToggleAnimations(Originator, WeaponToggleType, QuickToggle);
+        if (useWeaponEquipAnimations)
+            AnimateSituation(Originator, WeaponToggleType, WeaponAnimationType::StartAndStop, !QuickToggle);
     }
     if (weaponSwitchTemporarilyDisableMovement)
         QOR_Utilities::Host(o.StopMovementForDuration(duration, true, weaponSwitchDisableMovementFreezePosition,
@@ -229,7 +225,8 @@ void Weapon::UIToggleHandler(const EntityPtr& Originator, WeaponState WeaponTogg
         for (int icon : o.FindIconsLinkedToWeapon(weaponID)) o.DeleteIconUI(icon);
         return;
     }
-    engine::RawImage* display = WeaponImage(o);
+    const QOR_Controller* controller = ControllerOf(o);
+    engine::RawImage* display = controller ? controller->weaponImageGUI.RawImage() : nullptr;
     if (!display) return;
     if (WeaponToggleType == WeaponState::UnEquip) {
         display->texture.clear();
@@ -254,6 +251,7 @@ engine::Routine Weapon::Enable(float delay, EntityPtr Originator, bool RunSetup,
 }
 
 void Weapon::Disable(const EntityPtr& Originator, bool RunSetup) {
+    if (Originator) Unblock(Originator);
     weaponEnabled = false;
     DisableWeaponGraphics();
     if (RunSetup && Originator) Originator->SetupWeaponsAndScrollAbilities(-1, true);
@@ -264,11 +262,8 @@ float Weapon::DropWeapon(const EntityPtr& Originator) {
     if (!enableWeaponDrop || !Originator) return 0.0f;
     QOR_IEntity& o = *Originator;
     if (weaponDropDuration == 0.0f) weaponDropDuration = 0.1f;
-    if (isWeaponBlocking) o.StopWeaponBlocking();
-    if (weaponDropAnimationRunnerClip.AnimationClip())
-        StartAndStopAnimationRunner(WeaponState::Drop, o.animationRunner(), WeaponAnimationType::StartAndStop);
-    if (!weaponDropAnimatorParameter.empty())
-        QOR_Utilities::Host(StartAndStopAnimation(WeaponState::Drop, o.animator(), WeaponAnimationType::StartAndStop));
+    Unblock(Originator);
+    AnimateSituation(Originator, WeaponState::Drop, WeaponAnimationType::StartAndStop, true);
     if (useWeaponDropObject) QOR_Utilities::Host(ActivateGraphic(Originator, WeaponGraphicType::WeaponDropObject));
     AbilitiesToggleHandler(Originator, WeaponState::Drop);
     AbilityGroupToggleHandler(Originator, WeaponState::Drop);

@@ -11,7 +11,7 @@
 #include "combat/core/qor_reference.h"
 #include "combat/core/qor_targeter_limitation.h"
 #include "combat/core/qor_toolkit_enums.h"
-#include "combat/core/qor_toolkit_records.h"
+#include "combat/core/qor_forward.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/core/behaviour.h"

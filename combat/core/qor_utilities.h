@@ -5,8 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "combat/core/qor_toolkit_records.h"
-#include "combat/core/qor_utilities_state.h"
+#include "combat/core/qor_forward.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
@@ -21,6 +20,8 @@ class Shader;
 namespace QORToolkit {
 
 class QOR_IEntity;
+class QOR_MbSurrogate;
+class QOR_UtilitiesState;
 
 // The toolkit's shared services: routine host, pool root, entity cache, searches, tags,
 // ground and bone geometry, game speed and dice. Its state lives in QOR_UtilitiesState.

@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/rigidbody.h"
+
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_ientity.h"
+#include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_outline_glow_renderer.h"
 #include "combat/core/qor_state_manager.h"
+#include "combat/core/qor_utilities_state.h"
 #include "engine/core/object_api.h"
 #include "engine/engine.h"
 #include "engine/math/vec.h"
@@ -315,6 +319,26 @@ TEST(QORRangeSearch, FindsEntitiesByTheirOwnPositionWhateverTheirColliders) {
     world.Find("Walker")->transform()->localPosition = {50, 0, 0};
     world.StepFrames(1);
     EXPECT_EQ(Names(QOR_Utilities::GetAllQOREntitiesInRange({50, 0, 0}, 1.0f, false)), (Names_{"Walker"}));
+}
+
+// Moves the grid never sees written to the entity itself: through a parent and by physics.
+TEST(QORRangeSearch, FollowsMovesThroughAParentAndByPhysics) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"name": "Carried", "objects": [
+      {"name": "Carrier", "children": [
+        {"name": "Passenger", "components": [{"type": "QOR_StateManager"}]}]},
+      {"name": "Thrown", "components": [{"type": "QOR_StateManager"}, {"type": "SphereCollider"},
+        {"type": "Rigidbody", "useGravity": false}]}]})"));
+    using Names_ = std::vector<std::string>;
+    EXPECT_EQ(Names(QOR_Utilities::GetAllQOREntitiesInRange({0, 0, 0}, 1.0f, false)), (Names_{"Passenger", "Thrown"}));
+    world.Find("Carrier")->transform()->localPosition.x = 100.0f;
+    world.Find("Thrown")->GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 500});
+    world.StepSeconds(0.1f);
+    EXPECT_TRUE(QOR_Utilities::GetAllQOREntitiesInRange({0, 0, 0}, 1.0f, false).empty());
+    EXPECT_EQ(Names(QOR_Utilities::GetAllQOREntitiesInRange({100, 0, 0}, 1.0f, false)), (Names_{"Passenger"}));
+    const engine::Vector3 thrown = world.Find("Thrown")->transform()->position();
+    ASSERT_GT(thrown.z, 5.0f);
+    EXPECT_EQ(Names(QOR_Utilities::GetAllQOREntitiesInRange(thrown, 0.5f, false)), (Names_{"Thrown"}));
 }
 
 TEST(QORRangeSearch, WideAndHugeRangesReachEveryCell) {

@@ -13,6 +13,7 @@ struct Collision;
 class Collider2D;
 struct Collision2D;
 class Behaviour;
+class GameObject;
 
 // `enabled` reads and assigns like a plain flag, but assigning runs OnEnable/OnDisable.
 class EnabledFlag {
@@ -56,6 +57,9 @@ public:
     virtual void OnCollisionEnter2D(const Collision2D&) {}
     virtual void OnCollisionStay2D(const Collision2D&) {}
     virtual void OnCollisionExit2D(const Collision2D&) {}
+    // A particle of a colliding particle system hit something: on the object hit, `other` is
+    // the particle system's object; on the particle system's object, the object hit.
+    virtual void OnParticleCollision(GameObject& /*other*/) {}
     virtual void OnAnimatorIK(int /*layerIndex*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}

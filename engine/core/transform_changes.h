@@ -35,4 +35,18 @@ private:
     static void List(Transform& transform, std::uint8_t listeners);
 };
 
+// A listener slot held for an owner's life.
+class TransformChangeListener {
+public:
+    TransformChangeListener() : listener_(TransformChanges::Listen()) {}
+    ~TransformChangeListener() { TransformChanges::StopListening(listener_); }
+    TransformChangeListener(const TransformChangeListener&) = delete;
+    TransformChangeListener& operator=(const TransformChangeListener&) = delete;
+
+    std::vector<ObjectId> Take() { return TransformChanges::Take(listener_); }
+
+private:
+    int listener_;
+};
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "combat/core/effects/qor_effect_kinds.h"
 #include "combat/core/effects/qor_hover.h"
 #include "combat/core/qor_ientity.h"
+#include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_object_to_destination.h"
 #include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"

@@ -11,7 +11,10 @@
 #include "engine/core/game_object.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
+#include "engine/physics2d/box_collider_2d.h"
+#include "engine/physics2d/circle_collider_2d.h"
 #include "engine/physics2d/collision_2d.h"
+#include "engine/physics2d/polygon_collider_2d.h"
 
 namespace engine::physics2d_detail {
 
@@ -77,6 +80,20 @@ b2BodyType SolverType(RigidbodyType2D type) {
 
 ColliderRecord2D* RecordOf(const b2Fixture* fixture) {
     return reinterpret_cast<ColliderRecord2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+}
+
+// Behaviours that may answer contact calls: the engine's 2D physics components never do.
+bool MayListen(const engine::Component& component) {
+    static const std::array<const TypeInfo*, 4> silent{&TypeInfoOf<BoxCollider2D>(), &TypeInfoOf<CircleCollider2D>(),
+                                                       &TypeInfoOf<PolygonCollider2D>(), &TypeInfoOf<Rigidbody2D>()};
+    const TypeInfo& type = component.type();
+    return type.isBehaviour && std::find(silent.begin(), silent.end(), &type) == silent.end();
+}
+
+bool Listens(const GameObject* object) {
+    for (const auto& component : object->components())
+        if (MayListen(*component) && static_cast<const Behaviour&>(*component).isActiveAndEnabled()) return true;
+    return false;
 }
 
 // The objects a side's calls go to: the collider's, and its body's when that differs.
@@ -493,14 +510,22 @@ Vector2 Box2DWorld::Position(const BodyRecord2D& body) const { return FromSolver
 
 // ---------------------------------------------------------------- contacts
 
-bool Box2DWorld::Before(const Pair& x, const Pair& y) {
-    return x.first != y.first ? x.first < y.first : x.second < y.second;
+bool Box2DWorld::Before(const Pair& x, const Pair& y) { return physics_detail::PairBefore(x, y); }
+
+// Looked up once per report for each collider in a contact.
+bool Box2DWorld::Heard(ColliderRecord2D& record) const {
+    if (record.heardAt == reports_) return record.heard;
+    record.heardAt = reports_;
+    const GameObject* own = record.collider->gameObject();
+    const GameObject* body = record.body ? record.body->rigidbody->gameObject() : nullptr;
+    record.heard = Listens(own) || (body && body != own && Listens(body));
+    return record.heard;
 }
 
-Box2DWorld::Pair Box2DWorld::MakePair(const ColliderRecord2D& a, const ColliderRecord2D& b, bool trigger) const {
+Box2DWorld::Pair Box2DWorld::MakePair(ColliderRecord2D& a, ColliderRecord2D& b, bool trigger) {
     const bool swap = a.order > b.order;
-    const ColliderRecord2D& x = swap ? b : a;
-    const ColliderRecord2D& y = swap ? a : b;
+    ColliderRecord2D& x = swap ? b : a;
+    ColliderRecord2D& y = swap ? a : b;
     Pair pair;
     pair.first = x.order;
     pair.second = y.order;
@@ -509,6 +534,7 @@ Box2DWorld::Pair Box2DWorld::MakePair(const ColliderRecord2D& a, const ColliderR
     pair.bodyA = x.body ? x.body->id : ObjectId{};
     pair.bodyB = y.body ? y.body->id : ObjectId{};
     pair.trigger = trigger;
+    pair.heard = Heard(x) || Heard(y);
     pair.velocityA = x.body ? Velocity(*x.body) : Vector2(0.0f);
     pair.velocityB = y.body ? Velocity(*y.body) : Vector2(0.0f);
     return pair;
@@ -517,9 +543,13 @@ Box2DWorld::Pair Box2DWorld::MakePair(const ColliderRecord2D& a, const ColliderR
 void Box2DWorld::CollectCollisions(std::vector<Pair>& found) {
     for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching() || !contact->IsEnabled()) continue;
-        const ColliderRecord2D* a = RecordOf(contact->GetFixtureA());
-        const ColliderRecord2D* b = RecordOf(contact->GetFixtureB());
+        ColliderRecord2D* a = RecordOf(contact->GetFixtureA());
+        ColliderRecord2D* b = RecordOf(contact->GetFixtureB());
         Pair pair = MakePair(*a, *b, false);
+        if (!pair.heard) {
+            found.push_back(std::move(pair));
+            continue;
+        }
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
         // Box2D's normal points from A to B; a side's normal points from the other to it.
@@ -539,9 +569,9 @@ void Box2DWorld::CollectTriggers(std::vector<Pair>& found) {
         }
     };
     Query query;
-    std::vector<const ColliderRecord2D*> met;
+    std::vector<const ColliderRecord2D*> met;  // colliders of several pieces show up more than once
     for (const auto& trigger : colliders_) {
-        const ColliderRecord2D& t = *trigger;
+        ColliderRecord2D& t = *trigger;
         if (!t.trigger || t.fixtures.empty()) continue;
         b2AABB box = t.fixtures.front()->GetAABB(0);
         for (const b2Fixture* fixture : t.fixtures) box.Combine(fixture->GetAABB(0));
@@ -549,7 +579,7 @@ void Box2DWorld::CollectTriggers(std::vector<Pair>& found) {
         world_->QueryAABB(&query, box);
         met.clear();
         for (b2Fixture* hit : query.hits) {
-            const ColliderRecord2D& other = *RecordOf(hit);
+            ColliderRecord2D& other = *RecordOf(hit);
             if (&other == &t || (other.trigger && other.order < t.order)) continue;  // both triggers: once
             if (!t.body && !other.body) continue;
             if (t.body && t.body == other.body) continue;
@@ -589,6 +619,7 @@ std::vector<Box2DWorld::Pair> Box2DWorld::Collect() {
 }
 
 void Box2DWorld::Report() {
+    ++reports_;
     std::vector<Pair> now = Collect();
     const std::vector<Event> events = Compare(now);
     pairs_ = std::move(now);
@@ -596,41 +627,13 @@ void Box2DWorld::Report() {
 }
 
 std::vector<Box2DWorld::Event> Box2DWorld::Compare(const std::vector<Pair>& now) const {
-    std::vector<Event> events;
-    std::size_t i = 0, j = 0;
-    while (i < pairs_.size() || j < now.size()) {
-        if (j == now.size() || (i < pairs_.size() && Before(pairs_[i], now[j]))) {
-            events.push_back({Phase::Exit, pairs_[i++]});
-            continue;
-        }
-        if (i == pairs_.size() || Before(now[j], pairs_[i])) {
-            events.push_back({Phase::Enter, now[j++]});
-            continue;
-        }
-        if (pairs_[i].trigger != now[j].trigger) {
-            events.push_back({Phase::Exit, pairs_[i]});
-            events.push_back({Phase::Enter, now[j]});
-        } else {
-            events.push_back({Phase::Stay, now[j]});
-        }
-        ++i;
-        ++j;
-    }
-    return events;
+    return physics_detail::ComparePairs(pairs_, now, [](const Pair& pair) { return pair.heard; });
 }
 
-bool Box2DWorld::Current(const Pair& pair) const {
-    const auto found = std::lower_bound(pairs_.begin(), pairs_.end(), pair, Before);
-    return found != pairs_.end() && !Before(pair, *found) && found->trigger == pair.trigger;
-}
+bool Box2DWorld::Current(const Pair& pair) const { return physics_detail::PairCurrent(pairs_, pair); }
 
 void Box2DWorld::Drop(const ColliderRecord2D& record, bool notify) {
-    std::vector<Pair> ended;
-    std::erase_if(pairs_, [&](const Pair& pair) {
-        const bool involved = pair.first == record.order || pair.second == record.order;
-        if (involved) ended.push_back(pair);
-        return involved;
-    });
+    const std::vector<Pair> ended = physics_detail::DropPairs(pairs_, record.order);
     if (!notify) return;
     for (const Pair& pair : ended) Send({Phase::Exit, pair});
 }
@@ -641,34 +644,21 @@ struct Side {
     ObjectId self, other, selfBody, otherBody;
 };
 
-// Calls every live behaviour on the collider's object and on its body's object; each call
-// looks its objects up again, as an earlier call may have destroyed them.
 template <class Call> void CallSide(const Side& side, const char* name, Call call) {
-    std::vector<ObjectId> targets;
-    for (const GameObject* object : Audience(side.self, side.selfBody)) {
-        if (!object) continue;
-        for (const auto& component : object->components())
-            if (component->type().isBehaviour) targets.push_back(component->id());
-    }
-    for (ObjectId id : targets) {
-        Behaviour* behaviour = Find<Behaviour>(id);
-        Collider2D* other = Find<Collider2D>(side.other);
-        if (!other || !Find<Collider2D>(side.self)) return;
-        if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
-        if (!behaviour->gameObject()->activeInHierarchy() || behaviour->gameObject()->destroyRequested()) continue;
-        try {
-            call(*behaviour, *other);
-        } catch (...) {
-            ReportFault(fmt::format("{}.{} on '{}'", behaviour->TypeName(), name, behaviour->gameObject()->name),
-                        std::current_exception());
-        }
-    }
+    physics_detail::CallSide<Collider2D>(Audience(side.self, side.selfBody), side.self, side.other, name, MayListen,
+                                         call);
 }
 
 }  // namespace
 
 void Box2DWorld::Send(const Event& event) const {
     const Pair& pair = event.pair;
+    const auto anyone = [](ObjectId collider, ObjectId body) {
+        for (const GameObject* object : Audience(collider, body))
+            if (object && Listens(object)) return true;
+        return false;
+    };
+    if (!anyone(pair.a, pair.bodyA) && !anyone(pair.b, pair.bodyB)) return;
     const int phase = static_cast<int>(event.phase);
     const char* name = CallName(pair.trigger, phase);
     for (int flip = 0; flip < 2; ++flip) {

@@ -8,6 +8,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/object.h"
+#include "engine/physics/detail/contact_pairs.h"
 #include "engine/physics2d/collider_2d.h"
 #include "engine/physics2d/collision_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
@@ -36,6 +37,8 @@ struct ColliderRecord2D {
     int layer = 0;
     bool refusalReported = false;
     bool badPoseReported = false;
+    std::uint64_t heardAt = 0;  // the report that last looked for its listeners
+    bool heard = false;
 };
 
 struct BodyRecord2D {
@@ -100,14 +103,12 @@ private:
         std::uint64_t first = 0, second = 0;  // join order of a, then of b
         ObjectId a, b, bodyA, bodyB;
         bool trigger = false;
+        bool heard = false;  // a behaviour on either side may answer
         Vector2 velocityA{0.0f}, velocityB{0.0f};
         std::vector<ContactPoint2D> points;  // seen from a
     };
-    enum class Phase { Enter, Stay, Exit };
-    struct Event {
-        Phase phase;
-        Pair pair;
-    };
+    using Phase = physics_detail::ContactPhase;
+    using Event = physics_detail::ContactEvent<Pair>;
 
     void LoadProjectSettings();
     BodyRecord2D* Wanted(const Collider2D& collider) const;
@@ -127,7 +128,8 @@ private:
     std::vector<Pair> Collect();
     void CollectCollisions(std::vector<Pair>& found);
     void CollectTriggers(std::vector<Pair>& found);
-    Pair MakePair(const ColliderRecord2D& a, const ColliderRecord2D& b, bool trigger) const;
+    Pair MakePair(ColliderRecord2D& a, ColliderRecord2D& b, bool trigger);
+    bool Heard(ColliderRecord2D& record) const;
     std::vector<Event> Compare(const std::vector<Pair>& now) const;
     bool Current(const Pair& pair) const;
     void Send(const Event& event) const;
@@ -141,6 +143,7 @@ private:
     std::vector<std::unique_ptr<BodyRecord2D>> bodies_;
     std::vector<Pair> pairs_;  // touching after the last step, sorted
     std::uint64_t nextOrder_ = 0;
+    std::uint64_t reports_ = 0;
     float unitsPerMeter_ = 1.0f;
     Vector2 gravity_{0.0f, -9.81f};
     std::array<std::uint32_t, 32> layerMatrix_{};
