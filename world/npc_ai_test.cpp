@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collision.h"
+#include "engine/render/renderer.h"
 #include "engine/testing/world.h"
 #include "gameplay/auto_hide_in_enemy.h"
 #include "gameplay/gameplay_script_handler.h"
@@ -119,6 +120,22 @@ TEST_F(PedestrianTest, TheRunnerPoolMakesItsCopiesOnceAndTakesBackOnlyWhatItGave
     pool.ReturnObject(a);
     EXPECT_FALSE(a->activeSelf());
     EXPECT_EQ(pool.availableObjects.size(), 1u);
+}
+
+// The range watch looks at the hero as soon as the character shows; a route marker hides.
+TEST(StreetMarkers, TheStarterPointsTheRangeWatchAtTheHeroAndAWaypointHidesItsRenderer) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [
+        {"name": "Hero", "tag": "Player"},
+        {"name": "Hub", "components": [{"type": "GameplayScript_Handler", "Player_Object": {"ref": "Hero"}}]},
+        {"name": "Thug", "components": [{"type": "AutoHideInEnemy", "enabled": false}, {"type": "NPCAIStarter"}]},
+        {"name": "Marker", "components": [{"type": "MeshRenderer"}, {"type": "Waypoint"}]}]})"))
+        << world.log().Dump();
+    world.StepFrames(1);
+    auto* watch = world.Find("Thug")->GetComponent<gameplay::AutoHideInEnemy>();
+    EXPECT_TRUE(watch->enabled);
+    EXPECT_EQ(watch->target.get(), world.Find("Hero"));
+    EXPECT_FALSE(world.Find("Marker")->GetComponent<engine::Renderer>()->enabled);
 }
 
 }  // namespace
