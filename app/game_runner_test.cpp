@@ -28,6 +28,39 @@ std::string Play(const std::filesystem::path& saveDir, int seed) {
     return out.str();
 }
 
+// Plays the bundled data headless and traced, from `scene` (the data's first when empty) with
+// the assets' `script` (none when empty), for `seconds` of game time.
+std::string PlayBundled(const std::filesystem::path& saveDir, const std::string& scene, const std::string& script,
+                        float seconds) {
+    RunOptions options;
+    options.assets = engine::testing::World::BundledAssets();
+    options.saveDir = saveDir;
+    options.scene = scene;
+    if (!script.empty()) options.script = options.assets / script;
+    options.seconds = seconds;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    EXPECT_EQ(RunGame(options, out, error), 0) << error;
+    return out.str();
+}
+
+std::string PlayDemo(const std::filesystem::path& saveDir, float seconds) {
+    return PlayBundled(saveDir, "", "demo_script.json", seconds);
+}
+
+// Each step appears in the trace after the one before, the first at or after `from`.
+::testing::AssertionResult InOrder(const std::string& trace, std::initializer_list<const char*> steps,
+                                   std::size_t from = 0) {
+    std::size_t at = from;
+    for (const char* step : steps) {
+        at = trace.find(step, at);
+        if (at == std::string::npos)
+            return ::testing::AssertionFailure() << "missing, in order: " << step << "\n" << trace;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 TEST(GameProgram, TwoRunsWithTheSameDataAndSeedTraceTheSame) {
     engine::testing::TempDir first;
     engine::testing::TempDir second;
@@ -38,83 +71,59 @@ TEST(GameProgram, TwoRunsWithTheSameDataAndSeedTraceTheSame) {
 
 TEST(GameProgram, TheDemoScriptPlaysIntoTheCityWhereTheHeroRevivesDrivesSwingsAndFlies) {
     engine::testing::TempDir save;
-    RunOptions options;
-    options.assets = engine::testing::World::BundledAssets();
-    options.saveDir = save.path();
-    options.script = options.assets / "demo_script.json";
-    options.seconds = 60.0f;
-    options.trace = true;
-    std::ostringstream out;
-    std::string error;
-    ASSERT_EQ(RunGame(options, out, error), 0) << error;
-    const std::string trace = out.str();
-    const char* const steps[] = {"scene Splash loaded",
-                                 "loading bar 100%",
-                                 "scene MainMenu loaded",
-                                 "tap Canvas/MainMenuPanel/RewardedCoinsButton",
-                                 "analytics play_btn_clk",
-                                 "attribution p7k2qa",
-                                 "scene CharacterSelection loaded",
-                                 "scene ModeSelection loaded",
-                                 "scene LevelSelection loaded",
-                                 "hero placed at SpawnPoint0",
-                                 "screen fades to black",
-                                 "scene GameHero loaded",
-                                 "Hero walks",
-                                 "tap Canvas/PlayerGamePanel/ActionButtons/JumpButton",
-                                 "Hero jumps",
-                                 "screen clears",
-                                 "death screen shown",
-                                 "analytics open_world_death_by_water",
-                                 "hero placed at SpawnPoint1",
-                                 "hero revived",
-                                 "EnterCarSensor",
-                                 "tap Canvas/EnterButton",
-                                 "attribution tc1u3k",
-                                 "hero enters TrafficCar2 at (-1.9, 0.5, -10.0)",
-                                 "hold Gas",
-                                 "tap Canvas/ExitButton",
-                                 "hero leaves TrafficCar2 at (11.0, 0.5, -10.0)",
-                                 "tap Canvas/MovementControls/WebButton",
-                                 "Hero GrapplingRopeState 1",
-                                 "analytics On_target_rope_btn_clk",
-                                 "Hero GrapplingRopeState 2",
-                                 "Hero GrapplingRopeState 3",
-                                 "Hero GrapplingRopeState 0",
-                                 "tap Canvas/MovementControls/FlyButton",
-                                 "Hero FlyingState 1",
-                                 "Hero FlyingState 2",
-                                 "Hero OnFinishLanding",
-                                 "Hero FlyingState 0"};
-    std::size_t at = 0;
-    for (const char* step : steps) {
-        at = trace.find(step, at);
-        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step;
-    }
+    const std::string trace = PlayDemo(save.path(), 60.0f);
+    EXPECT_TRUE(InOrder(trace, {"scene Splash loaded",
+                                "loading bar 100%",
+                                "scene MainMenu loaded",
+                                "tap Canvas/MainMenuPanel/RewardedCoinsButton",
+                                "analytics play_btn_clk",
+                                "attribution p7k2qa",
+                                "scene CharacterSelection loaded",
+                                "scene ModeSelection loaded",
+                                "scene LevelSelection loaded",
+                                "hero placed at SpawnPoint0",
+                                "screen fades to black",
+                                "scene GameHero loaded",
+                                "Hero walks",
+                                "tap Canvas/PlayerGamePanel/ActionButtons/JumpButton",
+                                "Hero jumps",
+                                "screen clears",
+                                "death screen shown",
+                                "analytics open_world_death_by_water",
+                                "hero placed at SpawnPoint1",
+                                "hero revived",
+                                "EnterCarSensor",
+                                "tap Canvas/EnterButton",
+                                "attribution tc1u3k",
+                                "hero enters TrafficCar2 at (-1.9, 0.5, -10.0)",
+                                "hold Gas",
+                                "tap Canvas/ExitButton",
+                                "hero leaves TrafficCar2 at (11.0, 0.5, -10.0)",
+                                "tap Canvas/MovementControls/WebButton",
+                                "Hero GrapplingRopeState 1",
+                                "analytics On_target_rope_btn_clk",
+                                "Hero GrapplingRopeState 2",
+                                "Hero GrapplingRopeState 3",
+                                "Hero GrapplingRopeState 0",
+                                "tap Canvas/MovementControls/FlyButton",
+                                "Hero FlyingState 1",
+                                "Hero FlyingState 2",
+                                "Hero OnFinishLanding",
+                                "Hero FlyingState 0"}));
 }
 
 TEST(GameProgram, TheDemoFliesTheHelicopterLandsItAndRidesTheBike) {
     engine::testing::TempDir save;
-    RunOptions options;
-    options.assets = engine::testing::World::BundledAssets();
-    options.saveDir = save.path();
-    options.script = options.assets / "demo_script.json";
-    options.seconds = 130.0f;
-    options.trace = true;
-    std::ostringstream out;
-    std::string error;
-    ASSERT_EQ(RunGame(options, out, error), 0) << error;
-    const std::string trace = out.str();
-    std::size_t at = trace.find("hero leaves TrafficCar2");
+    const std::string trace = PlayDemo(save.path(), 130.0f);
+    const std::size_t at = trace.find("hero leaves TrafficCar2");
     ASSERT_NE(at, std::string::npos);
-    for (const char* step : {"tap Canvas/EnterHeliButton", "hero enters Helicopter at (-0.0, -0.0, -17.0)",
-                             "axis DownSmooth 1", "axis DownSmooth -1", "tap Canvas/ExitHeliButton", "found ground",
-                             "viewer in sector", "hero leaves Helicopter at (0.0, -0.0, -0.1)",
-                             "tap Canvas/EnterBikeButton", "hero enters Bike at (-5.0, 0.0, 6.0)", "hold Gas",
-                             "tap Canvas/ExitBikeButton", "hero leaves Bike at (4.0, 0.0, 14.9)"}) {
-        at = trace.find(step, at);
-        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step;
-    }
+    EXPECT_TRUE(InOrder(trace,
+                        {"tap Canvas/EnterHeliButton", "hero enters Helicopter at (-0.0, -0.0, -17.0)",
+                         "axis DownSmooth 1", "axis DownSmooth -1", "tap Canvas/ExitHeliButton", "found ground",
+                         "viewer in sector", "hero leaves Helicopter at (0.0, -0.0, -0.1)",
+                         "tap Canvas/EnterBikeButton", "hero enters Bike at (-5.0, 0.0, 6.0)", "hold Gas",
+                         "tap Canvas/ExitBikeButton", "hero leaves Bike at (4.0, 0.0, 14.9)"},
+                        at));
     EXPECT_EQ(trace.find("falls into the water"), std::string::npos);
 }
 
@@ -123,62 +132,48 @@ TEST(GameProgram, TheDemoFliesTheHelicopterLandsItAndRidesTheBike) {
 // its two waves of gangsters down.
 TEST(GameProgram, TheDemoScriptAnswersThePhoneAndWinsAMissionByTargetsAndOneByWaves) {
     engine::testing::TempDir save;
-    RunOptions options;
-    options.assets = engine::testing::World::BundledAssets();
-    options.saveDir = save.path();
-    options.script = options.assets / "demo_script.json";
-    options.seconds = 225.0f;
-    options.trace = true;
-    std::ostringstream out;
-    std::string error;
-    ASSERT_EQ(RunGame(options, out, error), 0) << error;
-    const std::string trace = out.str();
-    const char* const steps[] = {"scene GameHero loaded",
-                                 "log LoadQuest",
-                                 "phone rings",
-                                 "analytics Enemies_3_Level_1_call_ignored",
-                                 "attribution ci0a00",
-                                 "log PerformedMission: 0",
-                                 "tap MissionCanvas/CallDialog/AnswerButton",
-                                 "log QuestStarted",
-                                 "analytics Enemies_3_Level_1_call_accepted",
-                                 "attribution ca0a00",
-                                 "log Settings Text (MissionDes_Text) Destroy the first van",
-                                 "mission starts",
-                                 "analytics Enemies_3_Level_1_play",
-                                 "mission enemies out",
-                                 "target destroyed Target1",
-                                 "target destroyed Target2",
-                                 "target destroyed Target3",
-                                 "analytics Enemies_3_Level_1_complete",
-                                 "attribution co0a00",
-                                 "log Value Added: 1",
-                                 "log CompletePressed",
-                                 "mission over",
-                                 "phone rings",
-                                 "analytics Enemies_3_Level_2_call_accepted",
-                                 "enemies left 3",
-                                 "mission starts",
-                                 "enemy down Gangster1",
-                                 "enemies left 2",
-                                 "experience 15 at level 1",
-                                 "diamond collected Diamond1",
-                                 "enemy down Gangster2",
-                                 "enemies left 1",
-                                 "enemy down Gangster3",
-                                 "enemies left 0",
-                                 "log All Waves Cleared",
-                                 "analytics Enemies_3_Level_2_complete",
-                                 "attribution co0a01",
-                                 "log Value Added: 2",
-                                 "experience 45 at level 1",
-                                 "mission over",
-                                 "phone rings"};
-    std::size_t at = 0;
-    for (const char* step : steps) {
-        at = trace.find(step, at);
-        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step << "\n" << trace;
-    }
+    const std::string trace = PlayDemo(save.path(), 225.0f);
+    EXPECT_TRUE(InOrder(trace, {"scene GameHero loaded",
+                                "log LoadQuest",
+                                "phone rings",
+                                "analytics Enemies_3_Level_1_call_ignored",
+                                "attribution ci0a00",
+                                "log PerformedMission: 0",
+                                "tap MissionCanvas/CallDialog/AnswerButton",
+                                "log QuestStarted",
+                                "analytics Enemies_3_Level_1_call_accepted",
+                                "attribution ca0a00",
+                                "log Settings Text (MissionDes_Text) Destroy the first van",
+                                "mission starts",
+                                "analytics Enemies_3_Level_1_play",
+                                "mission enemies out",
+                                "target destroyed Target1",
+                                "target destroyed Target2",
+                                "target destroyed Target3",
+                                "analytics Enemies_3_Level_1_complete",
+                                "attribution co0a00",
+                                "log Value Added: 1",
+                                "log CompletePressed",
+                                "mission over",
+                                "phone rings",
+                                "analytics Enemies_3_Level_2_call_accepted",
+                                "enemies left 3",
+                                "mission starts",
+                                "enemy down Gangster1",
+                                "enemies left 2",
+                                "experience 15 at level 1",
+                                "diamond collected Diamond1",
+                                "enemy down Gangster2",
+                                "enemies left 1",
+                                "enemy down Gangster3",
+                                "enemies left 0",
+                                "log All Waves Cleared",
+                                "analytics Enemies_3_Level_2_complete",
+                                "attribution co0a01",
+                                "log Value Added: 2",
+                                "experience 45 at level 1",
+                                "mission over",
+                                "phone rings"}));
     EXPECT_EQ(trace.find("fail_"), std::string::npos);
 }
 
@@ -186,75 +181,34 @@ TEST(GameProgram, TheDemoScriptAnswersThePhoneAndWinsAMissionByTargetsAndOneByWa
 // more than 25 m away; the traffic car behind the one the hero takes honks at it.
 TEST(GameProgram, TheDemoCityPlacesStuntRampsNearTheHeroAndTakesThemBackAndATrafficCarHonks) {
     engine::testing::TempDir save;
-    RunOptions options;
-    options.assets = engine::testing::World::BundledAssets();
-    options.saveDir = save.path();
-    options.script = options.assets / "demo_script.json";
-    options.seconds = 50.0f;
-    options.trace = true;
-    std::ostringstream out;
-    std::string error;
-    ASSERT_EQ(RunGame(options, out, error), 0) << error;
-    const std::string trace = out.str();
-    const char* const steps[] = {"scene GameHero loaded", "placed StuntRamp1 at (-20.0, 0.0, -1.5)",
-                                 "placed StuntRamp3 at (20.0, 0.0, -1.5)", "taken back StuntRamp2",
-                                 "hero placed at SpawnPoint1", "placed StuntRamp2 at (-20.0, 0.0, -1.5)",
-                                 "hero enters TrafficCar2", "log -------------------Enter MTS detect player",
-                                 "log Played Sound Horn"};
-    std::size_t at = 0;
-    for (const char* step : steps) {
-        at = trace.find(step, at);
-        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step << "\n" << trace;
-    }
+    const std::string trace = PlayDemo(save.path(), 50.0f);
+    EXPECT_TRUE(InOrder(
+        trace,
+        {"scene GameHero loaded", "placed StuntRamp1 at (-20.0, 0.0, -1.5)", "placed StuntRamp3 at (20.0, 0.0, -1.5)",
+         "taken back StuntRamp2", "hero placed at SpawnPoint1", "placed StuntRamp2 at (-20.0, 0.0, -1.5)",
+         "hero enters TrafficCar2", "log -------------------Enter MTS detect player", "log Played Sound Horn"}));
 }
 
 TEST(GameProgram, TheCombatArenaPunchesAndShootsItsDummiesDead) {
     engine::testing::TempDir save;
-    RunOptions options;
-    options.assets = engine::testing::World::BundledAssets();
-    options.saveDir = save.path();
-    options.scene = "CombatArena";
-    options.script = options.assets / "combat_script.json";
-    options.seconds = 7.0f;
-    options.trace = true;
-    std::ostringstream out;
-    std::string error;
-    ASSERT_EQ(RunGame(options, out, error), 0) << error;
-    const std::string trace = out.str();
-    std::size_t at = 0;
-    for (const char* step :
-         {"event cast Hero Punch", "Thug collision validated", "event health Thug 50/100", "event health Thug 0/100",
-          "event death Thug", "event cast Hero Bolt", "event health Brute 50/75", "event health Brute 25/75",
-          "event health Brute 0/75", "event death Brute"}) {
-        at = trace.find(step, at);
-        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step;
-    }
+    const std::string trace = PlayBundled(save.path(), "CombatArena", "combat_script.json", 7.0f);
+    EXPECT_TRUE(InOrder(
+        trace, {"event cast Hero Punch", "Thug collision validated", "event health Thug 50/100",
+                "event health Thug 0/100", "event death Thug", "event cast Hero Bolt", "event health Brute 50/75",
+                "event health Brute 25/75", "event health Brute 0/75", "event death Brute"}));
     EXPECT_EQ(trace.find("event death Thug", trace.find("event death Thug") + 1), std::string::npos) << "dies once";
 }
 
 TEST(GameProgram, TheCombatArenaFlameBurnsTheBruteParticleByParticle) {
     engine::testing::TempDir save;
-    RunOptions options;
-    options.assets = engine::testing::World::BundledAssets();
-    options.saveDir = save.path();
-    options.scene = "CombatArena";
-    options.script = options.assets / "combat_script.json";
-    options.seconds = 7.0f;
-    options.trace = true;
-    std::ostringstream out;
-    std::string error;
-    ASSERT_EQ(RunGame(options, out, error), 0) << error;
-    const std::string trace = out.str();
-    std::size_t at = trace.find("event cast Hero Flame");
+    const std::string trace = PlayBundled(save.path(), "CombatArena", "combat_script.json", 7.0f);
+    const std::size_t at = trace.find("event cast Hero Flame");
     ASSERT_NE(at, std::string::npos);
     int hits = 0;
     const std::string hit = "Brute collision validated. Object meets criteria for collision with Flame";
     for (std::size_t next = trace.find(hit, at); next != std::string::npos; next = trace.find(hit, next + 1)) ++hits;
     EXPECT_EQ(hits, 25) << "one per particle";
-    for (const char* step : {"event health Brute 0/75", "event death Brute"}) {
-        at = trace.find(step, at);
-        ASSERT_NE(at, std::string::npos) << "after the flame, in order: " << step;
-    }
+    EXPECT_TRUE(InOrder(trace, {"event health Brute 0/75", "event death Brute"}, at));
 }
 
 TEST(GameProgram, BadDataEndsWithAReason) {
@@ -340,7 +294,6 @@ TEST(GameProgram, ASecondGameOnTheSameSaveFolderRefuses) {
     EXPECT_EQ(RunGame(options, out, error), 4);
     EXPECT_EQ(error, fmt::format("the save folder '{}' is in use by another game (process {})", save.path().string(),
                                  ::getpid()));
-
 }
 
 // A save folder that cannot be used at all stops the start with its own code and one line.
@@ -378,62 +331,26 @@ TEST(GameProgram, WhatTheStoreSaysAtStartReachesTheTrace) {
     EXPECT_NE(trace.find("set aside as '" + (save.path() / "prefs.json.corrupt-1").string()), std::string::npos);
 }
 
-std::string PlayHeroTestLevel(const std::filesystem::path& saveDir) {
-    RunOptions options;
-    options.assets = engine::testing::World::BundledAssets();
-    options.saveDir = saveDir;
-    options.scene = "HeroTestLevel";
-    options.script = options.assets / "hero_test_script.json";
-    options.seconds = 10.0f;
-    options.trace = true;
-    std::ostringstream out;
-    std::string error;
-    EXPECT_EQ(RunGame(options, out, error), 0) << error;
-    return out.str();
-}
-
 TEST(GameProgram, TheHeroTestLevelWalksJumpsAndSwimsTheSameEveryRun) {
     engine::testing::TempDir first;
     engine::testing::TempDir second;
-    const std::string trace = PlayHeroTestLevel(first.path());
-    std::size_t at = 0;
-    for (const char* step : {"scene HeroTestLevel loaded", "Hero walks", "tap Canvas/JumpButton", "Hero jumps",
-                             "Hero lands", "Hero swims", "Hero dives under water", "Hero comes up"}) {
-        at = trace.find(step, at);
-        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step << "\n" << trace;
-    }
+    const std::string trace = PlayBundled(first.path(), "HeroTestLevel", "hero_test_script.json", 10.0f);
+    EXPECT_TRUE(InOrder(trace, {"scene HeroTestLevel loaded", "Hero walks", "tap Canvas/JumpButton", "Hero jumps",
+                                "Hero lands", "Hero swims", "Hero dives under water", "Hero comes up"}));
     EXPECT_EQ(trace.find("warning"), std::string::npos) << trace;
-    EXPECT_EQ(trace, PlayHeroTestLevel(second.path()));
-}
-
-std::string PlayMovementTestLevel(const std::filesystem::path& saveDir) {
-    RunOptions options;
-    options.assets = engine::testing::World::BundledAssets();
-    options.saveDir = saveDir;
-    options.scene = "MovementTestLevel";
-    options.script = options.assets / "movement_script.json";
-    options.seconds = 14.0f;
-    options.trace = true;
-    std::ostringstream out;
-    std::string error;
-    EXPECT_EQ(RunGame(options, out, error), 0) << error;
-    return out.str();
+    EXPECT_EQ(trace, PlayBundled(second.path(), "HeroTestLevel", "hero_test_script.json", 10.0f));
 }
 
 TEST(GameProgram, TheMovementTestLevelJumpsClimbsSwimsAndMeetsTheWindTheSameEveryRun) {
     engine::testing::TempDir first;
     engine::testing::TempDir second;
-    const std::string trace = PlayMovementTestLevel(first.path());
-    std::size_t at = 0;
-    for (const char* step : {"scene MovementTestLevel loaded", "OnMultiJump 0", "OnMultiJump 1", "OnMultiJump 2",
-                             "[EPH-MultiJump] MultiJump count exceeded", "key E", "btn_climb_end shown",
-                             "Hero swims", "OnUnderWater", "OnAboveWater", "Hero leaves the water",
-                             "Hero meets the wind"}) {
-        at = trace.find(step, at);
-        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step << "\n" << trace;
-    }
+    const std::string trace = PlayBundled(first.path(), "MovementTestLevel", "movement_script.json", 14.0f);
+    EXPECT_TRUE(
+        InOrder(trace, {"scene MovementTestLevel loaded", "OnMultiJump 0", "OnMultiJump 1", "OnMultiJump 2",
+                        "[EPH-MultiJump] MultiJump count exceeded", "key E", "btn_climb_end shown", "Hero swims",
+                        "OnUnderWater", "OnAboveWater", "Hero leaves the water", "Hero meets the wind"}));
     EXPECT_EQ(trace.find("OnMultiJump 3"), std::string::npos);
-    EXPECT_EQ(trace, PlayMovementTestLevel(second.path()));
+    EXPECT_EQ(trace, PlayBundled(second.path(), "MovementTestLevel", "movement_script.json", 14.0f));
 }
 
 }  // namespace
