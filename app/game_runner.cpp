@@ -20,9 +20,6 @@ using namespace engine;
 
 namespace {
 
-// Plays at most this long when neither a duration nor a frame count is given.
-constexpr float kDefaultSeconds = 600.0f;
-
 class TraceWriter {
 public:
     TraceWriter(Engine& engine, std::ostream& out, bool enabled) : engine_(engine), out_(out) {
@@ -75,16 +72,17 @@ int RunGame(const RunOptions& options, std::ostream& out, std::string& error) {
     std::error_code ignored;
     if (!std::filesystem::is_directory(options.assets / "scenes", ignored)) {
         error = fmt::format("no scenes folder in '{}'", options.assets.string());
-        return 2;
+        return kBadArguments;
     }
-    const std::optional<SaveFolderLock> lock = SaveFolderLock::Take(options.saveDir, error);
-    if (!lock) return 4;
+    SaveFolderLock::Refusal refusal{};
+    const std::optional<SaveFolderLock> lock = SaveFolderLock::Take(options.saveDir, error, &refusal);
+    if (!lock) return refusal == SaveFolderLock::Refusal::InUse ? kSaveFolderInUse : kSaveFolderUnusable;
     std::unique_ptr<Engine> engine;
     try {
         engine = std::make_unique<Engine>(Engine::Options{options.assets, options.saveDir, options.seed});
     } catch (const std::exception& e) {
         error = e.what();
-        return 2;
+        return kBadArguments;
     }
     TraceWriter trace(*engine, out, options.trace);
     std::optional<InputScript> script;
@@ -93,21 +91,27 @@ int RunGame(const RunOptions& options, std::ostream& out, std::string& error) {
             script = InputScript::Load(options.script);
         } catch (const InputScriptError& e) {
             error = e.what();
-            return 2;
+            return kBadArguments;
         }
     }
     const std::string first = StartScene(*engine, options.scene, error);
-    if (first.empty()) return 2;
+    if (first.empty()) return kBadArguments;
     if (const LoadResult loaded = engine->LoadSceneNow(first); !loaded) {
         error = loaded.error();
-        return 3;
+        return kSceneRefused;
     }
     const float seconds = options.seconds > 0.0f || options.frames > 0 ? options.seconds : kDefaultSeconds;
     const auto frames = options.frames > 0 ? static_cast<std::uint64_t>(options.frames)
                                            : static_cast<std::uint64_t>(seconds / engine->frameStep() + 0.5f);
-    while (engine->frame() < frames && !engine->quitRequested) {
+    while (engine->frame() < frames && !engine->quitRequested()) {
         if (script) script->Feed(Time::unscaledTimeAsDouble + engine->frameStep());
         engine->Step();
+    }
+    // The game keeps its last good screen when a scene is refused during play, as a phone would,
+    // but the run did not go as its data meant.
+    if (const auto& failure = engine->firstSceneLoadFailure()) {
+        error = *failure;
+        return kSceneRefused;
     }
     return 0;
 }

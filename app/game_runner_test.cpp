@@ -36,13 +36,13 @@ TEST(GameProgram, TwoRunsWithTheSameDataAndSeedTraceTheSame) {
     EXPECT_EQ(trace, Play(second.path(), 7));
 }
 
-TEST(GameProgram, TheDemoScriptPlaysIntoTheCityWhereTheHeroRevivesFromTheWaterAndDrivesATrafficCar) {
+TEST(GameProgram, TheDemoScriptPlaysIntoTheCityWhereTheHeroRevivesDrivesSwingsAndFlies) {
     engine::testing::TempDir save;
     RunOptions options;
     options.assets = engine::testing::World::BundledAssets();
     options.saveDir = save.path();
     options.script = options.assets / "demo_script.json";
-    options.seconds = 52.0f;
+    options.seconds = 60.0f;
     options.trace = true;
     std::ostringstream out;
     std::string error;
@@ -71,10 +71,21 @@ TEST(GameProgram, TheDemoScriptPlaysIntoTheCityWhereTheHeroRevivesFromTheWaterAn
                                  "EnterCarSensor",
                                  "tap Canvas/EnterButton",
                                  "attribution tc1u3k",
-                                 "hero enters TrafficCar2 at (-2.0, 0.5, -10.0)",
+                                 "hero enters TrafficCar2 at (-1.9, 0.5, -10.0)",
                                  "hold Gas",
                                  "tap Canvas/ExitButton",
-                                 "hero leaves TrafficCar2 at (11.0, 0.5, -10.0)"};
+                                 "hero leaves TrafficCar2 at (11.0, 0.5, -10.0)",
+                                 "tap Canvas/MovementControls/WebButton",
+                                 "Hero GrapplingRopeState 1",
+                                 "analytics On_target_rope_btn_clk",
+                                 "Hero GrapplingRopeState 2",
+                                 "Hero GrapplingRopeState 3",
+                                 "Hero GrapplingRopeState 0",
+                                 "tap Canvas/MovementControls/FlyButton",
+                                 "Hero FlyingState 1",
+                                 "Hero FlyingState 2",
+                                 "Hero OnFinishLanding",
+                                 "Hero FlyingState 0"};
     std::size_t at = 0;
     for (const char* step : steps) {
         at = trace.find(step, at);
@@ -107,6 +118,96 @@ TEST(GameProgram, TheDemoFliesTheHelicopterLandsItAndRidesTheBike) {
     EXPECT_EQ(trace.find("falls into the water"), std::string::npos);
 }
 
+// The phone rings every 25 s in the city; the demo answers the ring that shows at 156 s and
+// walks to the mission's start and its three targets, then answers the next call and punches
+// its two waves of gangsters down.
+TEST(GameProgram, TheDemoScriptAnswersThePhoneAndWinsAMissionByTargetsAndOneByWaves) {
+    engine::testing::TempDir save;
+    RunOptions options;
+    options.assets = engine::testing::World::BundledAssets();
+    options.saveDir = save.path();
+    options.script = options.assets / "demo_script.json";
+    options.seconds = 225.0f;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    ASSERT_EQ(RunGame(options, out, error), 0) << error;
+    const std::string trace = out.str();
+    const char* const steps[] = {"scene GameHero loaded",
+                                 "log LoadQuest",
+                                 "phone rings",
+                                 "analytics Enemies_3_Level_1_call_ignored",
+                                 "attribution ci0a00",
+                                 "log PerformedMission: 0",
+                                 "tap MissionCanvas/CallDialog/AnswerButton",
+                                 "log QuestStarted",
+                                 "analytics Enemies_3_Level_1_call_accepted",
+                                 "attribution ca0a00",
+                                 "log Settings Text (MissionDes_Text) Destroy the first van",
+                                 "mission starts",
+                                 "analytics Enemies_3_Level_1_play",
+                                 "mission enemies out",
+                                 "target destroyed Target1",
+                                 "target destroyed Target2",
+                                 "target destroyed Target3",
+                                 "analytics Enemies_3_Level_1_complete",
+                                 "attribution co0a00",
+                                 "log Value Added: 1",
+                                 "log CompletePressed",
+                                 "mission over",
+                                 "phone rings",
+                                 "analytics Enemies_3_Level_2_call_accepted",
+                                 "enemies left 3",
+                                 "mission starts",
+                                 "enemy down Gangster1",
+                                 "enemies left 2",
+                                 "experience 15 at level 1",
+                                 "diamond collected Diamond1",
+                                 "enemy down Gangster2",
+                                 "enemies left 1",
+                                 "enemy down Gangster3",
+                                 "enemies left 0",
+                                 "log All Waves Cleared",
+                                 "analytics Enemies_3_Level_2_complete",
+                                 "attribution co0a01",
+                                 "log Value Added: 2",
+                                 "experience 45 at level 1",
+                                 "mission over",
+                                 "phone rings"};
+    std::size_t at = 0;
+    for (const char* step : steps) {
+        at = trace.find(step, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step << "\n" << trace;
+    }
+    EXPECT_EQ(trace.find("fail_"), std::string::npos);
+}
+
+// The stunt spawner fills the spawn points near the hero and takes its ramps back once he is
+// more than 25 m away; the traffic car behind the one the hero takes honks at it.
+TEST(GameProgram, TheDemoCityPlacesStuntRampsNearTheHeroAndTakesThemBackAndATrafficCarHonks) {
+    engine::testing::TempDir save;
+    RunOptions options;
+    options.assets = engine::testing::World::BundledAssets();
+    options.saveDir = save.path();
+    options.script = options.assets / "demo_script.json";
+    options.seconds = 50.0f;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    ASSERT_EQ(RunGame(options, out, error), 0) << error;
+    const std::string trace = out.str();
+    const char* const steps[] = {"scene GameHero loaded", "placed StuntRamp1 at (-20.0, 0.0, -1.5)",
+                                 "placed StuntRamp3 at (20.0, 0.0, -1.5)", "taken back StuntRamp2",
+                                 "hero placed at SpawnPoint1", "placed StuntRamp2 at (-20.0, 0.0, -1.5)",
+                                 "hero enters TrafficCar2", "log -------------------Enter MTS detect player",
+                                 "log Played Sound Horn"};
+    std::size_t at = 0;
+    for (const char* step : steps) {
+        at = trace.find(step, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step << "\n" << trace;
+    }
+}
+
 TEST(GameProgram, TheCombatArenaPunchesAndShootsItsDummiesDead) {
     engine::testing::TempDir save;
     RunOptions options;
@@ -131,6 +232,31 @@ TEST(GameProgram, TheCombatArenaPunchesAndShootsItsDummiesDead) {
     EXPECT_EQ(trace.find("event death Thug", trace.find("event death Thug") + 1), std::string::npos) << "dies once";
 }
 
+TEST(GameProgram, TheCombatArenaFlameBurnsTheBruteParticleByParticle) {
+    engine::testing::TempDir save;
+    RunOptions options;
+    options.assets = engine::testing::World::BundledAssets();
+    options.saveDir = save.path();
+    options.scene = "CombatArena";
+    options.script = options.assets / "combat_script.json";
+    options.seconds = 7.0f;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    ASSERT_EQ(RunGame(options, out, error), 0) << error;
+    const std::string trace = out.str();
+    std::size_t at = trace.find("event cast Hero Flame");
+    ASSERT_NE(at, std::string::npos);
+    int hits = 0;
+    const std::string hit = "Brute collision validated. Object meets criteria for collision with Flame";
+    for (std::size_t next = trace.find(hit, at); next != std::string::npos; next = trace.find(hit, next + 1)) ++hits;
+    EXPECT_EQ(hits, 25) << "one per particle";
+    for (const char* step : {"event health Brute 0/75", "event death Brute"}) {
+        at = trace.find(step, at);
+        ASSERT_NE(at, std::string::npos) << "after the flame, in order: " << step;
+    }
+}
+
 TEST(GameProgram, BadDataEndsWithAReason) {
     engine::testing::TempDir empty;
     RunOptions options;
@@ -144,6 +270,42 @@ TEST(GameProgram, BadDataEndsWithAReason) {
     empty.Write("scenes/Start.json", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
     EXPECT_NE(RunGame(options, out, error), 0);
     EXPECT_NE(error.find("unknown component type 'Nope'"), std::string::npos) << error;
+}
+
+// A scene refused during play leaves the game on its last screen, but the run ends with the
+// refusal's code and reason; a chain of templates is named by its first and last few links.
+TEST(GameProgram, ASceneRefusedDuringPlayEndsTheRunWithItsCode) {
+    engine::testing::TempDir data;
+    data.Write("project.json", R"({"scenes": ["Start", "Broken"]})");
+    data.Write("scenes/Start.json", R"({"objects": [{"name": "Bar", "components": [{"type": "Image"}]},
+        {"name": "Splash", "components": [{"type": "Splash_Loading", "LoadingBar": {"ref": "Bar"},
+            "loadingDelayTime": 0.5, "SceneNext": "Broken"}]}]})");
+    data.Write("scenes/Broken.json", R"({"objects": [{"template": "Chain0"}]})");
+    for (int i = 0; i < 9; ++i)
+        data.Write(fmt::format("templates/Chain{}.json", i),
+                   fmt::format(R"({{"name": "Link", "children": [{{"template": "Chain{}"}}]}})", i + 1));
+    data.Write("templates/Chain9.json", R"({"name": "End", "components": [{"type": "Nope"}]})");
+    engine::testing::TempDir save;
+    RunOptions options;
+    options.assets = data.path();
+    options.saveDir = save.path();
+    options.seconds = 3.0f;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    EXPECT_EQ(RunGame(options, out, error), kSceneRefused);
+    EXPECT_EQ(error,
+              "scenes/Broken.json: object 'GameObject': template 'Chain0' could not be loaded: templates/Chain0.json: "
+              "object 'GameObject': template 'Chain1' could not be loaded: templates/Chain1.json: object "
+              "'GameObject': template 'Chain2' could not be loaded: ... 4 more templates ...: template 'Chain7' could "
+              "not be loaded: templates/Chain7.json: object 'GameObject': template 'Chain8' could not be loaded: "
+              "templates/Chain8.json: object 'GameObject': template 'Chain9' could not be loaded: "
+              "templates/Chain9.json: unknown component type 'Nope'");
+    const std::string trace = out.str();
+    EXPECT_NE(trace.find("Error " + error), std::string::npos) << trace;
+    const std::size_t first = trace.find("Chain9.json");
+    EXPECT_EQ(trace.find("Chain9.json", first + 1), std::string::npos) << "one line: " << trace;
+    EXPECT_EQ(trace.find("scene Broken loaded"), std::string::npos);
 }
 
 TEST(GameProgram, StartsAtTheNamedSceneAndRefusesAnUnknownOne) {
@@ -179,10 +341,33 @@ TEST(GameProgram, ASecondGameOnTheSameSaveFolderRefuses) {
     EXPECT_EQ(error, fmt::format("the save folder '{}' is in use by another game (process {})", save.path().string(),
                                  ::getpid()));
 
+}
+
+// A save folder that cannot be used at all stops the start with its own code and one line.
+TEST(GameProgram, ASaveFolderThatCannotBeUsedRefusesWithItsOwnCode) {
+    engine::testing::TempDir save;
     save.Write("file", "");
-    options.saveDir = save.path() / "file";
-    EXPECT_EQ(RunGame(options, out, error), 4);
-    EXPECT_NE(error.find("is a file, not a folder"), std::string::npos) << error;
+    const std::filesystem::path locked = save.path() / "locked";
+    std::filesystem::create_directories(locked);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool asRoot = ::geteuid() == 0;
+    const std::pair<std::filesystem::path, std::string> folders[] = {
+        {save.path() / "file", "is a file, not a folder"},
+        {save.path() / "file" / "below", "cannot create the save folder"},
+        {locked, "cannot be written: Permission denied"},
+    };
+    for (const auto& [folder, reason] : folders) {
+        if (asRoot && folder == locked) continue;  // root writes anywhere
+        RunOptions options;
+        options.assets = engine::testing::World::BundledAssets();
+        options.saveDir = folder;
+        options.frames = 1;
+        std::ostringstream out;
+        std::string error;
+        EXPECT_EQ(RunGame(options, out, error), 5) << folder;
+        EXPECT_NE(error.find(reason), std::string::npos) << error;
+    }
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
 }
 
 TEST(GameProgram, WhatTheStoreSaysAtStartReachesTheTrace) {
@@ -219,6 +404,36 @@ TEST(GameProgram, TheHeroTestLevelWalksJumpsAndSwimsTheSameEveryRun) {
     }
     EXPECT_EQ(trace.find("warning"), std::string::npos) << trace;
     EXPECT_EQ(trace, PlayHeroTestLevel(second.path()));
+}
+
+std::string PlayMovementTestLevel(const std::filesystem::path& saveDir) {
+    RunOptions options;
+    options.assets = engine::testing::World::BundledAssets();
+    options.saveDir = saveDir;
+    options.scene = "MovementTestLevel";
+    options.script = options.assets / "movement_script.json";
+    options.seconds = 14.0f;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    EXPECT_EQ(RunGame(options, out, error), 0) << error;
+    return out.str();
+}
+
+TEST(GameProgram, TheMovementTestLevelJumpsClimbsSwimsAndMeetsTheWindTheSameEveryRun) {
+    engine::testing::TempDir first;
+    engine::testing::TempDir second;
+    const std::string trace = PlayMovementTestLevel(first.path());
+    std::size_t at = 0;
+    for (const char* step : {"scene MovementTestLevel loaded", "OnMultiJump 0", "OnMultiJump 1", "OnMultiJump 2",
+                             "[EPH-MultiJump] MultiJump count exceeded", "key E", "btn_climb_end shown",
+                             "Hero swims", "OnUnderWater", "OnAboveWater", "Hero leaves the water",
+                             "Hero meets the wind"}) {
+        at = trace.find(step, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step << "\n" << trace;
+    }
+    EXPECT_EQ(trace.find("OnMultiJump 3"), std::string::npos);
+    EXPECT_EQ(trace, PlayMovementTestLevel(second.path()));
 }
 
 }  // namespace

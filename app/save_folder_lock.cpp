@@ -45,23 +45,29 @@ bool MakeFolder(const fs::path& folder, std::string& error) {
 
 }  // namespace
 
-std::optional<SaveFolderLock> SaveFolderLock::Take(const fs::path& folder, std::string& error) {
-    if (!MakeFolder(folder, error)) return std::nullopt;
+std::optional<SaveFolderLock> SaveFolderLock::Take(const fs::path& folder, std::string& error, Refusal* refusal) {
+    const auto refuse = [refusal](Refusal why) {
+        if (refusal) *refusal = why;
+        return std::nullopt;
+    };
+    if (!MakeFolder(folder, error)) return refuse(Refusal::Unusable);
     const fs::path file = folder / kLockName;
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = fmt::format("cannot open the lock file '{}': {}", file.string(), ErrnoText());
-        return std::nullopt;
+        error = fmt::format("the save folder '{}' cannot be written: {}", folder.string(), ErrnoText());
+        return refuse(Refusal::Unusable);
     }
     SaveFolderLock lock(fd);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int cause = errno;
+        if (cause != EWOULDBLOCK) {
+            error = fmt::format("cannot lock the save folder '{}': {}", folder.string(), ErrnoText());
+            return refuse(Refusal::Unusable);
+        }
         const std::string holder = Holder(fd);
-        error = cause == EWOULDBLOCK
-                    ? fmt::format("the save folder '{}' is in use by another game{}", folder.string(),
-                                  holder.empty() ? "" : fmt::format(" (process {})", holder))
-                    : fmt::format("cannot lock the save folder '{}': {}", folder.string(), ErrnoText());
-        return std::nullopt;
+        error = fmt::format("the save folder '{}' is in use by another game{}", folder.string(),
+                            holder.empty() ? "" : fmt::format(" (process {})", holder));
+        return refuse(Refusal::InUse);
     }
     const std::string pid = fmt::format("{}\n", ::getpid());
     if (::ftruncate(fd, 0) == 0) (void)!::pwrite(fd, pid.data(), pid.size(), 0);

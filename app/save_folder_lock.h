@@ -10,9 +10,13 @@ namespace app {
 // object lives and released by the system if the process dies.
 class SaveFolderLock {
 public:
-    // Makes the folder if needed and takes the lock; on failure `error` says why (the folder is
-    // a file, another game holds it...).
-    static std::optional<SaveFolderLock> Take(const std::filesystem::path& folder, std::string& error);
+    enum class Refusal { InUse, Unusable };
+
+    // Makes the folder if needed and takes the lock; on failure `error` says why and `refusal`
+    // whether another game holds it or the folder cannot be used at all (a file, not creatable,
+    // not writable).
+    static std::optional<SaveFolderLock> Take(const std::filesystem::path& folder, std::string& error,
+                                              Refusal* refusal = nullptr);
 
     SaveFolderLock(SaveFolderLock&& other) noexcept;
     SaveFolderLock& operator=(SaveFolderLock&&) = delete;

@@ -8,6 +8,7 @@
 
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_utilities.h"
+#include "engine/core/object_api.h"
 #include "engine/engine.h"
 
 namespace {

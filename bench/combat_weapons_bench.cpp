@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "combat/controller/qor_controller.h"
+#include "engine/core/object_api.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
 

@@ -6,6 +6,8 @@
 #include <random>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/engine.h"
 #include "engine/physics/box_collider.h"
@@ -66,6 +68,30 @@ void BM_SettleThousandBoxes(benchmark::State& state) {
     state.counters["ms_per_step_at_rest"] = resting / (runs * kResting);
 }
 BENCHMARK(BM_SettleThousandBoxes)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A scene of N helicopters (a body with a box, a sensor and the vehicle's scripts) loaded at one
+// point, or 12 m apart. Timed: the load alone.
+void BM_LoadHelicopters(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const float spacing = static_cast<float>(state.range(1));
+    nlohmann::json objects = nlohmann::json::array();
+    for (int i = 0; i < count; ++i)
+        objects.push_back({{"template", "Helicopter"},
+                           {"transform", {{"position", {spacing * static_cast<float>(i % 40), 0, spacing * (i / 40)}}}}});
+    const nlohmann::json scene = {{"name", "Stack"}, {"objects", objects}};
+    for (auto _ : state) {
+        Engine engine({std::filesystem::path(GAME_SOURCE_DIR) / "assets", EmptyFolder(), 0});
+        const auto start = std::chrono::steady_clock::now();
+        engine.LoadSceneFromJson(scene, "scenes/Stack.json");
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_LoadHelicopters)
+    ->Args({600, 0})
+    ->Args({2000, 0})
+    ->Args({2000, 12})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // 5,000 boxes of assorted sizes scattered over 200 m by 200 m and 10 m up.
 void FillStaticScene(Engine& engine) {

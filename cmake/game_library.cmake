@@ -1,7 +1,8 @@
 # One object library per layer; sources are every .cpp below its folders except tests and the
 # shared test fixture. Object libraries keep the self-registration of components.
 #
-#   game_library(NAME DIRS dir... [EXCLUDE dir...] [DEPENDS lib...] [LIBS target...] [PRIVATE_LIBS target...])
+#   game_library(NAME [ORDERED] DIRS dir... [EXCLUDE dir...] [DEPENDS lib...] [LIBS target...]
+#                [PRIVATE_LIBS target...])
 #
 # EXCLUDE leaves out folders below DIRS that are a library of their own (declared later).
 # DEPENDS names the game libraries this one may use (and so include); the include check reads the
@@ -28,27 +29,52 @@ endfunction()
 set_property(GLOBAL PROPERTY GAME_LAYER_TABLE "")
 
 # Records which folders a layer's files may include: its own and those of everything below it.
+# ORDERED: the DIRS are listed lowest first, and each may include only itself and those before it.
 function(game_layer name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DIRS;DEPENDS")
-  set(allowed ${arg_DIRS})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "ORDERED" "" "DIRS;DEPENDS")
+  set(below "")
   foreach(dep ${arg_DEPENDS})
     get_property(dep_allowed GLOBAL PROPERTY GAME_LAYER_ALLOWED_${dep})
     if(NOT DEFINED dep_allowed OR dep_allowed STREQUAL "")
       message(FATAL_ERROR "layer ${name} depends on ${dep}, which is not declared before it")
     endif()
-    list(APPEND allowed ${dep_allowed})
+    list(APPEND below ${dep_allowed})
   endforeach()
+  set(allowed ${arg_DIRS} ${below})
   list(REMOVE_DUPLICATES allowed)
   set_property(GLOBAL PROPERTY GAME_LAYER_ALLOWED_${name} "${allowed}")
+  set(lower "")
   foreach(dir ${arg_DIRS})
-    string(REPLACE ";" "," allowed_text "${allowed}")
+    list(APPEND lower ${dir})
+    set(own ${allowed})
+    if(arg_ORDERED)
+      set(own ${lower} ${below})
+      list(REMOVE_DUPLICATES own)
+    endif()
+    string(REPLACE ";" "," allowed_text "${own}")
     set_property(GLOBAL APPEND PROPERTY GAME_LAYER_TABLE "${dir}=${allowed_text}")
   endforeach()
 endfunction()
 
+# From outside `folder`, only these of its headers may be included.
+function(game_public_headers folder)
+  string(REPLACE ";" "," headers "${ARGN}")
+  set_property(GLOBAL APPEND PROPERTY GAME_LAYER_TABLE "public:${folder}=${headers}")
+endfunction()
+
+# A third-party library's headers (<prefix...>) only from these folders.
+function(game_sealed prefix)
+  string(REPLACE ";" "," homes "${ARGN}")
+  set_property(GLOBAL APPEND PROPERTY GAME_LAYER_TABLE "sealed:${prefix}=${homes}")
+endfunction()
+
 function(game_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DIRS;EXCLUDE;DEPENDS;LIBS;PRIVATE_LIBS")
-  game_layer(${name} DIRS ${arg_DIRS} DEPENDS ${arg_DEPENDS})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "ORDERED" "" "DIRS;EXCLUDE;DEPENDS;LIBS;PRIVATE_LIBS")
+  set(ordered "")
+  if(arg_ORDERED)
+    set(ordered ORDERED)
+  endif()
+  game_layer(${name} ${ordered} DIRS ${arg_DIRS} DEPENDS ${arg_DEPENDS})
   set(sources "")
   foreach(dir ${arg_DIRS})
     file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -134,4 +160,8 @@ function(game_tests)
   add_test(NAME include_layers
            COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DTABLE=${CMAKE_BINARY_DIR}/layer_table.txt
                    -P ${CMAKE_SOURCE_DIR}/cmake/check_includes.cmake)
+  add_test(NAME include_layers_refusals
+           COMMAND ${CMAKE_COMMAND} -DTABLE=${CMAKE_BINARY_DIR}/layer_table.txt
+                   -DCHECK=${CMAKE_SOURCE_DIR}/cmake/check_includes.cmake -DSCRATCH=${CMAKE_BINARY_DIR}/include_check_cases
+                   -P ${CMAKE_SOURCE_DIR}/cmake/check_includes_test.cmake)
 endfunction()

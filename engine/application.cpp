@@ -22,10 +22,10 @@ std::string Application::identifier() { return ProjectText("identifier", "com.ex
 RuntimePlatform Application::platform() { return RuntimePlatform::Android; }
 
 void Application::OpenURL(const std::string& url) {
-    Engine::Current().openedURLs.push_back(url);
+    Engine::Current().RecordOpenedURL(url);
     Debug::Log("Application.OpenURL: " + url);
 }
 
-void Application::Quit() { Engine::Current().quitRequested = true; }
+void Application::Quit() { Engine::Current().RequestQuit(); }
 
 }  // namespace engine

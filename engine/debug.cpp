@@ -26,12 +26,47 @@ constexpr std::size_t kMostHeld = 64;  // a start-up says a few things; more is 
 
 }  // namespace
 
+namespace {
+
+bool Control(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+
+// The code point of a UTF-8 sequence that can turn or break a line in a viewer: the C1
+// controls, the line and paragraph separators and the bidirectional marks, embeddings,
+// overrides and isolates. Zero when the text at `at` starts with none.
+char32_t LineTurner(std::string_view text, std::size_t at, std::size_t& length) {
+    const auto byte = [&](std::size_t i) { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u; };
+    if (byte(0) == 0xc2 && byte(1) >= 0x80 && byte(1) <= 0x9f) {
+        length = 2;
+        return byte(1);
+    }
+    if (byte(0) == 0xd8 && byte(1) == 0x9c) {
+        length = 2;
+        return 0x061c;
+    }
+    if (byte(0) != 0xe2 || (byte(1) != 0x80 && byte(1) != 0x81) || byte(2) < 0x80 || byte(2) > 0xbf) return 0;
+    const char32_t point = 0x2000 + ((byte(1) & 0x3f) << 6) + (byte(2) & 0x3f);
+    const bool turns = point == 0x200e || point == 0x200f || (point >= 0x2028 && point <= 0x202e) ||
+                       (point >= 0x2066 && point <= 0x2069);
+    length = 3;
+    return turns ? point : 0;
+}
+
+}  // namespace
+
 std::string OneLine(std::string_view text) {
-    const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; };
-    if (std::none_of(text.begin(), text.end(), control)) return std::string(text);
+    const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+        return Control(c) || static_cast<unsigned char>(c) == 0xc2 || static_cast<unsigned char>(c) == 0xd8 ||
+               static_cast<unsigned char>(c) == 0xe2;
+    });
+    if (plain) return std::string(text);
     std::string out;
-    for (const char c : text) {
-        if (!control(c)) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        std::size_t length = 0;
+        if (const char32_t point = LineTurner(text, i, length)) {
+            out += fmt::format("\\u{:04x}", static_cast<std::uint32_t>(point));
+            i += length - 1;
+        } else if (!Control(c)) {
             out += c;
         } else if (c == '\n') {
             out += "\\n";

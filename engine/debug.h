@@ -13,8 +13,9 @@ enum class LogType { Log, Warning, Error, Exception };
 
 const char* LogTypeName(LogType type);
 
-// The text with control characters escaped (\n, \t, \x01...), so a reason that echoes a name
-// from data stays on one line.
+// The text with control characters escaped (\n, \t, \x01...) and the characters that break or
+// turn a line in a viewer (C1 controls, line separators, bidirectional controls: \u202e...), so
+// a reason that echoes a name from data stays on one line and reads in order.
 std::string OneLine(std::string_view text);
 
 // The debug log: every line goes to each listener in the order they subscribed, with control

@@ -55,7 +55,12 @@ Engine::Engine(Options options)
     Time::Reset();
     Debug::SetLogEnabled(true);
     random_.InitState(options_.seed);
-    LoadProject();
+    try {
+        LoadProject();
+    } catch (...) {
+        current_ = nullptr;  // a refused project leaves room for the next engine
+        throw;
+    }
     prefs_.Load();
     persistent_.isLoaded = true;
     templates_.isLoaded = true;
@@ -74,7 +79,13 @@ Engine::~Engine() {
     objects_.clear();
     assets_.clear();
     modules_.clear();
+    moduleSlots_.clear();
     current_ = nullptr;
+}
+
+std::size_t Engine::NextModuleSlot() {
+    static std::size_t next = 0;
+    return next++;
 }
 
 Engine& Engine::Current() {
@@ -88,6 +99,18 @@ void Engine::LoadProject() {
     *project_ = json::parse(*text, nullptr, false);
     if (project_->is_discarded() || !project_->is_object())
         throw LoadError(fmt::format("project.json: not a valid JSON object"));
+    // Screen points and rays divide by these.
+    const auto screen = project_->find("screen");
+    if (screen == project_->end()) return;
+    if (!screen->is_object()) throw LoadError("project.json, field 'screen': expected an object");
+    for (const char* side : {"width", "height"}) {
+        const auto value = screen->find(side);
+        if (value == screen->end()) continue;
+        const auto pixels = FittingInteger<int>(*value);
+        if (!pixels || *pixels <= 0)
+            throw LoadError(fmt::format("project.json, field 'screen.{}': {} is not a positive integer", side,
+                                        value->dump()));
+    }
 }
 
 std::optional<std::string> Engine::ReadDataFile(const std::filesystem::path& relative) const {
@@ -151,6 +174,7 @@ void Engine::RunFixedSteps(double scaledDelta) {
         Time::timeAsDouble = fixedTime_;
         RunList(fixedUpdates_, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
         RunModules([step](EngineModule& m) { m.FixedStep(step); });
+        RunModules([step](EngineModule& m) { m.AfterFixedStep(step); });
         routines_.RunFixedWaits();
         Time::inFixedTimeStep = false;
     }
@@ -163,7 +187,7 @@ void Engine::RunFixedSteps(double scaledDelta) {
 template <class Hook> void Engine::RunModules(Hook hook) {
     for (std::size_t i = 0; i < modules_.size(); ++i) {
         const DispatchScope scope;
-        hook(*modules_[i].second);
+        hook(*modules_[i]);
     }
 }
 
@@ -205,8 +229,8 @@ void Engine::EndOfFrame() {
     ProcessDestroys();
     AdvanceAsyncLoads();
     if (pendingLoad_) {
-        const std::string name = *std::exchange(pendingLoad_, std::nullopt);
-        LoadSceneNow(name);
+        const auto [name, mode] = *std::exchange(pendingLoad_, std::nullopt);
+        LoadSceneNow(name, mode);
     }
     CompleteResourceRequests();
     RunModules([](EngineModule& m) { m.EndFrame(); });

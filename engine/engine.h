@@ -26,6 +26,7 @@ class GameObject;
 class Transform;
 struct AsyncOperation;
 struct ResourceRequest;
+enum class LoadSceneMode;
 
 // The outcome of a load: ok, or why not (the reason is logged as well).
 class LoadResult {
@@ -95,11 +96,21 @@ public:
     Scene& persistentScene() { return persistent_; }
     Scene& templateScene() { return templates_; }
     std::vector<std::string> sceneNames() const;
-    // Builds and switches to a scene now; on bad data the scene stays as it was.
+    // Regular scenes loaded beside the active one, in load order.
+    const std::vector<std::unique_ptr<Scene>>& additiveScenes() const { return additive_; }
+    Scene* FindLoadedScene(const std::string& name);
+    // Builds and switches to a scene now (or adds it beside the loaded ones); on bad data the
+    // scenes stay as they were.
     LoadResult LoadSceneNow(const std::string& name);
+    LoadResult LoadSceneNow(const std::string& name, LoadSceneMode mode);
     LoadResult LoadSceneFromJson(const json& document, const std::string& file);
+    LoadResult LoadSceneFromJson(const json& document, const std::string& file, LoadSceneMode mode);
+    // The first scene load this engine refused, for the program's exit code; none while all loaded.
+    const std::optional<std::string>& firstSceneLoadFailure() const { return firstSceneLoadFailure_; }
     void RequestSceneLoad(const std::string& name);
-    std::shared_ptr<AsyncOperation> RequestSceneLoadAsync(const std::string& name);
+    void RequestSceneLoad(const std::string& name, LoadSceneMode mode);
+    std::shared_ptr<AsyncOperation> RequestSceneLoadAsync(const std::string& name, LoadSceneMode mode);
+    std::shared_ptr<AsyncOperation> RequestSceneUnload(const std::string& name);
     Event<Scene&> sceneLoaded;
 
     // Resources: assets and templates loaded from data, kept for the engine's life; null (and
@@ -112,31 +123,37 @@ public:
     std::optional<std::string> ReadDataFile(const std::filesystem::path& relative) const;
     bool DataFileExists(const std::filesystem::path& relative) const;
 
-    // Modules, made on first use.
+    // Modules, made on first use; each type has its own slot, so a look-up is an index.
     template <class M> M& Module() {
-        const std::type_index key(typeid(M));
-        for (auto& [type, module] : modules_)
-            if (type == key) return static_cast<M&>(*module);
+        const std::size_t slot = ModuleSlot<M>();
+        if (slot < moduleSlots_.size() && moduleSlots_[slot]) return static_cast<M&>(*moduleSlots_[slot]);
         auto module = std::make_unique<M>();
         M& raw = *module;
-        modules_.emplace_back(key, std::move(module));
+        modules_.push_back(std::move(module));
+        if (moduleSlots_.size() <= slot) moduleSlots_.resize(slot + 1, nullptr);
+        moduleSlots_[slot] = &raw;
         return raw;
     }
     template <class M> M* FindModule() {
-        for (auto& [type, module] : modules_)
-            if (type == std::type_index(typeid(M))) return static_cast<M*>(module.get());
-        return nullptr;
+        const std::size_t slot = ModuleSlot<M>();
+        return slot < moduleSlots_.size() ? static_cast<M*>(moduleSlots_[slot]) : nullptr;
     }
 
     // Layers by name from the project data.
     int NameToLayer(const std::string& name) const;
     std::string LayerToName(int layer) const;
 
-    // Application state.
-    bool quitRequested = false;
-    std::vector<std::string> openedURLs;
+    // Application state: set through Application::Quit and Application::OpenURL, read by the
+    // program and by tests.
+    bool quitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+    const std::vector<std::string>& openedURLs() const { return openedURLs_; }
+    void RecordOpenedURL(const std::string& url) { openedURLs_.push_back(url); }
 
 private:
+    bool quitRequested_ = false;
+    std::vector<std::string> openedURLs_;
+
     // The lifecycle steps objects and the scene builder take on the engine.
     friend class Behaviour;
     friend class GameObject;
@@ -166,11 +183,14 @@ private:
     void Unlist(Behaviour& behaviour);
     void CompactLists();
     void UnloadScene(Scene& scene);
+    void UnloadLoadedScene(const std::string& name);
     void ActivateScene(Scene& scene);
     void AdvanceAsyncLoads();
     void CompleteResourceRequests();
     void LoadProject();
     LoadResult BuildTemplateFile(const std::string& name, GameObject*& root);
+    // Logs the refusal of a scene once, with its template chain shortened, and keeps the first.
+    LoadResult RefuseScene(const std::string& error);
 
     static inline Engine* current_ = nullptr;
 
@@ -196,7 +216,9 @@ private:
     Scene persistent_{"DontDestroyOnLoad", Scene::Kind::Persistent};
     Scene templates_{"Templates", Scene::Kind::Templates};
     std::unique_ptr<Scene> active_;
-    std::optional<std::string> pendingLoad_;
+    std::vector<std::unique_ptr<Scene>> additive_;
+    std::optional<std::pair<std::string, LoadSceneMode>> pendingLoad_;
+    std::optional<std::string> firstSceneLoadFailure_;
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
 
     std::map<std::string, std::unique_ptr<Object>> assets_;
@@ -207,7 +229,13 @@ private:
     int buildDepth_ = 0;
     std::vector<std::pair<std::uint64_t, std::shared_ptr<ResourceRequest>>> resourceRequests_;
 
-    std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules_;
+    static std::size_t NextModuleSlot();
+    template <class M> static std::size_t ModuleSlot() {
+        static const std::size_t slot = NextModuleSlot();
+        return slot;
+    }
+    std::vector<std::unique_ptr<EngineModule>> modules_;  // in the order they were made
+    std::vector<EngineModule*> moduleSlots_;
 
     std::uint64_t frame_ = 0;
     double time_ = 0.0;

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
+#include "engine/scene/json_nesting.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/scene_manager.h"
@@ -15,29 +16,6 @@
 namespace engine {
 
 namespace {
-
-// Copies and writes of JSON values recurse, so data is refused past a nesting its structure
-// never needs (a hierarchy at its depth limit nests about twice as deep).
-constexpr int kMostJsonNesting = 2 * SceneBuilder::kMaxDepth + 64;
-
-bool NestsTooDeeply(const std::string& text) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMostJsonNesting) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
 
 std::optional<json> ParseDocument(const std::string& text, const std::string& file, std::string& error) {
     if (NestsTooDeeply(text)) {
@@ -52,7 +30,33 @@ std::optional<json> ParseDocument(const std::string& text, const std::string& fi
     }
 }
 
+constexpr std::string_view kNoTemplate = "there is no template ";
+
+// A refusal deep in templates names every link ("template 'A' could not be loaded: ... template
+// 'B' could not be loaded: ..."): past a few links, only the first and last few are kept.
+std::string ShortTemplateChain(const std::string& error) {
+    constexpr std::string_view kLink = " could not be loaded: ";
+    constexpr std::size_t kKept = 3;
+    std::vector<std::size_t> links;
+    for (std::size_t at = error.find(kLink); at != std::string::npos; at = error.find(kLink, at + 1))
+        links.push_back(at);
+    if (links.size() <= 2 * kKept) return error;
+    const std::size_t cutFrom = links[kKept - 1] + kLink.size();
+    const std::size_t cutTo = error.rfind(": ", links[links.size() - kKept]);
+    const std::size_t resumeAt = error.rfind("template '", links[links.size() - kKept]);
+    if (cutTo == std::string::npos || resumeAt == std::string::npos || resumeAt < cutFrom) return error;
+    return fmt::format("{}... {} more templates ...: {}", error.substr(0, cutFrom), links.size() - 2 * kKept,
+                       error.substr(resumeAt));
+}
+
 }  // namespace
+
+LoadResult Engine::RefuseScene(const std::string& error) {
+    const std::string text = ShortTemplateChain(error);
+    Debug::LogError(text);
+    if (!firstSceneLoadFailure_) firstSceneLoadFailure_ = text;
+    return LoadResult::Failed(text);
+}
 
 std::vector<std::string> Engine::sceneNames() const {
     std::vector<std::string> names;
@@ -74,24 +78,23 @@ const std::string& LoadResult::error() const {
     return error_ ? *error_ : none;
 }
 
-LoadResult Engine::LoadSceneNow(const std::string& name) {
+LoadResult Engine::LoadSceneNow(const std::string& name) { return LoadSceneNow(name, LoadSceneMode::Single); }
+
+LoadResult Engine::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     const std::string file = "scenes/" + name + ".json";
     const auto text = ReadDataFile(file);
-    if (!text) {
-        const std::string error = fmt::format("Scene '{}' couldn't be loaded: there is no {}", name, file);
-        Debug::LogError(error);
-        return LoadResult::Failed(error);
-    }
+    if (!text) return RefuseScene(fmt::format("Scene '{}' couldn't be loaded: there is no {}", name, file));
     std::string error;
     const auto document = ParseDocument(*text, file, error);
-    if (!document) {
-        Debug::LogError(error);
-        return LoadResult::Failed(error);
-    }
-    return LoadSceneFromJson(*document, file);
+    if (!document) return RefuseScene(error);
+    return LoadSceneFromJson(*document, file, mode);
 }
 
 LoadResult Engine::LoadSceneFromJson(const json& document, const std::string& file) {
+    return LoadSceneFromJson(document, file, LoadSceneMode::Single);
+}
+
+LoadResult Engine::LoadSceneFromJson(const json& document, const std::string& file, LoadSceneMode mode) {
     std::string name = std::filesystem::path(file).stem().string();
     if (document.is_object() && document.contains("name") && document["name"].is_string())
         name = document["name"].get<std::string>();
@@ -100,65 +103,125 @@ LoadResult Engine::LoadSceneFromJson(const json& document, const std::string& fi
     try {
         SceneBuilder::BuildScene(document, *scene, file);
     } catch (const LoadError& e) {
-        Debug::LogError(e.what());
-        return LoadResult::Failed(e.what());
+        return RefuseScene(e.what());
     } catch (const json::exception& e) {
-        const std::string error = fmt::format("{}: {}", file, e.what());
-        Debug::LogError(error);
-        return LoadResult::Failed(error);
+        return RefuseScene(fmt::format("{}: {}", file, e.what()));
     }
-    UnloadScene(*active_);
+    if (mode == LoadSceneMode::Single) {
+        UnloadScene(*active_);
+        for (auto& added : std::exchange(additive_, {})) UnloadScene(*added);
+    }
     std::vector<GameObject*> roots;
     for (const auto& object : objects_)
         if (object && object->scene() == scene.get() && !object->transform()->parent()) roots.push_back(object.get());
-    active_ = std::move(scene);
     const auto names = sceneNames();
-    const auto listed = std::find(names.begin(), names.end(), active_->name);
-    active_->buildIndex = listed == names.end() ? -1 : static_cast<int>(listed - names.begin());
-    active_->isLoaded = true;
+    const auto listed = std::find(names.begin(), names.end(), scene->name);
+    scene->buildIndex = listed == names.end() ? -1 : static_cast<int>(listed - names.begin());
+    scene->isLoaded = true;
+    Scene& loaded = *scene;
+    if (mode == LoadSceneMode::Single)
+        active_ = std::move(scene);
+    else
+        additive_.push_back(std::move(scene));
     for (GameObject* root : roots)
         if (ObjectTable::Find(root->id())) root->RefreshActive(true);
-    sceneLoaded.Invoke(*active_);
+    sceneLoaded.Invoke(loaded);
     return LoadResult::Ok();
 }
 
+Scene* Engine::FindLoadedScene(const std::string& name) {
+    if (active_->isLoaded && active_->name == name) return active_.get();
+    for (const auto& scene : additive_)
+        if (scene->name == name) return scene.get();
+    return nullptr;
+}
+
+std::shared_ptr<AsyncOperation> Engine::RequestSceneUnload(const std::string& name) {
+    if (!FindLoadedScene(name)) {
+        Debug::LogError(fmt::format("Scene '{}' can't be unloaded: no loaded scene has that name", name));
+        return nullptr;
+    }
+    if (additive_.empty()) {
+        Debug::LogWarning(fmt::format("Scene '{}' is the only loaded scene and is kept", name));
+        return nullptr;
+    }
+    auto operation = std::make_shared<AsyncOperation>();
+    operation->sceneName = name;
+    operation->unload = true;
+    asyncLoads_.push_back(operation);
+    return operation;
+}
+
+// The first scene loaded beside an unloaded active one becomes active.
+void Engine::UnloadLoadedScene(const std::string& name) {
+    const auto added = std::find_if(additive_.begin(), additive_.end(), [&](const auto& s) { return s->name == name; });
+    if (active_->name != name && added == additive_.end()) return;
+    if (additive_.empty()) {
+        Debug::LogWarning(fmt::format("Scene '{}' is the only loaded scene and is kept", name));
+        return;
+    }
+    std::unique_ptr<Scene> gone;
+    if (added != additive_.end()) {
+        gone = std::move(*added);
+        additive_.erase(added);
+    } else {
+        gone = std::exchange(active_, std::move(additive_.front()));
+        additive_.erase(additive_.begin());
+    }
+    UnloadScene(*gone);
+}
+
 void Engine::UnloadScene(Scene& scene) {
-    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].second->SceneUnloading(scene);
+    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->SceneUnloading(scene);
     for (GameObject* root : scene.GetRootGameObjects())
         if (ObjectTable::Find(root->id())) DestroyObjectNow(root);
     scene.isLoaded = false;
 }
 
-void Engine::RequestSceneLoad(const std::string& name) { pendingLoad_ = name; }
+void Engine::RequestSceneLoad(const std::string& name) { RequestSceneLoad(name, LoadSceneMode::Single); }
 
-std::shared_ptr<AsyncOperation> Engine::RequestSceneLoadAsync(const std::string& name) {
+void Engine::RequestSceneLoad(const std::string& name, LoadSceneMode mode) { pendingLoad_ = {name, mode}; }
+
+std::shared_ptr<AsyncOperation> Engine::RequestSceneLoadAsync(const std::string& name, LoadSceneMode mode) {
     auto operation = std::make_shared<AsyncOperation>();
     operation->sceneName = name;
+    operation->mode = mode;
     asyncLoads_.push_back(operation);
     return operation;
 }
 
 // Async loads take two frames to reach 0.9, then switch at the end of the first frame
-// in which activation is allowed.
+// in which activation is allowed. Unloads finish at the end of the frame that asked.
 void Engine::AdvanceAsyncLoads() {
     std::vector<std::shared_ptr<AsyncOperation>> loads;
     loads.swap(asyncLoads_);
     for (auto& operation : loads) {
+        if (operation->unload) {
+            UnloadLoadedScene(operation->sceneName);
+            operation->progress = 1.0f;
+            operation->isDone = true;
+            operation->completed.Invoke();
+            continue;
+        }
         operation->progress = std::min(0.9f, operation->progress + 0.45f);
         if (operation->progress < 0.9f || !operation->allowSceneActivation) {
             asyncLoads_.push_back(operation);
             continue;
         }
-        LoadSceneNow(operation->sceneName);
+        LoadSceneNow(operation->sceneName, operation->mode);
         operation->progress = 1.0f;
         operation->isDone = true;
         operation->completed.Invoke();
     }
 }
 
+// Asked for by code: a template that is there but refused is logged here, once (one that is not
+// there is only none, as a resource look-up expects). Templates loaded for a scene or another
+// template leave it to the load that asked, which names the whole chain.
 GameObject* Engine::LoadTemplate(const std::string& name) {
     GameObject* root = nullptr;
-    LoadTemplate(name, root);
+    const LoadResult loaded = LoadTemplate(name, root);
+    if (!loaded && !loaded.error().starts_with(kNoTemplate)) Debug::LogError(ShortTemplateChain(loaded.error()));
     return root;
 }
 
@@ -193,12 +256,11 @@ LoadResult Engine::BuildTemplateFile(const std::string& name, GameObject*& root)
         file = "resources/" + name + ".json";
         text = ReadDataFile(file);
     }
-    if (!text) return LoadResult::Failed(fmt::format("there is no template '{}'", name));
+    if (!text) return LoadResult::Failed(fmt::format("{}'{}'", kNoTemplate, name));
     std::string error;
     const auto document = ParseDocument(*text, file, error);
     if (!document || !document->is_object() || document->contains("type")) {
         if (document) error = fmt::format("{}: not a template", file);
-        Debug::LogError(error);
         return LoadResult::Failed(error);
     }
     try {
@@ -210,7 +272,6 @@ LoadResult Engine::BuildTemplateFile(const std::string& name, GameObject*& root)
     } catch (const json::exception& e) {
         error = fmt::format("{}: {}", file, e.what());
     }
-    Debug::LogError(error);
     return LoadResult::Failed(error);
 }
 
@@ -308,9 +369,21 @@ void SceneManager::LoadScene(int buildIndex) {
     LoadScene(names[static_cast<std::size_t>(buildIndex)]);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
-    return Engine::Current().RequestSceneLoadAsync(name);
+void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+    Engine::Current().RequestSceneLoad(name, mode);
 }
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    return Engine::Current().RequestSceneLoadAsync(name, mode);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
+    return Engine::Current().RequestSceneUnload(name);
+}
+
+Scene* SceneManager::GetSceneByName(const std::string& name) { return Engine::Current().FindLoadedScene(name); }
+
+int SceneManager::sceneCount() { return 1 + static_cast<int>(Engine::Current().additiveScenes().size()); }
 
 Scene& SceneManager::GetActiveScene() { return Engine::Current().activeScene(); }
 

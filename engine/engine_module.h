@@ -11,6 +11,8 @@ public:
     virtual ~EngineModule() = default;
     virtual void BeginFrame() {}
     virtual void FixedStep(float /*fixedDeltaTime*/) {}
+    // After every module's FixedStep: worlds that step after the others.
+    virtual void AfterFixedStep(float /*fixedDeltaTime*/) {}
     virtual void AfterUpdate() {}
     virtual void EndFrame() {}
     virtual void SceneUnloading(Scene&) {}

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/debug.h"
 
 namespace engine {
 
@@ -11,7 +12,8 @@ struct Trace {
         static Event<const std::string&> channel;
         return channel;
     }
-    static void Emit(const std::string& text) { events().Invoke(text); }
+    // Escaped as log lines are, so text from data can neither split a line nor forge one.
+    static void Emit(const std::string& text) { events().Invoke(OneLine(text)); }
 };
 
 }  // namespace engine

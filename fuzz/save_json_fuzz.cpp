@@ -1,4 +1,4 @@
-// The save file's quick reader against the JSON library it stands in for: any bytes give the same
+// The save file's fast reader against the JSON library it stands in for: any bytes give the same
 // value, or the same refusal with the same message.
 #include <cstddef>
 #include <cstdint>
@@ -30,10 +30,10 @@ template <class Parse> Parsed Try(Parse parse) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const Parsed quick = Try([&] { return QORToolkit::ParseSaveJson(text); });
+    const Parsed fast = Try([&] { return QORToolkit::ParseSaveJson(text); });
     const Parsed library = Try([&] { return nlohmann::json::parse(text); });
-    if (quick.ok != library.ok || quick.error != library.error) std::abort();
+    if (fast.ok != library.ok || fast.error != library.error) std::abort();
     // Dumping compares number types too: 1 and 1.0 print differently.
-    if (quick.ok && quick.value.dump() != library.value.dump()) std::abort();
+    if (fast.ok && fast.value.dump() != library.value.dump()) std::abort();
     return 0;
 }

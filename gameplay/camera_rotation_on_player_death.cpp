@@ -38,6 +38,7 @@ void CameraRotationOnPlayerDeath::Update() {
             enableTimer = 0.0f;
             // The window may close before the turn ends; the game must not stay slowed.
             if (isRotating) EndTurn();
+            ReleaseFollowCamera();
             enabled = false;
             return;
         }
@@ -72,7 +73,22 @@ void CameraRotationOnPlayerDeath::EnableEffect() {
     engine::Debug::Log("cameraRotationScript");
     enableEffect = true;
     enableTimer = kEffectWindow;
+    HoldFollowCamera();
     if (!isRotating) StartTurn();
+}
+
+void CameraRotationOnPlayerDeath::OnDisable() { ReleaseFollowCamera(); }
+
+void CameraRotationOnPlayerDeath::HoldFollowCamera() {
+    auto* follow = GetComponent<third_person::ThirdPersonCamera>();
+    if (!follow || !follow->enabled) return;
+    follow->enabled = false;
+    heldFollowCamera_ = follow;
+}
+
+void CameraRotationOnPlayerDeath::ReleaseFollowCamera() {
+    if (auto* follow = heldFollowCamera_.get()) follow->enabled = true;
+    heldFollowCamera_ = nullptr;
 }
 
 void CameraRotationOnPlayerDeath::PlayerDied() {

@@ -3,6 +3,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/math/types.h"
+#include "platform/third_person/third_person_camera.h"
 
 namespace gameplay {
 
@@ -33,6 +34,7 @@ public:
     }
 
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     // Opens the window and starts the turn unless one runs.
@@ -43,6 +45,12 @@ private:
     void StartTurn();
     void Turn(float deltaTime);
     void EndTurn();
+    // The follow camera on this object places it after this each frame: it is held off while
+    // the window is open, so the turn shows.
+    void HoldFollowCamera();
+    void ReleaseFollowCamera();
+
+    engine::Ref<third_person::ThirdPersonCamera> heldFollowCamera_;
 };
 
 }  // namespace gameplay

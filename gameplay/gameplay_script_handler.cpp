@@ -1,5 +1,7 @@
 #include "gameplay/gameplay_script_handler.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "combat/controller/qor_controller.h"
@@ -18,7 +20,12 @@
 #include "engine/ui/text.h"
 #include "gameplay/ads_game_play.h"
 #include "gameplay/camera_distance_system.h"
+#include "gameplay/game_level_call_manager.h"
 #include "gameplay/gameplay_hub_events.h"
+#include "gameplay/hub_access.h"
+#include "gameplay/mission_event.h"
+#include "gameplay/vehicle_entry_sensor.h"
+#include "gameplay/vehicle_seat.h"
 #include "movement/tq_grappling_rope.h"
 #include "movement/tq_third_person_controller.h"
 #include "movement/tq_third_person_motor.h"
@@ -30,7 +37,6 @@
 #include "shell/nx_sound_center.h"
 #include "shell/screen_services.h"
 #include "shell/store_script_handler.h"
-#include "world/car_enter_exit.h"
 
 namespace gameplay {
 
@@ -41,20 +47,17 @@ using engine::Time;
 namespace {
 
 constexpr const char* kComingFromGP = "ComingFromGP";
+constexpr const char* kMissionsWon = "total_mission_number";
+constexpr const char* kPerformedMission = "PerformedMission";
+constexpr int kLastQuest = 3;
+constexpr float kCompleteScreenShown = 4.0f;
+constexpr const char* kPedKills = "total_ped_kills";
+// Placeholders until the attribution service issues its own identifiers, one per kill index.
+constexpr std::array<const char*, 9> kKillTokens{"ek0a00", "ek0a01", "ek0a02", "ek0a03", "ek0a04",
+                                                 "ek0a05", "ek0a06", "ek0a07", "ek0a08"};
 constexpr float kPhysicsStep = 0.02f;
 
 GameplayHubEvents& Events() { return GameplayHubEvents::Current(); }
-
-void SetShown(const engine::Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-// Child `index` of `object`'s transform; null when there is none.
-engine::Transform* Child(engine::Transform* parent, int index) {
-    return parent && parent->childCount() > index ? parent->GetChild(index) : nullptr;
-}
-
-template <class T> T* ComponentOn(engine::Transform* at) { return at ? at->gameObject()->GetComponent<T>() : nullptr; }
 
 template <class T> void SetEffect(engine::Transform* camera, bool on) {
     if (T* effect = ComponentOn<T>(camera)) effect->enabled = on;
@@ -231,6 +234,12 @@ template <class M> void GameplayScript_Handler::Methods(M& m) {
     m("PlayerInWater", &H::PlayerInWater);
     m("DeathScreen", &H::DeathScreen);
     m("PlayerRevive", &H::PlayerRevive);
+    m("OnAcceptMission", &H::OnAcceptMission);
+    m("OnRejectMission", &H::OnRejectMission);
+    m("OnCompleteMission", &H::OnCompleteMission);
+    m("OnFailedMission", &H::OnFailedMission);
+    m("LevelCleared", &H::LevelCleared);
+    m("AddInKillsPedestrians", &H::AddInKillsPedestrians);
 }
 
 ENGINE_COMPONENT(GameplayScript_Handler);
@@ -281,6 +290,23 @@ engine::Text* GameplayScript_Handler::SongText() const { return songTxt.get(); }
 
 platform::TrafficSpawner* GameplayScript_Handler::TrafficSpawner() const { return itsTrafficSpawner.get(); }
 
+engine::GameObject* GameplayScript_Handler::HubObject(com::quillon::games::tqHubObject which) const {
+    using com::quillon::games::tqHubObject;
+    switch (which) {
+        case tqHubObject::btn_web: return btn_web.get();
+        case tqHubObject::btn_web_end: return btn_web_end.get();
+        case tqHubObject::btn_jump: return btn_jump.get();
+        case tqHubObject::btn_scale_player: return btn_scale_player.get();
+        case tqHubObject::btn_roll: return btn_roll.get();
+        case tqHubObject::btn_punch: return btn_punch.get();
+        case tqHubObject::btn_climb_end: return btn_climb_end.get();
+        case tqHubObject::btn_abilities: return btn_abilities.get();
+        case tqHubObject::AbilityControls: return AbilityControls.get();
+        case tqHubObject::phoneCallButtonOpen: return phoneCallButtonOpen.get();
+    }
+    return nullptr;
+}
+
 void GameplayScript_Handler::C_GameManager_OnGameStarted() {
     Debug::Log("Game Started");
     if (blendImage) blendImage->gameObject()->SetActive(true);
@@ -309,10 +335,10 @@ void GameplayScript_Handler::OnePlayerSetUp(GameObject* pObj, GameObject* cObj) 
 // On foot and in a helicopter the camera is child 0 of the rig, on a bike the rig itself, in a
 // car child 0 of child 0. The vehicle in use decides, not the rig.
 engine::Camera* GameplayScript_Handler::RigCamera(GameObject& rig) const {
-    const world::CarEnterExit* seat = UsedAICar ? UsedAICar->GetComponent<world::CarEnterExit>() : nullptr;
-    if (seat && seat->isBike) return rig.GetComponent<engine::Camera>();
+    const VehicleSeat* seat = UsedAICar ? UsedAICar->GetComponent<VehicleSeat>() : nullptr;
+    if (seat && seat->IsBike()) return rig.GetComponent<engine::Camera>();
     engine::Transform* camera = Child(rig.transform(), 0);
-    if (UsedAICar && !(seat && seat->isHelicopter)) camera = Child(camera, 0);
+    if (UsedAICar && !(seat && seat->IsHelicopter())) camera = Child(camera, 0);
     return ComponentOn<engine::Camera>(camera);
 }
 
@@ -448,27 +474,27 @@ void GameplayScript_Handler::OnExitClimbAction() { Debug::Log("OnExitClimbAction
 // ---------------------------------------------------------------- vehicle relays
 
 void GameplayScript_Handler::CarEnteringFunction() {
-    SeatRelay("Traffic Car", "CarEnteringFunction-Crash", &world::CarEnterExit::EnterCarFunction);
+    SeatRelay("Traffic Car", "CarEnteringFunction-Crash", &VehicleSeat::EnterCarFunction);
 }
 void GameplayScript_Handler::CarExitingFunction() {
-    SeatRelay(nullptr, "CarExitingFunction-Crash", &world::CarEnterExit::ExitCarFunction);
+    SeatRelay(nullptr, "CarExitingFunction-Crash", &VehicleSeat::ExitCarFunction);
 }
 void GameplayScript_Handler::CarEnteringHeliFunction() {
-    SeatRelay("Traffic Heli", "CarEnteringHeliFunction-Crash", &world::CarEnterExit::EnterHeliFunction);
+    SeatRelay("Traffic Heli", "CarEnteringHeliFunction-Crash", &VehicleSeat::EnterHeliFunction);
 }
 void GameplayScript_Handler::CarExitingHeliFunction() {
-    SeatRelay(nullptr, "CarExitingHeliFunction-Crash", &world::CarEnterExit::ExitHeliFunction);
+    SeatRelay(nullptr, "CarExitingHeliFunction-Crash", &VehicleSeat::ExitHeliFunction);
 }
 void GameplayScript_Handler::CarEnteringBikeFunction() {
-    SeatRelay("Bike", "BikeEnteringFunction-Crash", &world::CarEnterExit::EnterBikeFunction);
+    SeatRelay("Bike", "BikeEnteringFunction-Crash", &VehicleSeat::EnterBikeFunction);
 }
 void GameplayScript_Handler::CarExitingBikeFunction() {
-    SeatRelay(nullptr, "BikeExitingFunction-Crash", &world::CarEnterExit::ExitBikeFunction);
+    SeatRelay(nullptr, "BikeExitingFunction-Crash", &VehicleSeat::ExitBikeFunction);
 }
 
 // A fault in the seat's operation leaves the hero as he was; the game goes on.
-void GameplayScript_Handler::SeatRelay(const char* first, const char* crash, void (world::CarEnterExit::*operation)()) {
-    world::CarEnterExit* seat = UsedAICar ? UsedAICar->GetComponent<world::CarEnterExit>() : nullptr;
+void GameplayScript_Handler::SeatRelay(const char* first, const char* crash, void (VehicleSeat::*operation)()) {
+    VehicleSeat* seat = UsedAICar ? UsedAICar->GetComponent<VehicleSeat>() : nullptr;
     if (!seat) return;
     if (first) Debug::Log(first);
     try {
@@ -476,6 +502,40 @@ void GameplayScript_Handler::SeatRelay(const char* first, const char* crash, voi
     } catch (const std::exception& fault) {
         Debug::LogError(fmt::format("{}: {}", crash, fault.what()));
     }
+}
+
+// ---------------------------------------------------------------- seat and vehicle counters
+
+void GameplayScript_Handler::VehicleAtHand(GameObject* vehicle) { UsedAICar = vehicle; }
+
+void GameplayScript_Handler::TakeSeat(GameObject* vehicle, GameObject* rig) {
+    OnePlayerSetUp(vehicle, rig);
+    isRiding = true;
+}
+
+void GameplayScript_Handler::LeaveSeat() { isRiding = false; }
+
+void GameplayScript_Handler::ShowFadeFor(float seconds) {
+    if (blendImage) blendImage->gameObject()->SetActive(true);
+    Invoke("DeActivateBlendImage", seconds, [this] { DeActivateBlendImage(); });
+}
+
+int GameplayScript_Handler::CountVehicle(VehicleCounter counter) {
+    using Counter = int GameplayScript_Handler::*;
+    const auto [key, member] = [counter]() -> std::pair<const char*, Counter> {
+        switch (counter) {
+            case VehicleCounter::TrafficCarPlayed:
+                return {"total_car_traffic_played", &GameplayScript_Handler::total_car_traffic_played};
+            case VehicleCounter::PlayerCarPlayed:
+                return {"total_car_player_played", &GameplayScript_Handler::total_car_player_played};
+            case VehicleCounter::PunchCarKill: break;
+        }
+        return {"total_punch_car_kills", &GameplayScript_Handler::total_punch_car_kills};
+    }();
+    const int total = engine::PlayerPrefs::GetInt(key, 0) + 1;
+    engine::PlayerPrefs::SetInt(key, total);
+    if (GameplayScript_Handler* hub = instance.get()) hub->*member = total;
+    return total;
 }
 
 // ---------------------------------------------------------------- death and revive
@@ -487,7 +547,6 @@ void GameplayScript_Handler::InterruptRope() {
     Debug::Log("tqGrapplingRope Setting False");
 }
 
-// A running mission fails here too once phone-call quests run in the scene.
 void GameplayScript_Handler::CheckPlayerHealth(const std::string& objName, QORToolkit::QOR_StateManager* stif) {
     if (!stif) return;
     playerHealth = stif->currentHealth();
@@ -498,15 +557,16 @@ void GameplayScript_Handler::CheckPlayerHealth(const std::string& objName, QORTo
     hideButtons();
     SetShown(trafficCarsContainer, false);
     InterruptRope();
-    shell::ScreenServices::Report("open_world_death_by_killer");
+    if (MissionRunning()) {
+        SetShown(EnemyCountBar, false);
+        MissionEvent::Raise(MissionStep::FailDeath);
+        CallManager()->CompletePressed();
+    } else {
+        shell::ScreenServices::Report("open_world_death_by_killer");
+    }
     SetShown(PlayerObject, false);
-    StartCoroutine(ReloadAfterDeath());
-}
-
-// Real time: the death camera may still be slowing the game when the wait begins.
-engine::Routine GameplayScript_Handler::ReloadAfterDeath() {
-    co_await engine::WaitForSecondsRealtime{3.0f};
-    PlayerDeathSceren();
+    // Game time, as the hub's other waits: while the death camera slows the game, so does this.
+    Invoke("PlayerDeathSceren", 3.0f, [this] { PlayerDeathSceren(); });
 }
 
 void GameplayScript_Handler::PlayerDeathSceren() {
@@ -525,12 +585,7 @@ void GameplayScript_Handler::PlayerInWater() {
     waterRevivePending_ = true;
     SetShown(WastedScreen, true);
     engine::Trace::Emit("death screen shown");
-    if (blendImage) {
-        blendImage->gameObject()->SetActive(true);
-        platform::Tweens::Cancel(*blendImage);
-        blendImage->color.a = 1.0f;
-        blendImage->CrossFadeAlpha(1.0f, 0.0f, false);
-    }
+    ShowFadeAtOnce();
     if (!UsedAICar) {
         hideButtons();
         InterruptRope();
@@ -538,7 +593,7 @@ void GameplayScript_Handler::PlayerInWater() {
         return;
     }
     Debug::Log("Failed");
-    if (auto* seat = UsedAICar->GetComponent<world::CarEnterExit>()) seat->ExitFromWater();
+    if (auto* seat = UsedAICar->GetComponent<VehicleSeat>()) seat->ExitFromWater();
     Invoke("DeathScreen", 3.0f, [this] { DeathScreen(); });
 }
 
@@ -558,13 +613,148 @@ void GameplayScript_Handler::PlayerRevive() {
         combat->enabled = true;
     SetShown(WastedScreen, false);
     SetEffect<platform::BlackAndWhiteEffect>(Child(PlayerCamera ? PlayerCamera->transform() : nullptr, 0), false);
-    shell::ScreenServices::Report("open_world_death_by_water");
+    if (MissionRunning()) {
+        SetShown(EnemyCountBar, false);
+        MissionEvent::RaiseCached(MissionStep::FailWater);
+        CallManager()->CompletePressed();
+    } else {
+        shell::ScreenServices::Report("open_world_death_by_water");
+    }
     SetShown(Player_Object, false);
     EnableDisablePlayer(true);
     setPlayerPosition();
     showButtons();
     SetShown(trafficCarsContainer, true);
     engine::Trace::Emit("hero revived");
+}
+
+// ---------------------------------------------------------------- kills
+
+void GameplayScript_Handler::AddInKillsPedestrians(int ped) {
+    total_ped_kills = engine::PlayerPrefs::GetInt(kPedKills, 0) + 1;
+    engine::PlayerPrefs::SetInt(kPedKills, total_ped_kills);
+    shell::ScreenServices::Report(fmt::format("Total_Enemies_Kill_{}", total_ped_kills));
+    if (ped < 0 || ped >= static_cast<int>(kKillTokens.size())) return;
+    const std::string key = fmt::format("Enemy_{}_kills_", ped);
+    kills = engine::PlayerPrefs::GetInt(key, 0) + 1;
+    engine::PlayerPrefs::SetInt(key, kills);
+    const std::string event = key + std::to_string(kills);
+    Debug::Log(event);
+    shell::ScreenServices::Report(event);
+    if (services::MyAdsScript* ads = services::MyAdsScript::Instance())
+        ads->AttributionCustomEvent(kKillTokens[static_cast<std::size_t>(ped)]);
+}
+
+// ---------------------------------------------------------------- missions
+
+GameLevelCallManager* GameplayScript_Handler::CallManager() const {
+    return QLCM ? QLCM->GetComponent<GameLevelCallManager>() : nullptr;
+}
+
+bool GameplayScript_Handler::MissionRunning() const {
+    const GameLevelCallManager* calls = CallManager();
+    return calls && calls->QuestStarted;
+}
+
+void GameplayScript_Handler::OnAcceptMission() {
+    Debug::Log("OnAcceptMission");
+    MissionEvent::Raise(MissionStep::CallAccepted);
+}
+
+void GameplayScript_Handler::OnRejectMission() {
+    Debug::Log("OnRejectMission");
+    MissionEvent::Raise(MissionStep::CallRejected);
+}
+
+void GameplayScript_Handler::LevelCleared() {
+    CountMissionWin();
+    SetShown(missionCompleteScreen, true);
+    StartCoroutine(WaveDelayComplete_Level(kCompleteScreenShown));
+}
+
+void GameplayScript_Handler::CountMissionWin() {
+    MissionEvent::Raise(MissionStep::Complete);
+    engine::PlayerPrefs::SetInt(kMissionsWon, engine::PlayerPrefs::GetInt(kMissionsWon, 0) + 1);
+    StoreMissionWin();
+}
+
+// One rule for every win, by targets or by waves: after the last quest the first comes again.
+void GameplayScript_Handler::StoreMissionWin() {
+    const int performed = engine::PlayerPrefs::GetInt(kPerformedMission, 0);
+    if (performed < kLastQuest) {
+        engine::PlayerPrefs::SetInt(kPerformedMission, performed + 1);
+        Debug::Log(fmt::format("Value Added: {}", performed + 1));
+        return;
+    }
+    engine::PlayerPrefs::SetInt(kPerformedMission, 0);
+    Debug::Log("Value Resets: 0");
+}
+
+engine::Routine GameplayScript_Handler::WaveDelayComplete_Level(float wait) {
+    if (MissionDes_Text) MissionDes_Text->text.clear();
+    SetShown(MissionDesTask, false);
+    co_await engine::WaitForSeconds{wait};
+    EndWonMission();
+}
+
+void GameplayScript_Handler::EndWonMission() {
+    SetShown(missionCompleteScreen, false);
+    SetShown(EnemyCountBar, false);
+    SetShown(phoneCallButtonOpen, !UsedAICar);
+    if (GameLevelCallManager* calls = CallManager()) calls->CompletePressed();
+}
+
+GameplayScript_Handler::VehicleKind GameplayScript_Handler::UsedVehicleKind() const {
+    if (!UsedAICar) return VehicleKind::None;
+    const VehicleSeat* seat = UsedAICar->GetComponent<VehicleSeat>();
+    if (seat && seat->IsHelicopter()) return VehicleKind::Helicopter;
+    if (seat && seat->IsBike()) return VehicleKind::Bike;
+    return VehicleKind::Car;
+}
+
+void GameplayScript_Handler::TakeHeroOutOfVehicle() {
+    VehicleSeat* seat = UsedAICar ? UsedAICar->GetComponent<VehicleSeat>() : nullptr;
+    if (!seat || seat->exiting()) return;
+    switch (UsedVehicleKind()) {
+        case VehicleKind::Helicopter:
+            seat->ExitHeliFunction();
+            SetShown(EnterHeliButton, false);
+            SetShown(ExitHeliButton, false);
+            return;
+        case VehicleKind::Bike:
+            Debug::Log("isBike");
+            seat->ExitBikeFunction();
+            SetShown(EnterBikeButton, false);
+            SetShown(ExitBikeButton, false);
+            return;
+        default:
+            seat->ExitCarFunction();
+            SetShown(EnterButton, false);
+            SetShown(ExitButton, false);
+    }
+}
+
+void GameplayScript_Handler::SendVehicleToPool(GameObject* vehicle) {
+    if (auto* seat = vehicle ? vehicle->GetComponent<VehicleSeat>() : nullptr) seat->callingMethodForMission();
+}
+
+void GameplayScript_Handler::SetVehicleEntryTrigger(bool on) {
+    if (auto* sensor = Player_Object ? Player_Object->GetComponent<VehicleEntrySensor>() : nullptr)
+        sensor->SetSensing(on);
+}
+
+void GameplayScript_Handler::HideVehicleButtons() {
+    for (const engine::Ref<GameObject>* button :
+         {&EnterButton, &ExitButton, &EnterHeliButton, &ExitHeliButton, &EnterBikeButton, &ExitBikeButton})
+        SetShown(*button, false);
+}
+
+void GameplayScript_Handler::ShowFadeAtOnce() {
+    if (!blendImage) return;
+    blendImage->gameObject()->SetActive(true);
+    platform::Tweens::Cancel(*blendImage);
+    blendImage->color.a = 1.0f;
+    blendImage->CrossFadeAlpha(1.0f, 0.0f, false);
 }
 
 }  // namespace gameplay

@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/schedule/routine.h"
 #include "gameplay/cheats_manager.h"
+#include "movement/tq_hub_view.h"
 #include "platform/hud_navigation/hud_navigation_system.h"
 #include "platform/traffic/traffic_spawner.h"
 #include "shell/gameplay_hub_link.h"
@@ -23,39 +24,40 @@ namespace QORToolkit {
 class QOR_StateManager;
 }
 
-namespace world {
-class CarEnterExit;
-}
-
 namespace gameplay {
 
 class AdsGamePlay;
 class CameraDistanceSystem;
+class GameLevelCallManager;
+class VehicleSeat;
 
 // The hub of the gameplay scene "GameHero": every heads-up object, the hero and its camera
 // rigs, the vehicle pools, the current vehicle, the cheat table and the play counters. It
 // places the hero at scene start, fades the screen in and handles death and revive; it has
 // no per-frame work. Everything else reaches it through `instance`.
-class GameplayScript_Handler : public engine::Behaviour, public shell::GameplayHubView {
+class GameplayScript_Handler : public engine::Behaviour,
+                               public shell::GameplayHubView,
+                               public com::quillon::games::tqHubView {
 public:
     static inline engine::Ref<GameplayScript_Handler> instance;
     static constexpr int cashOnDiamond = 20;
     static constexpr int xpOnDeathEnemy1 = 10;
     static constexpr int xpOnDeathEnemy2 = 15;
 
+    // Editor fields, every one in `Fields`. Those that are also run-time state name who sets them.
     int mission_target = 0;
     bool isRewardedVideoClicked = false;
     bool isRewardedFreeCash = false;
     engine::Ref<engine::GameObject> MissionDes_StartAnim;
     engine::Ref<engine::GameObject> MissionDesTask;
     engine::Ref<engine::Text> MissionDes_Text;
-    engine::Ref<engine::GameObject> UsedAICar;  // the vehicle the hero stands next to or sits in
+    engine::Ref<engine::GameObject> UsedAICar;  // the vehicle the hero stands next to or sits in (VehicleAtHand)
     engine::Ref<engine::GameObject> Player_Object;
     engine::Ref<engine::GameObject> Player_Camera;  // child 0 carries the camera and its effects
     engine::Ref<engine::GameObject> Player_Heli_Camera;
     engine::Ref<engine::GameObject> Player_Bike_Camera;
-    engine::Ref<engine::GameObject> PlayerObject;  // the hero on foot, the vehicle while driving
-    engine::Ref<engine::GameObject> PlayerCamera;  // the active camera rig
+    engine::Ref<engine::GameObject> PlayerObject;  // the hero on foot, the vehicle while driving (OnePlayerSetUp)
+    engine::Ref<engine::GameObject> PlayerCamera;  // the active camera rig (OnePlayerSetUp)
     engine::Ref<engine::GameObject> btn_climb_end;
     engine::Ref<engine::GameObject> btn_abilities;
     engine::Ref<engine::GameObject> btn_punch;
@@ -141,7 +143,7 @@ public:
     engine::Ref<engine::AudioClip> playerScaleSmall;
     engine::Ref<engine::AudioClip> playerScaleBig;
     bool isScalePlayer = true;
-    bool isRiding = false;
+    bool isRiding = false;  // TakeSeat, LeaveSeat
     bool isDriving = false;  // keeps the on-foot controls hidden at game start
     bool onRopeMoving = false;
     engine::Ref<platform::HUDNavigationSystem> hudNavigationSystem;
@@ -153,7 +155,7 @@ public:
     engine::Ref<engine::GameObject> QLCM;
     engine::Ref<engine::GameObject> HeliWeaponSystem;
     int total_mission_number = 0;
-    int total_car_player_played = 0;
+    int total_car_player_played = 0;  // CountVehicle, as is total_car_traffic_played and total_punch_car_kills
     int total_car_traffic_played = 0;
     int total_ped_kills = 0;
     int total_punch_car_kills = 0;
@@ -168,6 +170,7 @@ public:
     template <class F> void Fields(F& f);
     template <class M> static void Methods(M& m);
 
+    // Life cycle and scene start.
     void Awake() override;
     void OnEnable() override;
     void Start() override;
@@ -209,13 +212,23 @@ public:
     void OnEnterClimbAction();
     void OnExitClimbAction();
 
-    // The vehicle buttons, each acting on the seat of `UsedAICar`.
+    // Relays: the vehicle buttons, each acting on the seat of `UsedAICar`.
     void CarEnteringFunction();
     void CarExitingFunction();
     void CarEnteringHeliFunction();
     void CarExitingHeliFunction();
     void CarEnteringBikeFunction();
     void CarExitingBikeFunction();
+
+    // The writes world/ makes to the hub: the vehicle at hand, taking and leaving its seat, the
+    // fade of a vehicle's revive, and the play counters kept in the store.
+    enum class VehicleCounter { TrafficCarPlayed, PlayerCarPlayed, PunchCarKill };
+    void VehicleAtHand(engine::GameObject* vehicle);
+    void TakeSeat(engine::GameObject* vehicle, engine::GameObject* rig);
+    void LeaveSeat();
+    void ShowFadeFor(float seconds);
+    // One more of the counter in the store, kept by the live hub too; the new total.
+    static int CountVehicle(VehicleCounter counter);
 
     // Death and revive.
     void CheckPlayerHealth(const std::string& objName, QORToolkit::QOR_StateManager* stif);
@@ -224,17 +237,49 @@ public:
     void DeathScreen();
     void PlayerRevive();
 
+    // Counts a kill of kill index `ped` (0 to 8; any other counts only the total).
+    void AddInKillsPedestrians(int ped);
+
+    // Missions: the call manager on `QLCM` runs them; these are the hub's parts.
+    GameLevelCallManager* CallManager() const;
+    bool MissionRunning() const;
+    void OnAcceptMission();
+    void OnRejectMission();
+    void OnCompleteMission() {}
+    void OnFailedMission() {}
+    void LevelCleared();
+    engine::Routine WaveDelayComplete_Level(float wait);
+    // A won mission: its event, one more won, and the next quest.
+    void CountMissionWin();
+    // A won mission's progress: the next quest, 0 to 3 and round again.
+    void StoreMissionWin();
+    // What a won mission does once its complete screen has shown.
+    void EndWonMission();
+
+    // The vehicle in use, as missions see it.
+    enum class VehicleKind { None, Car, Helicopter, Bike };
+    VehicleKind UsedVehicleKind() const;
+    // By the vehicle's kind, once: an exit already under way is left to finish.
+    void TakeHeroOutOfVehicle();
+    void SendVehicleToPool(engine::GameObject* vehicle);
+    void SetVehicleEntryTrigger(bool on);
+    void HideVehicleButtons();
+    // The full-screen fade opaque on this frame.
+    void ShowFadeAtOnce();
+
     bool IsPlayRadio() const override { return isPlayRadio; }
     engine::AudioClip* RadioButtonSound() const override;
     engine::Text* SongText() const override;
     platform::TrafficSpawner* TrafficSpawner() const override;
+    engine::GameObject* HubObject(com::quillon::games::tqHubObject which) const override;
+    engine::GameObject* ActivePlayerObject() const override { return PlayerObject.get(); }
 
 private:
     // The camera given to the draw distances: where it sits in the rig depends on the vehicle.
     engine::Camera* RigCamera(engine::GameObject& rig) const;
     void ShowButtons(bool shown);
     void InterruptRope();
-    void SeatRelay(const char* first, const char* crash, void (world::CarEnterExit::*operation)());
+    void SeatRelay(const char* first, const char* crash, void (VehicleSeat::*operation)());
     engine::Routine ReloadAfterDeath();
 
     // One death at a time: a killer death until its reload, a water death until its revive.

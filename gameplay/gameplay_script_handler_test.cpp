@@ -267,6 +267,7 @@ TEST_F(GameHeroTest, AWaterDeathLetsGoOfTheRope) {
     world.StepFrames(2);
     auto* rope = hero()->GetComponent<com::quillon::games::tqGrapplingRope>();
     rope->isOnAction = rope->isOnMoveAction = true;
+    rope->GrapplingRopeState(com::quillon::games::GrapplingRopeStateType::GrapplingMove);
     hub().PlayerInWater();
     EXPECT_FALSE(rope->isOnMoveAction);
     EXPECT_TRUE(world.log().Contains("tqGrapplingRope Setting False"));

@@ -14,6 +14,7 @@
 #include "gameplay/gameplay_hub_events.h"
 #include "gameplay/gameplay_script_handler.h"
 #include "platform/image_effects/black_and_white_effect.h"
+#include "platform/third_person/third_person_camera.h"
 #include "services/my_ads_script.h"
 
 namespace gameplay {
@@ -75,7 +76,8 @@ TEST_F(HeroDeathTest, DeathByDamageGreysTurnsShowsWastedAndReloadsAtTheRevivePoi
     ASSERT_TRUE(StepUntil([&] { return trace.Has(kKillerDeath); }, 4.0f));
     EXPECT_TRUE(world.log().Contains("Died-Player"));
     EXPECT_FALSE(Shown("Hero"));
-    const float diedAt = Time::realtimeSinceStartup;
+    const float diedAt = Time::time;
+    const float diedAtReal = Time::realtimeSinceStartup;
 
     // The window closes at 4 s of game time with the game at full speed again.
     ASSERT_TRUE(StepUntil([&] { return !turn->isActiveAndEnabled(); }, 4.0f));
@@ -83,7 +85,8 @@ TEST_F(HeroDeathTest, DeathByDamageGreysTurnsShowsWastedAndReloadsAtTheRevivePoi
     EXPECT_EQ(Time::fixedDeltaTime, 0.02f);
 
     ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/LoadingPanel"); }, 5.0f));
-    EXPECT_NEAR(Time::realtimeSinceStartup - diedAt, 3.0f, 0.05f);
+    EXPECT_NEAR(Time::time - diedAt, 3.0f, 0.05f) << "a wait in game time";
+    EXPECT_GT(Time::realtimeSinceStartup - diedAtReal, 3.1f) << "longer in real time, as the game was slowed";
     EXPECT_TRUE(GameplayHubEvents::Current().restarted);
     EXPECT_FALSE(Shown("Canvas/WastedScreen"));
 
@@ -96,6 +99,33 @@ TEST_F(HeroDeathTest, DeathByDamageGreysTurnsShowsWastedAndReloadsAtTheRevivePoi
     const engine::Vector3 revivePoint = world.Find("SpawnPoints/SpawnPoint1")->transform()->position();
     EXPECT_LT(engine::Vec::Distance(hero()->transform()->position(), revivePoint), 0.01f);
     EXPECT_EQ(trace.Count(kKillerDeath), 1);
+    world.StepSeconds(1.0f);
+    EXPECT_FALSE(Shown("Canvas/EnterButton")) << "the revive point is clear of every car's entry sensor";
+}
+
+// While its window is open the death camera alone moves the hero camera: it turns toward the
+// body, and the follow camera takes over again when the window closes.
+TEST_F(HeroDeathTest, TheDeathCameraAloneTurnsTheCameraWhileItsWindowIsOpen) {
+    Enter();
+    engine::Transform& camera = *Camera()->transform();
+    auto* follow = Camera()->GetComponent<third_person::ThirdPersonCamera>();
+    ASSERT_NE(follow, nullptr);
+    const auto facing = [&] {
+        return engine::Vec::Dot(camera.forward(),
+                                engine::Vec::Normalize(hero()->transform()->position() - camera.position()));
+    };
+    hero()->transform()->SetPosition(hero()->transform()->position() + camera.right() * 4.0f);
+    world.StepFrames(1);
+    const float before = facing();
+    const engine::Vector3 placed = camera.position();
+    state().currentHealth(0.0f);
+    world.StepSeconds(1.0f);
+    EXPECT_FALSE(follow->enabled) << "held off while the window is open";
+    EXPECT_GT(facing(), before + 0.05f) << "turned toward the body";
+    EXPECT_EQ(camera.position(), placed) << "nothing else moves it";
+    auto* turn = Camera()->GetComponent<CameraRotationOnPlayerDeath>();
+    ASSERT_TRUE(StepUntil([&] { return !turn->isActiveAndEnabled(); }, 6.0f));
+    EXPECT_TRUE(follow->enabled);
 }
 
 // Health below 0 is a death as well, and the watch runs the death step once.

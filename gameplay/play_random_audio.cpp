@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/register_type.h"
+#include "engine/debug.h"
 #include "engine/random.h"
 #include "gameplay/gameplay_script_handler.h"
 
@@ -12,6 +13,21 @@ ENGINE_COMPONENT(PlayRandomAudio);
 void PlayRandomAudio::Awake() {
     audioSource = GetComponent<engine::AudioSource>();
     if (audioSource) audioSource->playOnAwake = false;
+}
+
+void PlayRandomAudio::PlayRandomClip() {
+    engine::Debug::Log(isFemale ? "female audio" : "male Audio");
+    if (GameplayScript_Handler* hub = GameplayScript_Handler::instance.get())
+        PlayOneOf(isFemale ? hub->femaleAudioClip : hub->audioClips);
+}
+
+void PlayRandomAudio::PlayScreamClip() {
+    if (GameplayScript_Handler* hub = GameplayScript_Handler::instance.get())
+        PlayOneOf(isFemale ? hub->femalescreamClip : hub->screamClip);
+}
+
+void PlayRandomAudio::PlayCarHornClip() {
+    if (GameplayScript_Handler* hub = GameplayScript_Handler::instance.get()) PlayOneOf(hub->carHorn);
 }
 
 void PlayRandomAudio::PlayerDeathClip() {

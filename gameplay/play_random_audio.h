@@ -18,9 +18,22 @@ public:
     bool isFemale = false;
 
     template <class F> void Fields(F& f) { f("isFemale", isFemale); }
-    template <class M> static void Methods(M& m) { m("PlayerDeathClip", &PlayRandomAudio::PlayerDeathClip); }
+    template <class M> static void Methods(M& m) {
+        using P = PlayRandomAudio;
+        m("PlayRandomClip", &P::PlayRandomClip);
+        m("PlayScreamClip", &P::PlayScreamClip);
+        m("PlayCrashedClip", &P::PlayCrashedClip);
+        m("PlayCarHornClip", &P::PlayCarHornClip);
+        m("PlayCardoorOpenClip", &P::PlayCardoorOpenClip);
+        m("PlayCardoorcloseClip", &P::PlayCardoorcloseClip);
+        m("PlayerDeathClip", &P::PlayerDeathClip);
+    }
 
     void Awake() override;
+    // A voice line of the character's list.
+    void PlayRandomClip();
+    void PlayScreamClip();
+    void PlayCarHornClip();
     // One of the hero's death cries.
     void PlayerDeathClip();
     void PlayCrashedClip();

@@ -30,7 +30,10 @@ class MotorWorld {
 public:
     bool Load(const std::vector<std::string>& actions, const std::string& input = "tqShooterMeleeInput") {
         std::string components;
-        for (const std::string& action : actions) components += fmt::format(R"(, {{"type": "{}"}})", action);
+        for (const std::string& action : actions) {
+            const char* rope = action == "tqGrapplingRopeBasic" ? R"(, "springRope": {"ref": "Hero/Rope"})" : "";
+            components += fmt::format(R"(, {{"type": "{}"{}}})", action, rope);
+        }
         const std::string scene = fmt::format(
             R"({{"objects": [
               {{"name": "Ground", "transform": {{"position": [0, -0.5, 0]}},
@@ -38,7 +41,8 @@ public:
               {{"name": "Hero", "tag": "Player", "layer": "Player", "components": [
                 {{"type": "Rigidbody", "mass": 60, "constraints": ["FreezeRotation"]}},
                 {{"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.3, "height": 1.8}},
-                {{"type": "tqThirdPersonController"}}, {{"type": "{}"}}{}]}}]}})",
+                {{"type": "tqThirdPersonController"}}, {{"type": "{}"}}, {{"type": "HeadTrack"}}{}],
+                "children": [{{"name": "Rope", "components": [{{"type": "LineRenderer"}}, {{"type": "tqSpringRope"}}]}}]}}]}})",
             input, components);
         return static_cast<bool>(world.LoadSceneJson(scene));
     }
@@ -70,13 +74,13 @@ void SetStage(MotorWorld& w, const std::string& kind, Stage stage) {
     const bool available = stage == Stage::Available || stage == Stage::OnAction;
     const bool on = stage != Stage::Absent;  // its running flags, to show availability gates them
     const bool running = stage == Stage::OnAction;
-    if (kind == "tqFreeFlying") {
+    if (kind == "tqFreeFlyingBasic") {
         auto& flying = w.action<tqFreeFlying>();
         flying.isAvailable = available;
         flying.isOnAction = on && (running || stage == Stage::Present);
         flying.flyingState = flying.isOnAction ? FreeFlyingState::HardLanding : FreeFlyingState::None;
         flying.isFlyingEscape = flying.isFlyingSprintRoll = flying.isOnAction;
-    } else if (kind == "tqGrapplingRope") {
+    } else if (kind == "tqGrapplingRopeBasic") {
         auto& rope = w.action<tqGrapplingRope>();
         rope.isAvailable = available;
         rope.isOnAction = rope.isOnMoveAction = running || stage == Stage::Present;
@@ -126,24 +130,24 @@ std::vector<std::string> TrueProperties(tqThirdPersonMotor& m) {
     return found;
 }
 
-// With the actions' default immunities: flying spares nothing by itself, but its dodge and
-// sprint roll spare both; the rope spares nothing; the landing roll spares both.
+// With the actions' default immunities: flying spares nothing by itself (its dodge and sprint
+// roll last only as long as their animator states, which this hero has none of); the rope
+// spares both while it pulls; the landing roll spares both.
 TEST(tqThirdPersonMotor, PropertiesAndIgnoreTestsFollowEachActionsStage) {
     const std::vector<PropertyCase> cases{
-        {"tqFreeFlying", Stage::Absent, {}},
-        {"tqFreeFlying", Stage::Present, {}},
-        {"tqFreeFlying", Stage::Available, {"IsFreeFlyingAvailable"}},
-        {"tqFreeFlying",
+        {"tqFreeFlyingBasic", Stage::Absent, {}},
+        {"tqFreeFlyingBasic", Stage::Present, {}},
+        {"tqFreeFlyingBasic", Stage::Available, {"IsFreeFlyingAvailable"}},
+        {"tqFreeFlyingBasic",
          Stage::OnAction,
-         {"IsFreeFlyingAvailable", "IsFreeFlyingOnAction", "IsFreeFlyingOnLanding", "IgnoreDamageFreeFlyingEscape",
-          "IgnoreDamageActiveRagdollFreeFlyingEscape", "IgnoreDamageFreeFlyingSprintRoll",
-          "IgnoreDamageActiveRagdollFreeFlyingSprintRoll"}},
-        {"tqGrapplingRope", Stage::Absent, {}},
-        {"tqGrapplingRope", Stage::Present, {}},
-        {"tqGrapplingRope", Stage::Available, {"IsGrapplingRopeAvailable"}},
-        {"tqGrapplingRope",
+         {"IsFreeFlyingAvailable", "IsFreeFlyingOnAction", "IsFreeFlyingOnLanding"}},
+        {"tqGrapplingRopeBasic", Stage::Absent, {}},
+        {"tqGrapplingRopeBasic", Stage::Present, {}},
+        {"tqGrapplingRopeBasic", Stage::Available, {"IsGrapplingRopeAvailable"}},
+        {"tqGrapplingRopeBasic",
          Stage::OnAction,
-         {"IsGrapplingRopeAvailable", "IsGrapplingRopeOnAction", "IsGrapplingRopeOnMoveAction"}},
+         {"IsGrapplingRopeAvailable", "IsGrapplingRopeOnAction", "IsGrapplingRopeOnMoveAction",
+          "IgnoreDamageGrapplingRope", "IgnoreDamageActiveRagdollGrapplingRope"}},
         {"tqLandingRoll", Stage::Absent, {}},
         {"tqLandingRoll", Stage::Present, {}},
         {"tqLandingRoll", Stage::Available, {"IsLandingRollAvailable"}},
@@ -174,7 +178,7 @@ TEST(tqThirdPersonMotor, PropertiesAndIgnoreTestsFollowEachActionsStage) {
 
 TEST(tqThirdPersonMotor, ActionsBecomeAvailableAtTheEndOfTheFirstFrame) {
     MotorWorld w;
-    ASSERT_TRUE(w.Load({"tqFreeFlying", "tqGrapplingRope", "tqLandingRoll", "tqMultiJump"}));
+    ASSERT_TRUE(w.Load({"tqFreeFlyingBasic", "tqGrapplingRopeBasic", "tqLandingRoll", "tqMultiJump"}));
     EXPECT_FALSE(w.action<tqFreeFlying>().isAvailable);
     w.world.StepFrames(1);
     EXPECT_TRUE(w.motor().IsFreeFlyingAvailable());
@@ -185,7 +189,7 @@ TEST(tqThirdPersonMotor, ActionsBecomeAvailableAtTheEndOfTheFirstFrame) {
 
 TEST(tqThirdPersonMotor, ActionsStayUnavailableWithoutTheAddOnsInput) {
     MotorWorld w;
-    ASSERT_TRUE(w.Load({"tqFreeFlying"}, "ShooterMeleeInput"));
+    ASSERT_TRUE(w.Load({"tqFreeFlyingBasic"}, "ShooterMeleeInput"));
     w.world.StepFrames(2);
     EXPECT_FALSE(w.motor().IsFreeFlyingAvailable());
 }
@@ -210,7 +214,7 @@ TEST(tqThirdPersonMotor, DamageDuringAnActionFollowsItsImmunities) {
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.what);
         MotorWorld w;
-        ASSERT_TRUE(w.Load({"tqFreeFlying", "tqGrapplingRope"}));
+        ASSERT_TRUE(w.Load({"tqFreeFlyingBasic", "tqGrapplingRopeBasic"}));
         w.world.StepFrames(2);
         if (c.flying) {
             auto& flying = w.action<tqFreeFlying>();
@@ -257,7 +261,7 @@ TEST(tqThirdPersonMotor, AirControlRollsByItselfWithinReachOfTheGround) {
 
 TEST(tqThirdPersonMotor, AHardLandingOfFreeFlyingNeverCountsAsAFall) {
     MotorWorld w;
-    ASSERT_TRUE(w.Load({"tqFreeFlying"}));
+    ASSERT_TRUE(w.Load({"tqFreeFlyingBasic"}));
     w.world.StepFrames(2);
     auto& flying = w.action<tqFreeFlying>();
     flying.flyingState = FreeFlyingState::HardLanding;
@@ -283,7 +287,7 @@ TEST(tqThirdPersonInput, JumpingBelongsToTheMultiJumpOnceTheHeroCarriesOne) {
 
 TEST(tqThirdPersonInput, FreeFlyingKeepsItsHoldOnTheBasicInput) {
     MotorWorld w;
-    ASSERT_TRUE(w.Load({"tqFreeFlying"}));
+    ASSERT_TRUE(w.Load({"tqFreeFlyingBasic"}));
     w.world.StepFrames(2);
     auto& input = w.action<tqShooterMeleeInput>();
     input.SetLockBasicInput(true);

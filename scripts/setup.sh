@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-packages=(g++ cmake ninja-build pkg-config libglm-dev libbullet-dev librecast-dev nlohmann-json3-dev
-          libssl-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(g++ cmake ninja-build pkg-config libglm-dev libbullet-dev librecast-dev libbox2d-dev nlohmann-json3-dev
+          libssl-dev libsimdjson-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-14-dev)  # clang and its runtime build the fuzz targets
 missing=()
 for p in "${packages[@]}"; do

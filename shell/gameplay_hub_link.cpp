@@ -9,9 +9,9 @@ void GameplayHubLink::Register(engine::Behaviour* hub) {
     engine::Engine::Current().Module<GameplayHubLink>().hub_ = hub;
 }
 
-const GameplayHubView* GameplayHubLink::Hub() {
+const engine::Behaviour* GameplayHubLink::Registered() {
     const auto* link = engine::Engine::Current().FindModule<GameplayHubLink>();
-    return link ? dynamic_cast<const GameplayHubView*>(link->hub_.get()) : nullptr;
+    return link ? link->hub_.get() : nullptr;
 }
 
 }  // namespace shell

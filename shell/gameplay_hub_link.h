@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/engine_module.h"
 
 namespace engine {
 class AudioClip;
-class Behaviour;
 class Text;
 }  // namespace engine
 
@@ -31,9 +31,13 @@ protected:
 class GameplayHubLink final : public engine::EngineModule {
 public:
     static void Register(engine::Behaviour* hub);
-    static const GameplayHubView* Hub();
+    static const GameplayHubView* Hub() { return HubAs<GameplayHubView>(); }
+    // The live hub through another view it implements (the movement actions' own), or null.
+    template <class View> static const View* HubAs() { return dynamic_cast<const View*>(Registered()); }
 
 private:
+    static const engine::Behaviour* Registered();
+
     engine::Ref<engine::Behaviour> hub_;
 };
 

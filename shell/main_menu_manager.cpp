@@ -94,9 +94,7 @@ void MainMenu_Manager::PlaySound(engine::AudioClip* clip) const {
     if (NX_SoundCenter* sound = NX_SoundCenter::instance.get()) sound->PlayClip(clip);
 }
 
-void MainMenu_Manager::PlayButtonClickSound() {
-    if (NX_SoundCenter* sound = NX_SoundCenter::instance.get()) sound->PlayButtonSound();
-}
+void MainMenu_Manager::PlayButtonClickSound() { ScreenServices::Click(); }
 
 void MainMenu_Manager::ShowModel(bool shown) {
     const int selected = engine::PlayerPrefs::GetInt(SelectionStoreHandler::currentSelectedPlayerKey, 0);
@@ -201,12 +199,7 @@ void MainMenu_Manager::RemoveIconAd() {
 }
 
 void MainMenu_Manager::updateCoins() {
-    StoreScriptHandler* wallet = StoreScriptHandler::storeScript.get();
-    if (!wallet) {
-        Debug::Log(ScreenServices::noWalletLine);
-        return;
-    }
-    UserCoinsText->text = std::to_string(wallet->getTotalEarnedCoins());
+    if (!ScreenServices::ShowCoins(UserCoinsText.get())) Debug::Log(ScreenServices::noWalletLine);
 }
 
 // ---------------------------------------------------------------- rewarded video

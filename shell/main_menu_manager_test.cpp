@@ -153,7 +153,7 @@ TEST_F(MainMenuTest, PanelLinksOpenTheirPagesWithTheirEvents) {
                 ? std::vector<std::string>{std::string("analytics ") + c.event, std::string("attribution ") + c.token}
                 : std::vector<std::string>{std::string("analytics ") + c.event};
         EXPECT_EQ(trace.lines, expected);
-        EXPECT_EQ(world.engine().openedURLs.back(), c.url);
+        EXPECT_EQ(world.engine().openedURLs().back(), c.url);
         Tap(std::string("Canvas/") + c.panel + "/CloseButton");
         EXPECT_FALSE(Shown(std::string("Canvas/") + c.panel));
         EXPECT_TRUE(Shown("Models/Hero0"));
@@ -172,9 +172,9 @@ TEST_F(MainMenuTest, ExitQuitsOneAndAHalfSecondsAfterTheTap) {
     EXPECT_TRUE(trace.Has("analytics Exit_Yes_clk"));
     EXPECT_TRUE(trace.Has("attribution x4m8ze"));
     world.StepSeconds(1.4f);
-    EXPECT_FALSE(world.engine().quitRequested);
+    EXPECT_FALSE(world.engine().quitRequested());
     world.StepSeconds(0.2f);
-    EXPECT_TRUE(world.engine().quitRequested);
+    EXPECT_TRUE(world.engine().quitRequested());
 }
 
 TEST_F(MainMenuTest, WatchedVideoPaysFiveHundredCoins) {

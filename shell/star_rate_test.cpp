@@ -82,8 +82,8 @@ TEST_F(StarRateTest, TheSpotPastTheLastStarDimsRatingAndAnyFurtherIsIgnored) {
 TEST_F(StarRateTest, RatingOpensTheStorePageAndClosesThePanel) {
     rater().OpenURL();
     EXPECT_EQ(world.Find("Panel"), nullptr);
-    ASSERT_EQ(world.engine().openedURLs.size(), 1u);
-    EXPECT_EQ(world.engine().openedURLs[0], "market://details?id=" + engine::Application::identifier());
+    ASSERT_EQ(world.engine().openedURLs().size(), 1u);
+    EXPECT_EQ(world.engine().openedURLs()[0], "market://details?id=" + engine::Application::identifier());
     rater().OpenRateUsPanel();
     EXPECT_NE(world.Find("Panel"), nullptr);
     rater().closeNamed("Panel");

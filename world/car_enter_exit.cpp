@@ -22,6 +22,7 @@
 #include "engine/trace.h"
 #include "engine/ui/image.h"
 #include "gameplay/gameplay_script_handler.h"
+#include "gameplay/hub_access.h"
 #include "gameplay/play_random_audio.h"
 #include "platform/bike_physics/bike_camera.h"
 #include "platform/bike_physics/bike_controller.h"
@@ -47,7 +48,11 @@ using engine::Debug;
 using engine::GameObject;
 using engine::PlayerPrefs;
 using engine::Transform;
+using gameplay::Child;
+using gameplay::ComponentOn;
 using gameplay::GameplayScript_Handler;
+using gameplay::Hub;
+using gameplay::SetShown;
 
 namespace {
 
@@ -63,22 +68,6 @@ constexpr std::array<const char*, 9> kTrafficTokens{"tc0u7a", "tc1u3k", "tc2u9d"
                                                     "tc5u1x", "tc6u8r", "tc7u4w", "th8u5q"};
 constexpr std::array<const char*, 9> kPlayerTokens{"pc0u2b", "pc1u7f", "pc2u4h", "pc3u9j", "pc4u1l",
                                                    "pc5u6n", "pc6u3s", "pc7u8v", "pa8u5z"};
-
-GameplayScript_Handler* Hub() { return GameplayScript_Handler::instance.get(); }
-
-void SetShown(const engine::Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-Transform* Child(Transform* parent, int index) {
-    return parent && parent->childCount() > index ? parent->GetChild(index) : nullptr;
-}
-
-Transform* Child(const engine::Ref<GameObject>& object, int index) {
-    return object ? Child(object->transform(), index) : nullptr;
-}
-
-template <class T> T* On(Transform* at) { return at ? at->gameObject()->GetComponent<T>() : nullptr; }
 
 template <class T> void Switch(T* component, bool on) {
     if (component) component->enabled = on;
@@ -217,7 +206,7 @@ void CarEnterExit::TakeHubParts() {
     CarUi = hub->DriveGamePanel;
     HeliUi = hub->helicopterControls;
     bikeUI = hub->bikeControls;
-    HudPlayerCamera = On<platform::HUDNavigationPlayerCamera>(Child(hub->Player_Camera, 0));
+    HudPlayerCamera = ComponentOn<platform::HUDNavigationPlayerCamera>(Child(hub->Player_Camera, 0));
     HudPlayerController =
         hub->PlayerObject ? hub->PlayerObject->GetComponent<platform::HUDNavigationPlayerController>() : nullptr;
 }
@@ -358,10 +347,9 @@ void CarEnterExit::EnterCarFunction() {
     Switch(GetComponent<platform::CarCameraConfig>(), true);
     transform()->SetParent(nullptr);
     Invoke("UnFreezeCar", 2.0f, [this] { UnFreezeCar(); });
-    PointNavigation(On<engine::Camera>(Child(Child(CarCamera, 0), 0)), transform());
-    if (hub) hub->OnePlayerSetUp(gameObject(), CarCamera.get());
+    PointNavigation(ComponentOn<engine::Camera>(Child(Child(CarCamera, 0), 0)), transform());
+    if (hub) hub->TakeSeat(gameObject(), CarCamera.get());
     SetShown(CarCamera, true);
-    if (hub) hub->isRiding = true;
     if (car) platform::CarSceneManager::Current().RegisterPlayerVehicle(*car);
     TraceAt("hero enters ", *transform());
 }
@@ -392,12 +380,12 @@ void CarEnterExit::LeaveHero() {
 void CarEnterExit::UnFreezeCar() {
     if (auto* body = GetComponent<engine::Rigidbody>()) body->constraints = engine::RigidbodyConstraints::None;
     PlaceAt(EnterPlayer, playerSeatPos);
-    Switch(On<platform::HUDNavigationPlayerCamera>(Child(Child(CarCamera, 0), 0)), true);
+    Switch(ComponentOn<platform::HUDNavigationPlayerCamera>(Child(Child(CarCamera, 0), 0)), true);
     Switch(GetComponent<platform::HUDNavigationPlayerController>(), true);
 }
 
 void CarEnterExit::FreezeCar() {
-    Switch(On<platform::HUDNavigationPlayerCamera>(Child(Child(CarCamera, 0), 0)), false);
+    Switch(ComponentOn<platform::HUDNavigationPlayerCamera>(Child(Child(CarCamera, 0), 0)), false);
     Switch(GetComponent<platform::HUDNavigationPlayerController>(), false);
 }
 
@@ -417,6 +405,11 @@ void CarEnterExit::EnterHeliFunction() {
     if (hub) SetShown(hub->HeliWeaponSystem, true);
     if (auto* controller = GetComponentInChildren<platform::WeaponController>(true)) {
         controller->enabled = true;
+        if (hub && hub->MissionRunning()) {
+            Debug::Log("Changing back tags of weaponController");
+            weapon = controller;
+            controller->SwitchTaskWeapon();
+        }
     } else {
         Debug::Log("My Helicopter Elements Exception");
     }
@@ -424,10 +417,10 @@ void CarEnterExit::EnterHeliFunction() {
     SetKinematic(false);
     transform()->SetParent(nullptr);
     PlaceAt(EnterPlayer, playerSeatPos);
-    Switch(On<platform::HUDNavigationPlayerCamera>(Child(HeliCamera, 0)), true);
+    Switch(ComponentOn<platform::HUDNavigationPlayerCamera>(Child(HeliCamera, 0)), true);
     Switch(GetComponent<platform::HUDNavigationPlayerController>(), true);
-    PointNavigation(On<engine::Camera>(Child(HeliCamera, 0)), transform());
-    if (hub) hub->OnePlayerSetUp(gameObject(), HeliCamera.get());
+    PointNavigation(ComponentOn<engine::Camera>(Child(HeliCamera, 0)), transform());
+    if (hub) hub->TakeSeat(gameObject(), HeliCamera.get());
     if (HeliCamera && Heli_Target) {
         HeliCamera->transform()->SetPosition(Heli_Target->transform()->position());
         if (auto* follow = HeliCamera->GetComponent<FollowTargetCamera>()) follow->Target = Heli_Target->transform();
@@ -436,7 +429,6 @@ void CarEnterExit::EnterHeliFunction() {
     if (auto* heli = GetComponent<HelicopterController>()) heli->isStartEngine = true;
     SetShown(HeliLocker, false);
     SetShown(HeliCamera, true);
-    if (hub) hub->isRiding = true;
     TraceAt("hero enters ", *transform());
 }
 
@@ -454,11 +446,11 @@ void CarEnterExit::EnterBikeFunction() {
     if (hub) SetShown(hub->ExitBikeButton, true);
     SetMode(playerCarTag, LayerPlayerCar);
     transform()->SetParent(nullptr);
-    Switch(On<platform::HUDNavigationPlayerCamera>(Child(BikeCamera, 0)), true);
+    Switch(ComponentOn<platform::HUDNavigationPlayerCamera>(Child(BikeCamera, 0)), true);
     Switch(GetComponent<platform::HUDNavigationPlayerController>(), true);
     Switch(GetComponent<platform::BikeController>(), true);
     PointNavigation(BikeCamera ? BikeCamera->GetComponent<engine::Camera>() : nullptr, transform());
-    if (hub) hub->OnePlayerSetUp(gameObject(), BikeCamera.get());
+    if (hub) hub->TakeSeat(gameObject(), BikeCamera.get());
     if (BikeCamera && Bike_Target) BikeCamera->transform()->SetPosition(Bike_Target->transform()->position());
     if (auto* follow = BikeCamera ? BikeCamera->GetComponent<platform::BikeCamera>() : nullptr) {
         follow->target = transform();
@@ -466,7 +458,6 @@ void CarEnterExit::EnterBikeFunction() {
     }
     Invoke("ActivateBikePlayer", 1.0f, [this] { ActivateBikePlayer(); });
     SetShown(BikeCamera, true);
-    if (hub) hub->isRiding = true;
     SetKinematic(false);
     TraceAt("hero enters ", *transform());
 }
@@ -543,8 +534,8 @@ void CarEnterExit::ComeBackOnFoot(GameObject* rig) {
     }
     if (hub->Player_Object && ExitPlayerPosition1)
         hub->Player_Object->transform()->SetPosition(ExitPlayerPosition1->position());
-    hub->UsedAICar = nullptr;
-    hub->isRiding = false;
+    hub->VehicleAtHand(nullptr);
+    hub->LeaveSeat();
 }
 
 engine::Routine CarEnterExit::CarExitRoutine() {
@@ -577,7 +568,7 @@ void CarEnterExit::HideSeatedHero() {
 void CarEnterExit::PointNavigationAtHero() {
     GameplayScript_Handler* hub = Hub();
     if (!hub) return;
-    PointNavigation(On<engine::Camera>(Child(hub->Player_Camera, 0)),
+    PointNavigation(ComponentOn<engine::Camera>(Child(hub->Player_Camera, 0)),
                     hub->Player_Object ? hub->Player_Object->transform() : nullptr);
 }
 
@@ -603,7 +594,7 @@ void CarEnterExit::ExitHeliFunction() {
     SetShown(EnterPlayer, false);
     SetShown(ExitPlayer, true);
     Switch(GetComponent<platform::HUDNavigationPlayerController>(), false);
-    Switch(On<platform::HUDNavigationPlayerCamera>(Child(HeliCamera, 0)), false);
+    Switch(ComponentOn<platform::HUDNavigationPlayerCamera>(Child(HeliCamera, 0)), false);
     StartCoroutine(VehicleExitRoutine(HeliCamera.get()));
 }
 
@@ -619,7 +610,7 @@ void CarEnterExit::ExitBikeFunction() {
     SetShown(ExitPlayer, true);
     Switch(GetComponent<platform::HUDNavigationPlayerController>(), false);
     Switch(GetComponent<platform::BikeController>(), false);
-    Switch(On<platform::HUDNavigationPlayerCamera>(Child(BikeCamera, 0)), false);
+    Switch(ComponentOn<platform::HUDNavigationPlayerCamera>(Child(BikeCamera, 0)), false);
     StartCoroutine(VehicleExitRoutine(BikeCamera.get()));
 }
 
@@ -628,13 +619,26 @@ engine::Routine CarEnterExit::VehicleExitRoutine(GameObject* rig) {
     engine::Ref<GameObject> camera = rig;
     ComeBackOnFoot(rig);
     co_await engine::WaitForSeconds{1.5f};
-    if (isHelicopter) HideWeapons(false);
+    if (isHelicopter) {
+        BackToFirstLauncher();
+        HideWeapons(false);
+    }
     SetShown(camera, false);
     HideSeatedHero();
     PointNavigationAtHero();
     SetShown(PlayerUi, true);
     exiting_ = false;
     StartDistanceWatch();
+}
+
+// A mission had the helicopter on its task weapon; leaving it goes back to the first.
+void CarEnterExit::BackToFirstLauncher() {
+    GameplayScript_Handler* hub = Hub();
+    auto* controller = GetComponentInChildren<platform::WeaponController>(true);
+    if (!hub || !hub->MissionRunning() || !controller) return;
+    Debug::Log("Changing back tags of weaponController");
+    weapon = controller;
+    controller->SwitchWeapon();
 }
 
 // The helicopter's weapons away; with `switchBack` the remembered mission launcher goes back
@@ -684,7 +688,7 @@ void CarEnterExit::ExitFromWater() {
         if (isTrafficCar) SetShown(trafficCarobj, true);
     }
     if (hub) {
-        hub->isRiding = false;
+        hub->LeaveSeat();
         if (hub->Player_Camera) hub->Player_Camera->transform()->SetParent(nullptr);
     }
     Invoke("PlayerReviive", 1.0f, [this] { PlayerReviive(); });
@@ -701,17 +705,11 @@ void CarEnterExit::step2() {
     SetShown(isHelicopter ? HeliCamera : CarCamera, false);
     GameplayScript_Handler* hub = Hub();
     if (!hub) return;
-    if (hub->blendImage) hub->blendImage->gameObject()->SetActive(true);
-    Invoke("DeActivateBlendImage", 4.0f, [this] { DeActivateBlendImage(); });
+    hub->ShowFadeFor(4.0f);
     hub->OnePlayerSetUp(hub->Player_Object.get(), hub->Player_Camera.get());
     PointNavigationAtHero();
     SetShown(PlayerUi, true);
     hub->PlayerRevive();
-}
-
-void CarEnterExit::DeActivateBlendImage() {
-    GameplayScript_Handler* hub = Hub();
-    if (hub && hub->blendImage) hub->blendImage->gameObject()->SetActive(false);
 }
 
 // ---------------------------------------------------------------- returns
@@ -773,7 +771,7 @@ void CarEnterExit::AddToTrafficSpawner() {
 
 void CarEnterExit::callingMethodForMission() {
     ReturnToPool();
-    if (GameplayScript_Handler* hub = Hub()) hub->UsedAICar = nullptr;
+    if (GameplayScript_Handler* hub = Hub()) hub->VehicleAtHand(nullptr);
 }
 
 void CarEnterExit::SpawnWreck() {
@@ -789,9 +787,8 @@ void CarEnterExit::CarDeath() {
     Debug::Log("here----------CarDeath");
     SpawnWreck();
     GameplayScript_Handler* hub = Hub();
-    if (hub) hub->UsedAICar = nullptr;
-    const int total = CountOne("total_punch_car_kills");
-    if (hub) hub->total_punch_car_kills = total;
+    if (hub) hub->VehicleAtHand(nullptr);
+    const int total = GameplayScript_Handler::CountVehicle(GameplayScript_Handler::VehicleCounter::PunchCarKill);
     Analytics(fmt::format("{}_car_destroyed", total));
     if (isHelicopter) HideWeapons(true);
     ReturnToPool();
@@ -804,15 +801,17 @@ void CarEnterExit::DestroyByheli() {
 
 // ---------------------------------------------------------------- spawn points
 
+// A point still held is let go first.
 void CarEnterExit::ReservePoint(Transform* point) {
+    if (reservedPos && reservedPos.get() != point) Switch(ComponentOn<engine::SphereCollider>(reservedPos.get()), true);
     reservedPos = point;
-    Switch(On<engine::SphereCollider>(point), false);
+    Switch(ComponentOn<engine::SphereCollider>(point), false);
 }
 
 void CarEnterExit::DeReservedPos() {
     Transform* point = releasing_ ? releasing_.get() : reservedPos.get();
     if (!point) return;
-    Switch(On<engine::SphereCollider>(point), true);
+    Switch(ComponentOn<engine::SphereCollider>(point), true);
     if (reservedPos.get() == point) reservedPos = nullptr;
     releasing_ = nullptr;
 }
@@ -820,8 +819,7 @@ void CarEnterExit::DeReservedPos() {
 // ---------------------------------------------------------------- counters
 
 void CarEnterExit::TrafficCloudEvent(int id) {
-    const int total = CountOne("total_car_traffic_played");
-    if (GameplayScript_Handler* hub = Hub()) hub->total_car_traffic_played = total;
+    const int total = GameplayScript_Handler::CountVehicle(GameplayScript_Handler::VehicleCounter::TrafficCarPlayed);
     if (id < 0 || id > kHelicopterId) return;
     const std::string key = fmt::format("cars_traffic_{}_used_", id);
     trafficcars = CountOne(key);
@@ -833,8 +831,7 @@ void CarEnterExit::TrafficCloudEvent(int id) {
 }
 
 void CarEnterExit::PlayerCloudEvent(int id) {
-    const int total = CountOne("total_car_player_played");
-    if (GameplayScript_Handler* hub = Hub()) hub->total_car_player_played = total;
+    const int total = GameplayScript_Handler::CountVehicle(GameplayScript_Handler::VehicleCounter::PlayerCarPlayed);
     if (id < 0 || id > kBikeId) return;
     const std::string key =
         id == kBikeId ? fmt::format("bikes_player_{}_used_", id) : fmt::format("cars_player_{}_used_", id);

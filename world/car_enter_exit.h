@@ -5,6 +5,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/schedule/routine.h"
+#include "gameplay/vehicle_seat.h"
 
 namespace engine {
 class Animator;
@@ -31,7 +32,7 @@ class MTSSimpleCar;
 // traffic car between traffic and player mode, counts each use, and returns the vehicle to
 // its pool once the hero has walked away, it is destroyed, a mission needs it, or it fell
 // into water.
-class CarEnterExit : public engine::Behaviour {
+class CarEnterExit : public engine::Behaviour, public gameplay::VehicleSeat {
 public:
     int carID = 0;  // 0 to 7 cars, 8 helicopter, 9 bike
     engine::Ref<engine::GameObject> EnterButton;
@@ -93,14 +94,16 @@ public:
 
     engine::Transform* DriverLocation() const { return m_DriverLocation.get(); }
 
-    void EnterCarFunction();
-    void EnterHeliFunction();
-    void EnterBikeFunction();
-    void ExitCarFunction();
-    void ExitHeliFunction();
-    void ExitBikeFunction();
-    void ExitFromWater();
-    void callingMethodForMission();
+    bool IsBike() const override { return isBike; }
+    bool IsHelicopter() const override { return isHelicopter; }
+    void EnterCarFunction() override;
+    void EnterHeliFunction() override;
+    void EnterBikeFunction() override;
+    void ExitCarFunction() override;
+    void ExitHeliFunction() override;
+    void ExitBikeFunction() override;
+    void ExitFromWater() override;
+    void callingMethodForMission() override;
     void CarDeath();
     void DestroyByheli();
     void AddToTrafficSpawner();
@@ -118,13 +121,12 @@ public:
     void ActivateBikePlayer();
     void PlayerReviive();
     void step2();
-    void DeActivateBlendImage();
     void OpenDoorAudio();
     void CloseDoorAudio();
     void StopCarInstantly();
 
     // An exit routine runs: the hero is between the seat and the street.
-    bool exiting() const { return exiting_; }
+    bool exiting() const override { return exiting_; }
 
 private:
     void TakeHubParts();
@@ -143,6 +145,7 @@ private:
     void ReturnToPool();
     void SpawnWreck();
     void HideWeapons(bool switchBack);
+    void BackToFirstLauncher();
     void Upright();
     engine::Routine DoorRoutine();
     engine::Routine CarExitRoutine();

@@ -94,6 +94,8 @@ TEST_F(HeliTest, TheLiftAxisRaisesTheEngineToItsTopAndLowersItToIdle) {
                  {8.5f, -1.0f, 7.5f, 7.5f},
                  {20.0f, std::nanf(""), 20.0f, 20.0f}};
     for (const auto& c : cases) {
+        TouchInput::SetAxis("DownSmooth", 0.0f);
+        world.StepSeconds(1.0f);  // the touch axis eases back to rest before the next case
         heli().SetEngineForce(c.from);
         heli().isStartEngine = true;
         TouchInput::SetAxis("DownSmooth", c.axis);

@@ -26,14 +26,14 @@ TEST_F(BrakeTest, ACarInFrontHoldsTheTrafficCarOnItsBrakesUntilItMovesOff) {
     EXPECT_TRUE(world.log().Contains("-------------------detect player"));
 
     driving.OnAIUpdate(0.0f, 0.0f, 1.0f, false);
-    for (const auto& wheel : driving.backWheels) {
+    for (const auto& wheel : driving.BackWheels) {
         EXPECT_EQ(wheel->motorTorque, 0.0f);
         EXPECT_EQ(wheel->brakeTorque, driving.brakeTorque);
     }
     brake.OnTriggerExit(ahead);
     EXPECT_FALSE(driving.addBrake);
     driving.OnAIUpdate(0.0f, 0.0f, 1.0f, false);
-    EXPECT_GT(driving.backWheels[0]->motorTorque, 0.0f);
+    EXPECT_GT(driving.BackWheels[0]->motorTorque, 0.0f);
 }
 
 }  // namespace

@@ -38,13 +38,15 @@ engine::Routine MTrafficDriver::ActivateMe() {
         if (collider) collider->enabled = true;
     if (agent) agent->enabled = true;
     co_await engine::WaitForSeconds{2.0f};
+    // One body per walk: a driver still holding one does not get a second.
     if (!rigid) {
         if (auto* capsule = GetComponent<engine::CapsuleCollider>()) capsule->enabled = true;
+        rigid = gameObject()->AddComponent<engine::Rigidbody>();
     }
-    rigid = gameObject()->AddComponent<engine::Rigidbody>();
-    dest = RandomNavmeshLocation(kWalkAway);
-    // Off the walkable streets he stays where he climbed out.
-    if (agent && agent->isOnNavMesh()) {
+    // Off the walkable streets, or with no mesh point to his left, he stays where he climbed
+    // out rather than walking to the world's origin.
+    const bool found = WalkTarget(kWalkAway, dest);
+    if (found && agent && agent->isOnNavMesh()) {
         agent->speed = kWalkSpeed;
         agent->SetDestination(dest);
     }
@@ -53,10 +55,17 @@ engine::Routine MTrafficDriver::ActivateMe() {
 
 // The walk target: the mesh point nearest the spot `radius` to the driver's left.
 engine::Vector3 MTrafficDriver::RandomNavmeshLocation(float radius) const {
+    engine::Vector3 target(0.0f);
+    WalkTarget(radius, target);
+    return target;
+}
+
+bool MTrafficDriver::WalkTarget(float radius, engine::Vector3& target) const {
     const engine::Vector3 left = transform()->position() - transform()->right() * radius;
     engine::NavMeshHit hit;
-    if (!engine::NavMesh::SamplePosition(left, hit, radius, 1)) return engine::Vector3(0.0f);
-    return hit.position;
+    if (!engine::NavMesh::SamplePosition(left, hit, radius, 1)) return false;
+    target = hit.position;
+    return true;
 }
 
 void MTrafficDriver::DisableMe() {

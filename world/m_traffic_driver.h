@@ -39,6 +39,7 @@ public:
 
 private:
     void SetBodyParts(bool on);
+    bool WalkTarget(float radius, engine::Vector3& target) const;
 };
 
 }  // namespace world

@@ -5,6 +5,7 @@
 #include "engine/debug.h"
 #include "engine/physics/collider.h"
 #include "gameplay/gameplay_script_handler.h"
+#include "gameplay/hub_access.h"
 #include "world/car_enter_exit.h"
 
 namespace world {
@@ -14,10 +15,7 @@ ENGINE_COMPONENT(PlayerActionTrigger);
 namespace {
 
 using gameplay::GameplayScript_Handler;
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using gameplay::SetShown;
 
 engine::GameObject* VehicleOf(const engine::Collider& sensor) {
     CarEnterExit* seat = sensor.GetComponentInParent<CarEnterExit>(true);
@@ -31,18 +29,18 @@ void PlayerActionTrigger::OnTriggerEnter(engine::Collider& other) {
     if (!hub || !enabled) return;
     const engine::GameObject& sensor = *other.gameObject();
     if (sensor.CompareTag("EnterCarSensor")) {
-        hub->UsedAICar = VehicleOf(other);
+        hub->VehicleAtHand(VehicleOf(other));
         SetShown(hub->EnterButton, true);
         SetShown(hub->EnterBikeButton, false);
         engine::Debug::Log("EnterCarSensor ");
     }
     if (sensor.CompareTag("EnterHeliSensor") && other.enabled) {
-        hub->UsedAICar = VehicleOf(other);
+        hub->VehicleAtHand(VehicleOf(other));
         SetShown(hub->EnterHeliButton, true);
         engine::Debug::Log("EnterHeliSensor");
     }
     if (sensor.CompareTag("EnterBikeSenser") && other.enabled) {
-        hub->UsedAICar = VehicleOf(other);
+        hub->VehicleAtHand(VehicleOf(other));
         SetShown(hub->EnterBikeButton, true);
         SetShown(hub->EnterButton, false);
         engine::Debug::Log("EnterBikeSenser");
@@ -54,17 +52,17 @@ void PlayerActionTrigger::OnTriggerExit(engine::Collider& other) {
     if (!hub || !enabled) return;
     const engine::GameObject& sensor = *other.gameObject();
     if (sensor.CompareTag("EnterCarSensor")) {
-        hub->UsedAICar = nullptr;
+        hub->VehicleAtHand(nullptr);
         SetShown(hub->EnterButton, false);
         engine::Debug::Log("Exit_EnterCarSensor");
     }
     if (sensor.CompareTag("EnterHeliSensor") && other.enabled) {
-        hub->UsedAICar = nullptr;
+        hub->VehicleAtHand(nullptr);
         SetShown(hub->EnterHeliButton, false);
         engine::Debug::Log("Exit_EnterHeliSensor");
     }
     if (sensor.CompareTag("EnterBikeSenser") && other.enabled) {
-        hub->UsedAICar = nullptr;
+        hub->VehicleAtHand(nullptr);
         SetShown(hub->EnterBikeButton, false);
         engine::Debug::Log("Exit_EnterBikeSenser");
     }

@@ -25,6 +25,7 @@
 namespace QORToolkit {
 
 using AbilityStages::Host;
+using AbilityStages::KnownPosition;
 
 namespace {
 
@@ -34,11 +35,6 @@ constexpr float kMeleeGraphicMargin = 0.05f;
 constexpr float kIndicatorLift = 0.1f;
 constexpr float kOutOfRangeAlpha = 0.3f;
 constexpr float kSelfAimDistance = 30.0f;
-
-bool KnownPosition(StartingPosition Position) {
-    const int value = static_cast<int>(Position);
-    return value >= static_cast<int>(StartingPosition::Self) && value <= static_cast<int>(StartingPosition::OnSelfTag);
-}
 
 void ShowTexture(engine::GameObject& Indicator, const engine::Texture& Texture, std::optional<float> Alpha) {
     auto* image = Indicator.GetComponentInChildren<engine::RawImage>(true);

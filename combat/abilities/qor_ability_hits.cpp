@@ -8,6 +8,7 @@
 #include "combat/core/effects/qor_hover.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_object_to_destination.h"
+#include "combat/core/qor_terrain.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
@@ -23,10 +24,7 @@ namespace {
 
 constexpr float kHitStopStep = 0.2f;
 constexpr float kHitStopRelease = 0.1f;
-constexpr const char* kSurroundingMark = "*_QORSurroundingObject";
-constexpr std::size_t kSurroundingMarkLength = 22;
 
-bool Carried(const engine::GameObject& Obj) { return Obj.name.find(kSurroundingMark) != std::string::npos; }
 
 // Global elements hold no effects yet, so a record standing for one adds none.
 bool PassesFilters(const Effect& E, bool AddedBySplash, float PrepareTime, float SecondsPrepared) {
@@ -119,7 +117,7 @@ void QOR_Ability::DisableProjectile(engine::GameObject* AbilityObj, EntityPtr Or
             collider->enabled = true;
             if (collider->transform()->parent() == AbilityObj->transform()) collider->enabled = false;
         }
-        if (Carried(*collider->gameObject()))
+        if (QOR_Utilities::IsSurroundingObject(*collider->gameObject()))
             RevertFromSurroundingObject(collider->gameObject(), AbilityObj, Originator);
     }
     if (isToggled()) ToggleOff(Originator, true);
@@ -144,7 +142,7 @@ void QOR_Ability::DisableProjectile(engine::GameObject* AbilityObj, EntityPtr Or
 
 void QOR_Ability::RevertFromSurroundingObject(engine::GameObject* ObjectToRevert, engine::GameObject* ProjectileParent,
                                               EntityPtr Originator) {
-    if (!ObjectToRevert || !Carried(*ObjectToRevert)) return;
+    if (!ObjectToRevert || !QOR_Utilities::IsSurroundingObject(*ObjectToRevert)) return;
     engine::Transform* own = ObjectToRevert->transform();
     const bool under = ProjectileParent && own->IsChildOf(ProjectileParent->transform());
     if (!under && own->parent()) return;
@@ -167,10 +165,12 @@ void QOR_Ability::RevertFromSurroundingObject(engine::GameObject* ObjectToRevert
             engine::Physics::IgnoreCollision(*collider, *parentCollider, false);
         if (engine::Collider* caster = Originator ? Originator->collider() : nullptr)
             engine::Physics::IgnoreCollision(*collider, *caster, false);
+        if (engine::Collider* terrain = ActiveTerrainCollider())
+            engine::Physics::IgnoreCollision(*collider, *terrain, false);
     }
     entity->ToggleMovement(engine::Time::time, true, false, true);
     std::string& objectName = ObjectToRevert->name;
-    objectName.erase(objectName.size() - std::min(objectName.size(), kSurroundingMarkLength));
+    objectName.erase(objectName.size() - std::min(objectName.size(), QOR_Utilities::kSurroundingObjectMark.size()));
     if (entity->HasQORStateManager()) entity->blockSurroundingObjectStatus(false);
     if (destroySurroundingObject) ObjectToRevert->SetActive(false);
 }

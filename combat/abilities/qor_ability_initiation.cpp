@@ -22,7 +22,6 @@ using AbilityStages::Host;
 
 namespace {
 
-constexpr float kCountdownStep = 0.2f;
 constexpr float kFiringStep = 1.0f;
 constexpr float kFiringInOnePiece = 0.3f;
 constexpr float kHoldPastAnimations = 0.07f;
@@ -152,15 +151,15 @@ engine::Routine QOR_Ability::ActivateInitiatingAesthetics(EntityPtr Originator) 
                     const float shorter = std::min(runnerTime, animatorTime);
                     const bool bothRun = runnerTime > 0.0f && animatorTime > 0.0f;
                     co_await engine::WaitForSeconds{
-                        bothRun && shorter < kCountdownStep ? shorter : std::min(remaining, kCountdownStep)};
+                        bothRun && shorter < QOR_Utilities::kCountdownStep ? shorter : std::min(remaining, QOR_Utilities::kCountdownStep)};
                     // A hit stop holds the countdown; the step it was seen in does not count.
                     if (hitStopCurrentlyActive) {
-                        while (hitStopCurrentlyActive) co_await engine::WaitForSeconds{kCountdownStep};
+                        while (hitStopCurrentlyActive) co_await engine::WaitForSeconds{QOR_Utilities::kCountdownStep};
                         co_await engine::NextFrame{};
                     } else {
-                        runnerTime -= kCountdownStep;
-                        animatorTime -= kCountdownStep;
-                        remaining -= kCountdownStep;
+                        runnerTime -= QOR_Utilities::kCountdownStep;
+                        animatorTime -= QOR_Utilities::kCountdownStep;
+                        remaining -= QOR_Utilities::kCountdownStep;
                     }
                 }
                 // A newer activation of this ability has taken the animations over.

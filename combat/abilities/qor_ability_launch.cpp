@@ -32,7 +32,6 @@ namespace {
 
 using AbilityStages::Host;
 
-constexpr float kCountdownStep = 0.2f;
 constexpr float kColliderKeyWait = 0.3f;
 constexpr float kColliderKeyDelay = 0.1f;
 constexpr float kTrailExtra = 0.4f;
@@ -76,10 +75,10 @@ engine::Routine QOR_Ability::InitiateProjectile(EntityPtr Originator) {
     for (int k = 0; k < static_cast<int>(records.size()); ++k) {
         const AdditionalStartingPosition& record = records[static_cast<std::size_t>(k)];
         if (record.startingDelayType == AbilityInitiationDelayType::AfterDelay) {
-            for (float x = ModifyTimeByInitiatingAdjustments(Originator, record.startingDelay); x > 0.0f;) {
-                co_await engine::WaitForSeconds{std::min(x, kCountdownStep)};
+            if (const float delay = ModifyTimeByInitiatingAdjustments(Originator, record.startingDelay); delay > 0.0f) {
+                co_await QOR_Utilities::HitStopCountdown(
+                    delay, [this] { return hitStopCurrentlyActive; }, [this] { return abilityActivationInterrupted; });
                 if (abilityActivationInterrupted) co_return;
-                if (!hitStopCurrentlyActive) x -= kCountdownStep;
             }
         } else if (record.startingDelayType == AbilityInitiationDelayType::AtAnimationPercentage) {
             const engine::Ref<QOR_AnimationsRunner> runner = Originator->animationRunner();

@@ -24,7 +24,6 @@ namespace QORToolkit {
 
 namespace {
 
-constexpr float kCountdownStep = 0.2f;
 constexpr const char* kDefaultMelee = "QOR-Defaults/QOR_DefaultMelee";
 constexpr const char* kDefaultProjectile = "QOR-Defaults/QOR_DefaultProjectile";
 
@@ -231,13 +230,13 @@ void QOR_Ability::ClearObjectPools() {
 engine::Routine QOR_Ability::DestroyObject(engine::Ref<engine::GameObject> Obj, float Delay, bool PauseDelayOnHitStop,
                                            bool DetachFromParentAfterDelay, float DetachDelay) {
     if (!Obj) co_return;
-    float remaining = std::max(0.0f, Delay + DetachDelay);
-    while (remaining > 0.0f) {
-        co_await engine::WaitForSeconds{std::min(remaining, kCountdownStep)};
-        if (!Obj) co_return;
-        if (DetachFromParentAfterDelay && remaining <= Delay) Obj->transform()->SetParent(nullptr, true);
-        if (!(PauseDelayOnHitStop && hitStopCurrentlyActive)) remaining -= kCountdownStep;
-    }
+    co_await QOR_Utilities::HitStopCountdown(
+        std::max(0.0f, Delay + DetachDelay), [this, PauseDelayOnHitStop] { return PauseDelayOnHitStop && hitStopCurrentlyActive; },
+        [Obj] { return !Obj; },
+        [Obj, Delay, DetachFromParentAfterDelay](float Remaining) {
+            if (DetachFromParentAfterDelay && Remaining <= Delay) Obj->transform()->SetParent(nullptr, true);
+        });
+    if (!Obj) co_return;
     std::erase_if(activeGraphics, [&](const auto& shown) { return shown.get() == Obj.get(); });
     QOR_Utilities::PoolObject(Obj.get());
 }

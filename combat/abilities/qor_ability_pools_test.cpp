@@ -3,9 +3,11 @@
 #include "combat/abilities/qor_ability.h"
 #include "combat/abilities/qor_ability_test_scene.h"
 #include "combat/core/effects/qor_freeze_position.h"
+#include "combat/core/qor_mb_surrogate.h"
 #include "engine/core/object_api.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/scene/resources.h"
 #include "platform/touch_input/touch_input.h"
 
 namespace QORToolkit {

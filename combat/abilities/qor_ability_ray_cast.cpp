@@ -1,11 +1,11 @@
-// Ray-cast abilities: no object flies; the ray's hits take the effects at once. The engine
-// has no terrain, so the terrain steps of the gathering and of the walk never apply.
+// Ray-cast abilities: no object flies; the ray's hits take the effects at once.
 #include <algorithm>
 #include <vector>
 
 #include "combat/abilities/qor_ability.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_input_manager.h"
+#include "combat/core/qor_terrain.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -99,19 +99,27 @@ engine::Ray QOR_Ability::RayCastAimRay(const EntityPtr& Originator, engine::Vect
     return engine::Ray(Start, hit.point - Start);
 }
 
-// Sweep hits first, then the single ray's, so equal distances keep that order.
+// Sweep hits first, then the single ray's, so equal distances keep that order. The sweep
+// touches the terrain anywhere along its width: the terrain's hit takes the ray's point.
 std::vector<engine::RaycastHit> QOR_Ability::GatherRayCastHits(const engine::Ray& Ray) {
     std::vector<engine::RaycastHit> hits;
     if (!rayCastSingleHit) hits = engine::Physics::SphereCastAll(Ray, rayCastRadius, rayCastLength, affectLayer);
     engine::RaycastHit single;
-    if (rayCastSingleHit && engine::Physics::Raycast(Ray, single, rayCastLength, affectLayer)) hits.push_back(single);
+    if (engine::Physics::Raycast(Ray, single, rayCastLength, affectLayer)) {
+        if (rayCastSingleHit) hits.push_back(single);
+        const auto terrain = std::find_if(hits.begin(), hits.end(), [](const engine::RaycastHit& hit) {
+            return hit.transform && IsActiveTerrain(hit.transform->gameObject());
+        });
+        if (terrain != hits.end()) terrain->point = single.point;
+    }
     std::erase_if(hits, [](const engine::RaycastHit& hit) { return !hit.collider || !hit.transform; });
     return hits;
 }
 
-// The caster, anything it carries and the toolkit's own objects are never hit.
+// The caster, anything it carries and the toolkit's own objects are never hit; nor, when asked, the terrain.
 bool QOR_Ability::RayCastPassesOver(QOR_IEntity& Originator, const engine::RaycastHit& Hit) const {
     return Hit.transform->IsChildOf(Originator.transform()) ||
+           (raycastIgnoreTerrain && IsActiveTerrain(Hit.transform->gameObject())) ||
            QOR_Utilities::IsToolkitObject(*Hit.transform->gameObject());
 }
 

@@ -157,5 +157,40 @@ TEST(RayCastSelf, TheCasterTakesTheEffectsAndTheForwardRayFiresToo) {
     EXPECT_EQ(world.Find("A")->GetComponent<QOR_StateManager>()->currentHealth(), 40.0f);
 }
 
+// A slope of terrain rises across the line at z 5.5, with B behind it; the sweep meets both.
+TEST(RayCastTerrain, TheTerrainBlocksUnlessIgnoredAndTakesTheSingleRaysPoint) {
+    const struct {
+        const char* what;
+        const char* ability;
+        float bHealth;
+        int endGraphics;
+    } cases[] = {{"scenery blocks", "", 50.0f, 1},
+                 {"ignored, the next is taken", R"(, "raycastIgnoreTerrain": true)", 40.0f, 1},
+                 {"passed through", R"(, "raycastBlockable": false)", 40.0f, 2}};
+    for (const auto& c : cases) {
+        engine::testing::World world;
+        std::string scene = SceneWith(
+            std::string(R"(, "rayCastSingleHit": false, "raycastHitAmount": 0, "rayCastRadius": 0.5)") + c.ability,
+            {kB});
+        scene.insert(scene.size() - 2, R"(, {"name": "Slope", "transform": {"position": [-5, -1, 5]}, "components": [
+            {"type": "Terrain"},
+            {"type": "TerrainCollider", "heightmapResolution": 2, "size": [10, 4, 2], "heights": [0, 0, 1, 1]}]})");
+        ASSERT_TRUE(world.LoadSceneJson(scene)) << world.log().Dump();
+        world.StepFrames(1);
+        auto* controller = world.Find("Hero")->GetComponent<QOR_Controller>();
+        ASSERT_TRUE(controller->Abilities.front()->Activate(QOR_Utilities::GetStaticQOREntity(world.Find("Hero")), true,
+                                                            false, false, false));
+        world.StepFrames(3);
+        EXPECT_EQ(world.Find("B")->GetComponent<QOR_StateManager>()->currentHealth(), c.bHealth) << c.what;
+        const auto ends = engine::GameObject::FindGameObjectsWithTag("EndMark");
+        ASSERT_EQ(static_cast<int>(ends.size()), c.endGraphics) << c.what;
+        if (std::string(c.ability).empty()) {
+            const engine::Vector3 at = ends.front()->transform()->position();
+            EXPECT_NEAR(at.z, 5.5f, 0.05f) << "where the ray itself crosses the slope";
+            EXPECT_NEAR(at.y, 0.0f, 0.05f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace QORToolkit

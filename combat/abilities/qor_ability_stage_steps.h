@@ -1,6 +1,6 @@
 #pragma once
-// Small steps the ability's stage sources share: starting a routine on the toolkit's host and
-// writing to the originator's logs.
+// Small steps the ability's stage sources share: starting a routine on the toolkit's host,
+// writing to the originator's logs and telling a stored start-position kind from a stray number.
 #include <string>
 #include <utility>
 
@@ -25,6 +25,12 @@ inline void Report(QOR_IEntity& Originator, const std::string& Diagnostic, const
                    LoggingType Category) {
     Originator.AddToDiagnosticLog(Diagnostic);
     AbilityLog(Originator, Text, Category);
+}
+
+// A start position the stages know; stored data may hold any number.
+inline bool KnownPosition(StartingPosition Position) {
+    const int value = static_cast<int>(Position);
+    return value >= static_cast<int>(StartingPosition::Self) && value <= static_cast<int>(StartingPosition::OnSelfTag);
 }
 
 }  // namespace QORToolkit::AbilityStages

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "combat/abilities/qor_ability.h"
+#include "combat/abilities/qor_ability_stage_steps.h"
 #include "combat/core/effects/qor_hover.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_mb_surrogate.h"
@@ -13,6 +14,8 @@
 #include "engine/render/camera.h"
 
 namespace QORToolkit {
+
+using AbilityStages::KnownPosition;
 
 namespace {
 
@@ -46,11 +49,6 @@ StartSettings SettingsFor(const QOR_Ability& Ability, QOR_Ability::AbilityStartP
                 Ability.projToStartPositionForwardOffset, Ability.projToStartPositionRightOffset};
     return {Ability.startingPosition,       &Ability.startingPositionOnObject,     &Ability.startingPositionOnTag,
             Ability.startingPositionOffset, Ability.startingPositionForwardOffset, Ability.startingPositionRightOffset};
-}
-
-bool KnownPosition(StartingPosition Position) {
-    const int value = static_cast<int>(Position);
-    return value >= static_cast<int>(StartingPosition::Self) && value <= static_cast<int>(StartingPosition::OnSelfTag);
 }
 
 engine::Vector3 WithOffsets(const engine::Vector3& Point, const engine::Transform& Axes,

@@ -10,6 +10,7 @@
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_input_manager.h"
 #include "combat/core/qor_mb_surrogate.h"
+#include "combat/core/qor_terrain.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -31,7 +32,6 @@ using AbilityStages::Report;
 
 namespace {
 
-constexpr const char* kSurroundingSuffix = "*_QORSurroundingObject";
 constexpr float kLandHeight = 1.3f;
 constexpr float kFacingDot = 0.3f;
 constexpr float kMouseMissDistance = 50.0f;
@@ -41,9 +41,6 @@ constexpr float kSendSettle = 0.1f;
 
 using Objects = std::vector<engine::GameObject*>;
 
-bool IsSurroundingObject(const engine::GameObject& Obj) {
-    return Obj.name.find(kSurroundingSuffix) != std::string::npos;
-}
 
 engine::Vector3 PositionOf(const engine::GameObject* Obj) { return Obj->transform()->position(); }
 
@@ -55,7 +52,7 @@ std::vector<EntityPtr> TagCandidates(const engine::Vector3& Position, float Rang
 
 bool MatchesTag(const EntityPtr& Candidate, const engine::GameObject* IgnoreObject, const std::string& Tag) {
     engine::GameObject* obj = Candidate->gameObject();
-    if (!obj || obj == IgnoreObject || IsSurroundingObject(*obj)) return false;
+    if (!obj || obj == IgnoreObject || QOR_Utilities::IsSurroundingObject(*obj)) return false;
     return Candidate->HasQORStateManager() && QOR_Utilities::ObjectHasTag(obj, Tag);
 }
 
@@ -386,7 +383,9 @@ engine::Vector3 QOR_Ability::GetCrosshairRayCastPosition(EntityPtr Originator) {
         engine::Physics::SphereCastAll(ray, crossHairRaycastRadius, kCrosshairLength, affectLayer);
     if (hits.size() < 2) return farPoint;
     for (const engine::RaycastHit& hit : hits) {
-        if (!hit.transform || hit.transform->gameObject() == o.gameObject()) continue;
+        if (!hit.transform || hit.transform->gameObject() == o.gameObject() ||
+            IsActiveTerrain(hit.transform->gameObject()))
+            continue;
         o.AddToDiagnosticLog(name + " activation - crosshair target aquired: " + hit.transform->gameObject()->name);
         return hit.point == engine::Vec::zero() ? farPoint : hit.point;
     }
@@ -595,7 +594,7 @@ engine::Routine QOR_Ability::ConvertToSurroundingObject(engine::Ref<engine::Game
 
 // The suffix marks the object once, however often it changes hands.
 void QOR_Ability::LinkToProjectile(QOR_IEntity& Entity, engine::GameObject& Obj, engine::GameObject& ProjectileParent) {
-    if (!IsSurroundingObject(Obj)) Obj.name += kSurroundingSuffix;
+    if (!QOR_Utilities::IsSurroundingObject(Obj)) Obj.name += QOR_Utilities::kSurroundingObjectMark;
     Entity.surroundingObjectLinkedProjectile(&ProjectileParent);
     if (engine::Rigidbody* body = Entity.rigidBody()) {
         Entity.surroundingObjectLinkIsKinematic(body->isKinematic);

@@ -10,12 +10,14 @@
 #include "combat/abilities/qor_ability_test_scene.h"
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_ientity.h"
+#include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_api.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/terrain.h"
 #include "engine/testing/world.h"
 #include "platform/touch_input/touch_input.h"
 
@@ -316,11 +318,14 @@ TEST_F(TargetsTest, CrosshairTakesAHitOnlyAmongSeveral) {
         obj->AddComponent<engine::BoxCollider>();
         return obj;
     };
-    wall(10.0f);
+    engine::GameObject* nearer = wall(10.0f);
     world.StepFrames(1);
     EXPECT_NEAR(ability->GetCrosshairRayCastPosition(hero).z, 25.3f, 0.01f) << "one hit: the far point";
     wall(15.0f);
     world.StepFrames(1);
+    EXPECT_LT(ability->GetCrosshairRayCastPosition(hero).z, 10.0f);
+    nearer->AddComponent<engine::Terrain>();
+    EXPECT_GT(ability->GetCrosshairRayCastPosition(hero).z, 14.0f) << "the active terrain is looked past";
     EXPECT_LT(ability->GetCrosshairRayCastPosition(hero).z, 15.0f);
     ability->crossHairRaycastReturnDistancePointOnly = true;
     EXPECT_NEAR(ability->GetCrosshairRayCastPosition(hero).z, 25.3f, 0.01f);

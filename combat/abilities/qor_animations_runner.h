@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "combat/abilities/qor_animator_clip_runner_override.h"
-#include "combat/core/qor_toolkit_records.h"
+#include "combat/core/qor_forward.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animation_clip_playable.h"
 #include "engine/animation/animation_layer_mixer_playable.h"

@@ -8,6 +8,7 @@
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_state_manager.h"
+#include "combat/core/qor_terrain.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/game_object.h"
 #include "engine/core/register_type.h"
@@ -27,12 +28,9 @@ namespace QORToolkit {
 
 namespace {
 
-constexpr float kCountdownStep = 0.2f;
 constexpr float kBounceSettle = 0.2f;
 constexpr float kBoneReachFactor = 0.1f;
-constexpr const char* kSurroundingMark = "*_QORSurroundingObject";
 
-bool Carried(const engine::GameObject& Obj) { return Obj.name.find(kSurroundingMark) != std::string::npos; }
 
 bool NamedAsToolkit(const engine::GameObject* Obj) { return Obj && QOR_Utilities::IsToolkitObject(*Obj); }
 
@@ -141,14 +139,14 @@ void QOR_Projectile::SetUpColliders() {
     const QOR_Ability& a = *ability;
     if (a.addAbilityCollider) {
         for (engine::SphereCollider* sphere : gameObject()->GetComponentsInChildren<engine::SphereCollider>(true)) {
-            if (Carried(*sphere->gameObject()) || !InScope(*sphere)) continue;
+            if (QOR_Utilities::IsSurroundingObject(*sphere->gameObject()) || !InScope(*sphere)) continue;
             sphere->center = a.colliderOffset;
             sphere->radius = a.colliderRadius;
             if (const auto* renderer = a.useGraphicRadius ? GetComponent<engine::Renderer>() : nullptr)
                 sphere->radius = glm::length(renderer->bounds().extents());
         }
         for (const auto& collider : meColliders) {
-            if (!collider || Carried(*collider->gameObject())) continue;
+            if (!collider || QOR_Utilities::IsSurroundingObject(*collider->gameObject())) continue;
             const bool inScope = InScope(*collider);
             if (inScope) collider->isTrigger = a.useColliderTrigger;
             collider->enabled = inScope;
@@ -161,10 +159,14 @@ void QOR_Projectile::SetUpColliders() {
         caster = originator->GetQORControllerObject()->GetComponentsInChildren<engine::Collider>(true);
     }
     const bool ignoreCaster = a.travelType != TravelType::Self && !a.affectOriginObject;
+    engine::Collider* terrain = a.ignoreActiveTerrain && a.impactDestroy != ImpactDestroy::DestroyOnTerrainOnly
+                                    ? ActiveTerrainCollider()
+                                    : nullptr;
     for (const auto& own : meColliders) {
         if (!own || !own->enabled) continue;
         for (const auto& other : meColliders)
             if (other && other.get() != own.get() && other->enabled) engine::Physics::IgnoreCollision(*own, *other);
+        if (terrain) engine::Physics::IgnoreCollision(*own, *terrain);
         if (!ignoreCaster) continue;
         for (engine::Collider* c : caster)
             if (c->enabled) engine::Physics::IgnoreCollision(*own, *c);
@@ -199,6 +201,10 @@ void QOR_Projectile::OnTriggerEnter(engine::Collider& Other) {
 void QOR_Projectile::OnTriggerExit(engine::Collider& Other) {
     RemoveCollidingEntity(Other.gameObject());
     ActivateCollision(Other.gameObject(), CollisionType::OnExit, transform()->position());
+}
+
+void QOR_Projectile::OnParticleCollision(engine::GameObject& Other) {
+    ActivateCollision(&Other, CollisionType::Particle, engine::Vector3(0.0f));
 }
 
 void QOR_Projectile::AddCollidingEntity(engine::GameObject* Obj) {
@@ -251,7 +257,7 @@ void QOR_Projectile::ActivateCollision(engine::GameObject* CollidedObj, Collisio
             destroy = CollidedObj == targetObj.get();
             break;
         case ImpactDestroy::DestroyOnTerrainOnly:
-            destroy = false;  // the engine has no terrain
+            destroy = IsActiveTerrain(CollidedObj);
             break;
         case ImpactDestroy::DontDestroy:
             if (projectile) return;
@@ -337,7 +343,7 @@ void QOR_Projectile::CollideHandler(engine::GameObject* CollidedObj, engine::Vec
     ApplyEffectsTo(CollidedObj, HitPoint, false);
     if (a.projectileAffectSurroundingObject)
         for (const auto& collider : ColliderList(meColliders))
-            if (collider && Carried(*collider->gameObject()))
+            if (collider && QOR_Utilities::IsSurroundingObject(*collider->gameObject()))
                 ApplyEffectsTo(collider->gameObject(), engine::Vector3(0.0f), false);
     if (!collided) return;
     if (Bounce && CanBounceFrom(CollidedObj)) {
@@ -424,7 +430,7 @@ bool QOR_Projectile::FitsBounceTarget(engine::GameObject* Obj) {
         case BounceTarget::NearestQORStateManager:
             return Obj->GetComponent<QOR_StateManager>() != nullptr;
         case BounceTarget::NearestObject:
-            return FindProjectileObject(Obj) == nullptr;
+            return !IsActiveTerrain(Obj) && FindProjectileObject(Obj) == nullptr;
         case BounceTarget::NearestTag:
             return QOR_Utilities::ObjectHasTag(Obj, QOR_Utilities::ConvertTags(*originator, ability->bounceTag));
     }
@@ -497,11 +503,8 @@ void QOR_Projectile::StartDelayedDestroy(float Delay, engine::GameObject* Collid
 
 engine::Routine QOR_Projectile::DestroyProjectile(float Delay, engine::Ref<engine::GameObject> CollidedObject) {
     if (!gameObject()->activeInHierarchy()) co_return;
-    float remaining = std::max(Delay, 0.0f);
-    while (remaining > 0.0f) {
-        co_await engine::WaitForSeconds{std::min(remaining, kCountdownStep)};
-        if (!ability->hitStopCurrentlyActive) remaining -= kCountdownStep;
-    }
+    co_await QOR_Utilities::HitStopCountdown(
+        std::max(Delay, 0.0f), [this] { return ability->hitStopCurrentlyActive; }, {});
     while (ability->hitStopCurrentlyActive) co_await engine::NextFrame{};
     StartCoroutine(SplashMe(CollidedObject));
     if (ability->spawnObjectOnDestroy)

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "combat/core/qor_toolkit_enums.h"
-#include "combat/core/qor_toolkit_records.h"
+#include "combat/core/qor_forward.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
@@ -59,6 +59,7 @@ public:
     void OnCollisionEnter(const engine::Collision& Contact) override;
     void OnCollisionExit(const engine::Collision& Contact) override;
     void OnTriggerEnter(engine::Collider& Other) override;
+    void OnParticleCollision(engine::GameObject& Other) override;
     void OnTriggerExit(engine::Collider& Other) override;
 
     void ActivateCollision(engine::GameObject* CollidedObj, CollisionType Type, engine::Vector3 HitPoint);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/transform.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -331,6 +333,83 @@ TEST_F(ProjectilePair, AnAttachingBoltSticksInWhatItHitsUntilItsTimeIsUp) {
     EXPECT_EQ(shot->transform()->position(), stuck) << "its travel is off";
     world.StepSeconds(1.0f);
     EXPECT_FALSE(shot->activeInHierarchy());
+}
+
+// ---------------------------------------------------------------- terrain and particles
+
+// The hero faces a wall 3 units ahead and a slope of terrain rising across the line at z 5.5;
+// the bolt flies at 10 units a second.
+std::string SlopeRange(const std::string& Bolt, bool Wall) {
+    return R"({"name": "Slope", "objects": [
+      {"name": "Hero", "components": [{"type": "QOR_StateManager"}, {"type": "QOR_Controller", "Abilities": [
+        {"name": "Bolt", "travelPhysics": "Velocity", "travelSpeed": 10, "duration": 3)" +
+           Bolt + R"(}]}]},
+      {"name": "Wall", "transform": {"position": [)" +
+           std::string(Wall ? "0" : "20") + R"(, 0, 3]}, "components": [{"type": "BoxCollider", "size": [4, 4, 0.2]}]},
+      {"name": "Ground", "transform": {"position": [-5, -1, 5]}, "components": [{"type": "Terrain"},
+        {"type": "TerrainCollider", "heightmapResolution": 2, "size": [10, 4, 2], "heights": [0, 0, 1, 1]}]}]})";
+}
+
+TEST(ProjectileTerrain, TerrainOnlyBoltsPassTheWallAndEndOnTheGroundIgnoringIt) {
+    const struct {
+        const char* what;
+        const char* bolt;
+        bool wall;
+        bool ends;  // on the terrain, within a second
+    } cases[] = {{"ends on the terrain, not the wall", R"(, "impactDestroy": "DestroyOnTerrainOnly")", true, true},
+                 {"ignores the terrain's contact", "", false, false},
+                 {"meets the terrain when told not to ignore it", R"(, "ignoreActiveTerrain": false)", false, true}};
+    for (const auto& c : cases) {
+        engine::testing::World world;
+        ASSERT_TRUE(world.LoadSceneJson(SlopeRange(c.bolt, c.wall))) << world.log().Dump();
+        world.StepFrames(1);
+        auto* controller = world.Find("Hero")->GetComponent<QOR_Controller>();
+        const AbilityPtr bolt = controller->Abilities.front();
+        ASSERT_TRUE(bolt->Activate(QOR_Utilities::GetStaticQOREntity(world.Find("Hero")), true, false, false, false));
+        world.StepFrames(1);
+        engine::GameObject* flying = testing::LaunchedObject(*bolt);
+        ASSERT_NE(flying, nullptr) << c.what;
+        world.StepSeconds(0.45f);
+        EXPECT_TRUE(flying->activeInHierarchy()) << c.what << ": past the wall";
+        world.StepSeconds(0.55f);
+        EXPECT_EQ(flying->activeInHierarchy(), !c.ends) << c.what;
+    }
+}
+
+// A flame jet 6 units short of a brute on layer 8: 100 particles at 20 units a second.
+std::string FlameRange(const std::string& Flame, const std::string& CollidesWith) {
+    return R"({"name": "Flames", "objects": [
+      {"name": "Jet", "active": false, "components": [{"type": "ParticleSystem", "startSpeed": 20, "startLifetime": 1,
+        "gravityModifier": 0, "spreadAngle": 4, "emission": {"burstCount": 100},
+        "collision": {"enabled": true, "sendCollisionMessages": true, "collidesWith": )" +
+           CollidesWith + R"(}}]},
+      {"name": "Hero", "components": [{"type": "QOR_StateManager"}, {"type": "QOR_Controller", "Abilities": [
+        {"name": "Flame", "travelType": "NoTravel", "duration": 1.5, "addAbilityCollider": false, "impactDestroy": "DontDestroy",
+         "mainGraphic": {"refName": "Jet"},
+         "effects": [{"effectName": "AdjustHealth", "potency": -1, "allowDuplicateEffectActivation": true}])" +
+           Flame + R"(}]}]},
+      {"name": "Brute", "layer": 8, "transform": {"position": [0, 0, 6]}, "components": [
+        {"type": "BoxCollider", "size": [6, 6, 1]}, {"type": "QOR_StateManager", "maxHealth": 500, "healthQOR": 500}]}]})";
+}
+
+TEST(ProjectileParticles, EachParticleHitAppliesTheEffectsOnceWhenParticleContactsCount) {
+    const struct {
+        const char* what;
+        const char* flame;
+        const char* collidesWith;
+        float health;
+    } cases[] = {{"particle contacts count", R"(, "particleCollision": true)", "256", 400.0f},
+                 {"the brute's layer is not collided with", R"(, "particleCollision": true)", "1", 500.0f},
+                 {"particle contacts do not count", R"(, "particleCollision": false)", "256", 500.0f}};
+    for (const auto& c : cases) {
+        engine::testing::World world;
+        ASSERT_TRUE(world.LoadSceneJson(FlameRange(c.flame, c.collidesWith))) << world.log().Dump();
+        world.StepFrames(1);
+        const AbilityPtr flame = world.Find("Hero")->GetComponent<QOR_Controller>()->Abilities.front();
+        ASSERT_TRUE(flame->Activate(QOR_Utilities::GetStaticQOREntity(world.Find("Hero")), true, false, false, false));
+        world.StepSeconds(1.0f);
+        EXPECT_EQ(world.Find("Brute")->GetComponent<QOR_StateManager>()->currentHealth(), c.health) << c.what;
+    }
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #pragma once
 #include <string>
 
-#include "combat/controller/qor_controller.h"
+#include "engine/core/fields.h"
 
 namespace QORToolkit {
 
-// An ability group as the weapon equip rules and the AI rules read it: its identity and state. The group part fills in
-// the rest.
-struct QOR_Controller::AbilityGroup {
+// One ability group of a character, as the weapon equip rules and the AI rules read it: its
+// identity and state. The group part fills in the rest.
+class AbilityGroup {
+public:
     int groupID = 0;
     std::string groupName;
     bool groupEnabled = false;

@@ -9,6 +9,7 @@
 #include "combat/controller/qor_ai_rule.h"
 #include "combat/core/effects/qor_freeze_rotation.h"
 #include "combat/core/qor_ientity.h"
+#include "engine/animation/animator.h"
 #include "engine/core/fields_json.h"
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"

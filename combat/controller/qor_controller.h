@@ -5,12 +5,13 @@
 
 #include "combat/abilities/qor_animator_clip_runner_override.h"
 #include "combat/controller/qor_controller_settings.h"
+#include "combat/controller/qor_ability_group.h"
 #include "combat/controller/qor_mana_gui.h"
 #include "combat/controller/qor_weapon.h"
 #include "combat/core/qor_animator_parameter.h"
 #include "combat/core/qor_reference.h"
 #include "combat/core/qor_toolkit_enums.h"
-#include "combat/core/qor_toolkit_records.h"
+#include "combat/core/qor_forward.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
@@ -91,12 +92,12 @@ X(void, CheckScrollAbilityKeyPress, ())
 class QOR_Controller : public engine::Behaviour {
 public:
     using Weapon = QORToolkit::Weapon;
-    struct AbilityGroup;
+    using AbilityGroup = QORToolkit::AbilityGroup;
     struct AIRule;
     using ManaGUI = QORToolkit::ManaGUI;
     using AnimatorClipRunnerOverride = QORToolkit::AnimatorClipRunnerOverride;
-    using WeaponPtr = std::shared_ptr<Weapon>;
-    using AbilityGroupPtr = std::shared_ptr<AbilityGroup>;
+    using WeaponPtr = QORToolkit::WeaponPtr;
+    using AbilityGroupPtr = QORToolkit::AbilityGroupPtr;
     using AIRulePtr = std::shared_ptr<AIRule>;
     using EntityHandle = std::weak_ptr<QOR_IEntity>;
     using WeaponState = QORToolkit::WeaponState;
@@ -586,9 +587,6 @@ private:
     double weaponParryPreventedUntil = 0.0;
     double weaponBlockingPreventedUntil = 0.0;
 };
-
-using WeaponPtr = QOR_Controller::WeaponPtr;
-using AbilityGroupPtr = QOR_Controller::AbilityGroupPtr;
 
 }  // namespace QORToolkit
 

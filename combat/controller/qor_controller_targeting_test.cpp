@@ -6,6 +6,7 @@
 #include "combat/core/qor_utilities.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/core/object_api.h"
 #include "engine/schedule/time.h"
 #include "engine/testing/world.h"
 #include "platform/touch_input/touch_input.h"

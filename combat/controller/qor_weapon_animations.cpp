@@ -8,6 +8,7 @@
 #include "combat/controller/qor_weapon_pick_up.h"
 #include "combat/controller/qor_weapon_trail.h"
 #include "combat/core/qor_ientity.h"
+#include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"

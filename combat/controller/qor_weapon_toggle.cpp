@@ -7,6 +7,7 @@
 #include "combat/abilities/qor_ability.h"
 #include "combat/abilities/qor_animations_runner.h"
 #include "combat/controller/qor_ability_group.h"
+#include "combat/controller/qor_controller.h"
 #include "combat/controller/qor_weapon.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_utilities.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "combat/core/qor_toolkit_records.h"
+#include "combat/core/qor_forward.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"

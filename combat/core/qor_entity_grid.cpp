@@ -32,6 +32,7 @@ void QOR_EntityGrid::Add(engine::Transform* Transform, std::uint32_t Slot) {
     const auto index = static_cast<std::uint32_t>(items_.size());
     const engine::Vector3 position = PositionOf(*Transform);
     items_.push_back(Item{Transform, Slot, 0, 0, position});
+    itemsOf_.emplace(KeyOf(Transform->id()), index);
     joined_ = true;
     Place(index, CellKey(CellCoordinate(position.x), CellCoordinate(position.z)));
 }
@@ -39,23 +40,49 @@ void QOR_EntityGrid::Add(engine::Transform* Transform, std::uint32_t Slot) {
 void QOR_EntityGrid::Clear() {
     items_.clear();
     cells_.clear();
+    itemsOf_.clear();
 }
 
+// Marks the items whose transform moved or went away; their indices in ascending order.
+std::vector<std::uint32_t> QOR_EntityGrid::MovedItems() {
+    std::vector<std::uint32_t> moved;
+    if (changes_.blind()) {
+        for (std::uint32_t index = 0; index < items_.size(); ++index) {
+            items_[index].moved = true;
+            moved.push_back(index);
+        }
+        return moved;
+    }
+    for (const engine::ObjectId id : changes_.Take()) {
+        const auto [first, last] = itemsOf_.equal_range(KeyOf(id));
+        for (auto it = first; it != last; ++it) {
+            items_[it->second].moved = true;
+            moved.push_back(it->second);
+        }
+    }
+    std::sort(moved.begin(), moved.end());
+    return moved;
+}
+
+// Visits the moved items in index order, as a walk over every item would, since a removal
+// moves the last item into the removed one's place.
 void QOR_EntityGrid::Refresh() {
-    for (std::uint32_t index = 0; index < items_.size();) {
-        Item& item = items_[index];
-        const engine::Transform* transform = item.transform.get();
-        if (!transform) {
-            RemoveItem(index);
-            continue;
+    for (const std::uint32_t index : MovedItems()) {
+        while (index < items_.size() && items_[index].moved) {
+            Item& item = items_[index];
+            item.moved = false;
+            const engine::Transform* transform = item.transform.get();
+            if (!transform) {
+                RemoveItem(index);
+                continue;
+            }
+            item.position = PositionOf(*transform);
+            const std::int64_t cell = CellKey(CellCoordinate(item.position.x), CellCoordinate(item.position.z));
+            if (cell != item.cell) {
+                Unplace(index);
+                Place(index, cell);
+            }
         }
-        item.position = PositionOf(*transform);
-        const std::int64_t cell = CellKey(CellCoordinate(item.position.x), CellCoordinate(item.position.z));
-        if (cell != item.cell) {
-            Unplace(index);
-            Place(index, cell);
-        }
-        ++index;
     }
 }
 
@@ -79,12 +106,24 @@ void QOR_EntityGrid::Unplace(std::uint32_t item) {
 // The last item takes the removed one's place, in the item list and in its cell.
 void QOR_EntityGrid::RemoveItem(std::uint32_t item) {
     Unplace(item);
+    Unindex(item);
     const auto last = static_cast<std::uint32_t>(items_.size() - 1);
     if (item != last) {
+        Unindex(last);
         items_[item] = std::move(items_[last]);
         cells_[items_[item].cell][items_[item].indexInCell] = item;
+        itemsOf_.emplace(KeyOf(items_[item].transform.id()), item);
     }
     items_.pop_back();
+}
+
+void QOR_EntityGrid::Unindex(std::uint32_t item) {
+    const auto [first, last] = itemsOf_.equal_range(KeyOf(items_[item].transform.id()));
+    for (auto it = first; it != last; ++it)
+        if (it->second == item) {
+            itemsOf_.erase(it);
+            return;
+        }
 }
 
 }  // namespace QORToolkit

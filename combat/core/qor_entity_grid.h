@@ -5,16 +5,16 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "engine/core/transform_changes.h"
 #include "engine/math/types.h"
 
 namespace QORToolkit {
 
 // A uniform grid over the ground plane (x, z) holding where each cached entity stands.
-// Transforms are plain fields that anything may write, so the grid reads every indexed
-// transform again at the first search of each frame (and after an entity joins) and moves
-// the items whose cell changed; a search then looks only at the cells its disc covers and
-// measures the entities there at their positions of the moment. Items whose transform is
-// gone are dropped.
+// At the first search of each frame (and after an entity joins) the grid reads again the
+// indexed transforms that moved and moves the items whose cell changed; a search then looks
+// only at the cells its disc covers and measures the entities there at their positions of
+// the moment. Items whose transform is gone are dropped.
 class QOR_EntityGrid {
 public:
     static constexpr float kCellSize = 10.0f;
@@ -34,6 +34,7 @@ private:
         std::int64_t cell = 0;
         std::uint32_t indexInCell = 0;
         engine::Vector3 position{0.0f};
+        bool moved = false;
     };
 
     static std::int32_t CellCoordinate(float value);
@@ -42,12 +43,19 @@ private:
     void Place(std::uint32_t item, std::int64_t cell);
     void Unplace(std::uint32_t item);
     void RemoveItem(std::uint32_t item);
+    void Unindex(std::uint32_t item);
+    std::vector<std::uint32_t> MovedItems();
+    static std::uint64_t KeyOf(engine::ObjectId id) {
+        return (static_cast<std::uint64_t>(id.generation) << 32) | id.index;
+    }
     template <class F>
     void VisitCell(const std::vector<std::uint32_t>& cell, const engine::Vector3& Centre, float RangeSquared,
                    F& Visit) const;
 
     std::vector<Item> items_;
     std::unordered_map<std::int64_t, std::vector<std::uint32_t>> cells_;
+    std::unordered_multimap<std::uint64_t, std::uint32_t> itemsOf_;  // by transform
+    engine::TransformChangeListener changes_;
     int refreshedFrame_ = -1;
     bool joined_ = false;
 };

@@ -5,7 +5,7 @@
 
 #include "combat/core/qor_animator_parameter.h"
 #include "combat/core/qor_reference.h"
-#include "combat/core/qor_toolkit_records.h"
+#include "combat/core/qor_forward.h"
 #include "engine/schedule/routine.h"
 
 namespace QORToolkit {

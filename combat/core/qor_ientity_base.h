@@ -4,38 +4,32 @@
 #include <string>
 #include <vector>
 
-#include "combat/controller/qor_controller.h"
 #include "combat/core/qor_entity_cache.h"
+#include "combat/core/qor_forward.h"
 #include "combat/core/qor_ientity_operations.h"
 #include "combat/core/qor_toolkit_enums.h"
-#include "combat/core/qor_toolkit_records.h"
 #include "combat/core/qor_utilities.h"
-#include "engine/animation/animation_clip.h"
-#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/math/types.h"
-#include "engine/physics/capsule_collider.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/schedule/routine.h"
 #include "platform/touch_input/key_code.h"
 
 namespace engine {
+class AnimationClip;
+enum class AvatarIKGoal;
+class Animator;
 class Camera;
+class CapsuleCollider;
+class Collider;
 class RawImage;
 class Slider;
 class Text;
 }  // namespace engine
 
 namespace QORToolkit {
-
-class QOR_AnimationsRunner;
-class QOR_IEntity;
-class QOR_IKController;
-class QOR_MovementController;
-class QOR_StateManager;
 
 // The one object through which toolkit parts act on a character or object: it holds the
 // object, the components found on it, and the latest-request guard of timed toggles. Its

@@ -11,6 +11,7 @@
 #include "combat/core/effects/qor_hover.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_ik_controller.h"
+#include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_object_to_destination.h"
 #include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"

@@ -10,16 +10,12 @@
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
-#include "engine/core/object_api.h"
 #include "engine/core/ref.h"
-#include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_2d.h"
-#include "engine/scene/resources.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/slider.h"
@@ -95,51 +91,9 @@ private:
         return none;
     }
 
-    // Visits candidates in the engine's listing order until `visit` returns true.
-    template <class V> static void Visit(bool sceneOnly, V visit) {
-        if constexpr (std::is_base_of_v<engine::Component, T> || std::is_same_v<T, engine::GameObject> ||
-                      std::is_same_v<T, engine::Object>) {
-            const auto scope = sceneOnly ? engine::ObjectScope::LoadedScenes : engine::ObjectScope::Everything;
-            for (engine::GameObject* object : engine::AllObjects(scope, engine::MarkedForDestroy::Keep)) {
-                if constexpr (std::is_base_of_v<engine::Component, T>) {
-                    for (T* component : object->template GetComponents<T>())
-                        if (visit(component)) return;
-                } else if (visit(object)) {
-                    return;
-                }
-            }
-        }
-        if (sceneOnly) return;
-        if constexpr (std::is_base_of_v<engine::Asset, T> || std::is_same_v<T, engine::Object>) {
-            using AssetType = std::conditional_t<std::is_same_v<T, engine::Object>, engine::Asset, T>;
-            for (AssetType* asset : engine::Resources::LoadAll<AssetType>(""))
-                if (visit(asset)) return;
-        }
-    }
-
-    static T* FindIn(bool sceneOnly, const std::string& name) {
-        T* found = nullptr;
-        Visit(sceneOnly, [&](T* candidate) {
-            const std::string& candidateName = NameOf(*candidate);
-            if (Search == QOR_ReferenceSearch::AnyNamed && candidateName.empty()) return false;
-            if (candidateName != name) return false;
-            found = candidate;
-            return true;
-        });
-        return found;
-    }
-
-    static T* Find(const std::string& name) {
-        switch (Search) {
-            case QOR_ReferenceSearch::SceneFirst:
-                if (T* inScene = FindIn(true, name)) return inScene;
-                return FindIn(false, name);
-            case QOR_ReferenceSearch::SceneOnly:
-                return FindIn(true, name);
-            default:
-                return FindIn(false, name);
-        }
-    }
+    // The object of `name` the search finds, or null; defined with the search's instantiations
+    // for the reference records below.
+    static T* Find(const std::string& name);
 
     static std::string NowText();
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/fields_json.h"
 #include "engine/core/object_api.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/testing/world.h"
 

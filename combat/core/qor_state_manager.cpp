@@ -61,6 +61,7 @@ float TextScale(const engine::GameObject& Shown, const std::string& Text) {
 // The contact kinds as the projectile numbers them.
 constexpr int kOnExit = 1;
 constexpr int kOnEnter = 2;
+constexpr int kParticle = 3;
 
 std::string LocalDateTime() {
     const std::time_t now = std::time(nullptr);
@@ -469,14 +470,9 @@ engine::GameObject* QOR_StateManager::CreateEffectTextObjects(bool createOne) {
 
 // A request that finds no free text tops the pool up and shows nothing.
 engine::GameObject* QOR_StateManager::GetEffectTextObject() {
-    std::vector<engine::GameObject*> free;
-    for (const auto& pooled : EffectTextOnScreenPool)
-        if (engine::GameObject* object = pooled.get(); object && !object->activeInHierarchy()) free.push_back(object);
-    if (free.empty()) {
-        CreateEffectTextObjects(true);
-        return nullptr;
-    }
-    return free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
+    if (engine::GameObject* idle = QOR_Utilities::RandomIdleObject(EffectTextOnScreenPool)) return idle;
+    CreateEffectTextObjects(true);
+    return nullptr;
 }
 
 engine::Routine QOR_StateManager::DisplayTextGraphic(const std::string& Text, float Duration, engine::Color Color,
@@ -830,6 +826,10 @@ void QOR_StateManager::OnTriggerEnter(engine::Collider& Other) {
 
 void QOR_StateManager::OnTriggerExit(engine::Collider& Other) {
     RelayCollision(Other.gameObject(), kOnExit, transform()->position());
+}
+
+void QOR_StateManager::OnParticleCollision(engine::GameObject& Other) {
+    RelayCollision(&Other, kParticle, engine::Vector3(0.0f));
 }
 
 void QOR_StateManager::RelayCollision(engine::GameObject* CollidedObject, int Type, engine::Vector3 HitPoint) {

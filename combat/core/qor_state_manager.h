@@ -11,7 +11,7 @@
 #include "combat/core/qor_reference.h"
 #include "combat/core/qor_targeter_limitation.h"
 #include "combat/core/qor_toolkit_enums.h"
-#include "combat/core/qor_toolkit_records.h"
+#include "combat/core/qor_forward.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/core/behaviour.h"
@@ -148,7 +148,7 @@ public:
     std::vector<std::string> editorActiveEffectHistory;
     bool isITSCar = false;
     std::vector<engine::Ref<engine::GameObject>> EffectTextOnScreenPool;
-    std::string _stringCheckCol = "*_QORSurroundingObject";
+    std::string _stringCheckCol{QOR_Utilities::kSurroundingObjectMark};
     static inline ProjectileCollision ActivateProjectileCollision = nullptr;
 
     template <class F> void Fields(F& f) {
@@ -364,6 +364,7 @@ public:
     void OnCollisionEnter(const engine::Collision& Contact) override;
     void OnCollisionExit(const engine::Collision& Contact) override;
     void OnTriggerEnter(engine::Collider& Other) override;
+    void OnParticleCollision(engine::GameObject& Other) override;
     void OnTriggerExit(engine::Collider& Other) override;
 
 private:

@@ -14,12 +14,14 @@
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_outline_glow_renderer.h"
 #include "combat/core/qor_state_manager.h"
+#include "combat/core/qor_utilities_state.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/core/object_api.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/math/vec.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/random.h"
@@ -173,6 +175,29 @@ int QOR_Utilities::ComposeUniqueID(int Year, int DayOfYear, int Minute, int Rand
     return std::stoi(fmt::format("1{}{}{}{}", Year % 10, DayOfYear, Minute % 10, RandomPart));
 }
 
+bool QOR_Utilities::IsSurroundingObject(const engine::GameObject& Obj) {
+    return Obj.name.find(kSurroundingObjectMark) != std::string::npos;
+}
+
+engine::GameObject* QOR_Utilities::RandomIdleObject(const std::vector<engine::Ref<engine::GameObject>>& Pool) {
+    std::vector<engine::GameObject*> idle;
+    for (const auto& member : Pool)
+        if (engine::GameObject* object = member.get(); object && !object->activeInHierarchy()) idle.push_back(object);
+    if (idle.empty()) return nullptr;
+    return idle[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(idle.size())))];
+}
+
+engine::Routine QOR_Utilities::HitStopCountdown(float Seconds, std::function<bool()> HitStopActive,
+                                                std::function<bool()> Aborted,
+                                                std::function<void(float Remaining)> EachStep) {
+    for (float remaining = Seconds; remaining > 0.0f;) {
+        co_await engine::WaitForSeconds{std::min(remaining, kCountdownStep)};
+        if (Aborted && Aborted()) co_return;
+        if (EachStep) EachStep(remaining);
+        if (!HitStopActive()) remaining -= kCountdownStep;
+    }
+}
+
 int QOR_Utilities::GenerateUniqueID() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -193,6 +218,27 @@ int QOR_Utilities::GenerateUniqueID(const std::tm& LocalTime) {
 
 // ---------------------------------------------------------------- entity cache
 
+namespace {
+
+// Entities are known from their wake: a flush drops the facades of what has gone, and the awake
+// entities go back in with the facades their components hold, so a search finds a character
+// nothing has looked up since.
+void KeepAwakeEntitiesKnown(QOR_UtilitiesState& state) {
+    for (engine::GameObject* object : QOR_Utilities::GetAllQORObjects(false)) {
+        if (!object->activeInHierarchy()) continue;
+        if (auto* controller = object->GetComponent<QOR_Controller>()) {
+            if (const auto& entity = controller->meEntity; entity && entity->gameObject())
+                state.StaticQOREntities.Add(*entity->gameObject(), entity);
+            continue;
+        }
+        auto* stateManager = object->GetComponent<QOR_StateManager>();
+        if (stateManager && !QOR_Utilities::TraverseObjectForComponent<QOR_Controller>(object))
+            stateManager->meEntity();
+    }
+}
+
+}  // namespace
+
 std::shared_ptr<QOR_IEntity> QOR_Utilities::GetStaticQOREntity(engine::GameObject* Obj) {
     if (!Obj) return nullptr;
     QOR_UtilitiesState& state = State();
@@ -201,6 +247,7 @@ std::shared_ptr<QOR_IEntity> QOR_Utilities::GetStaticQOREntity(engine::GameObjec
         now - state.timeOfLastStaticQOREntitiesClear > state.clearStaticQOREntitiesInterval) {
         state.StaticQOREntities.Clear();
         state.timeOfLastStaticQOREntitiesClear = now;
+        KeepAwakeEntitiesKnown(state);
     }
     if (const QOR_EntityCache::Entry* cached = state.StaticQOREntities.Resolve(*Obj)) return cached->entity;
     return QOR_IEntity::Create(Obj, true);

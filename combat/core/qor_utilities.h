@@ -1,12 +1,12 @@
 #pragma once
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "combat/core/qor_toolkit_records.h"
-#include "combat/core/qor_utilities_state.h"
+#include "combat/core/qor_forward.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
@@ -22,6 +22,8 @@ class Shader;
 namespace QORToolkit {
 
 class QOR_IEntity;
+class QOR_MbSurrogate;
+class QOR_UtilitiesState;
 
 // The toolkit's shared services: routine host, pool root, entity cache, searches, tags,
 // ground and bone geometry, game speed and dice. Its state lives in QOR_UtilitiesState.
@@ -40,6 +42,10 @@ public:
     // Names containing this mark are the toolkit's own objects; searches pass over them.
     static constexpr std::string_view kToolkitObjectMark = "QOR*_";
     static constexpr const char* kPoolName = "QOR*_Pool";
+    // Added to the name of an object an ability carries along; the mark is its last part.
+    static constexpr std::string_view kSurroundingObjectMark = "*_QORSurroundingObject";
+    // Game seconds a hit-stop-aware countdown waits at a time.
+    static constexpr float kCountdownStep = 0.2f;
 
     QOR_Utilities() = delete;
 
@@ -53,6 +59,17 @@ public:
     static engine::GameObject* qorPool();
     static void PoolObject(engine::GameObject* Obj, float Delay = 0.0f);
     static engine::Routine PoolObjectAfterDuration(engine::Ref<engine::GameObject> Obj, float Delay);
+
+    // A carried object: its name holds the surrounding-object mark.
+    static bool IsSurroundingObject(const engine::GameObject& Obj);
+    // An inactive member of `Pool` drawn at random; null when every member is out or gone.
+    static engine::GameObject* RandomIdleObject(const std::vector<engine::Ref<engine::GameObject>>& Pool);
+    // Counts `Seconds` down in waits of at most kCountdownStep game seconds. A wait that ends while
+    // `HitStopActive` does not count; `Aborted`, asked after each wait, ends it early; `EachStep`
+    // runs after that check with the time left before the wait's count. Ends at once for 0 or less.
+    static engine::Routine HitStopCountdown(float Seconds, std::function<bool()> HitStopActive,
+                                            std::function<bool()> Aborted,
+                                            std::function<void(float Remaining)> EachStep = {});
 
     static int GenerateUniqueID();
     static int GenerateUniqueID(const std::tm& LocalTime);
@@ -139,9 +156,7 @@ public:
 };
 
 template <class T> void QOR_Utilities::ShuffleList(std::vector<T>& List) {
-    if (List.size() < 2) return;
-    const int count = static_cast<int>(List.size());
-    for (int i = 0; i < count; ++i) std::swap(List[static_cast<std::size_t>(i)], List[static_cast<std::size_t>(engine::Random::Range(i, count))]);
+    if (List.size() > 1) engine::Random::Shuffle(List);
 }
 
 template <class T> T* QOR_Utilities::TraverseObjectForComponent(engine::GameObject* ObjectToTraverse) {

@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/rigidbody.h"
+
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_ientity.h"
+#include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_outline_glow_renderer.h"
 #include "combat/core/qor_state_manager.h"
+#include "combat/core/qor_utilities_state.h"
 #include "engine/core/object_api.h"
 #include "engine/engine.h"
 #include "engine/math/vec.h"
@@ -138,6 +142,79 @@ TEST(QORPoolObject, ActiveObjectStaysOutForItsDelayOfGameTime) {
     world.StepSeconds(0.2f);
     EXPECT_FALSE(crate->activeSelf());
     EXPECT_EQ(crate->transform()->parent(), QOR_Utilities::qorPool()->transform());
+}
+
+// ---------------------------------------------------------------- countdown, idle pick, shuffle
+
+// The countdown runs on the host; `hitStop` and `abort` are flipped between frames.
+struct Countdown {
+    bool hitStop = false;
+    bool abort = false;
+    std::vector<float> steps;
+    engine::Coroutine run;
+    void Start(float seconds) {
+        run = QOR_Utilities::mbSurrogate().StartCoroutine(QOR_Utilities::HitStopCountdown(
+            seconds, [this] { return hitStop; }, [this] { return abort; },
+            [this](float remaining) { steps.push_back(remaining); }));
+    }
+    bool Done(engine::testing::World& world) const { return world.engine().routines().Finished(run.id()); }
+};
+
+TEST(QORHitStopCountdown, CountsStepsOfAFifthAndHoldsWhileTheHitStopLasts) {
+    engine::testing::World world;
+    Countdown countdown;
+    countdown.Start(0.5f);
+    world.StepSeconds(0.21f);
+    countdown.hitStop = true;
+    world.StepSeconds(0.6f);
+    EXPECT_FALSE(countdown.Done(world)) << "waits ending in the hit stop do not count";
+    countdown.hitStop = false;
+    world.StepSeconds(0.41f);
+    EXPECT_TRUE(countdown.Done(world));
+    ASSERT_GE(countdown.steps.size(), 4u);
+    EXPECT_FLOAT_EQ(countdown.steps.front(), 0.5f);
+    EXPECT_NEAR(countdown.steps.back(), 0.1f, 1e-5f) << "the last wait is what is left";
+}
+
+TEST(QORHitStopCountdown, EndsAtOnceForNothingAndEarlyWhenAborted) {
+    engine::testing::World world;
+    Countdown none;
+    none.Start(0.0f);
+    EXPECT_TRUE(none.Done(world));
+    Countdown aborted;
+    aborted.Start(5.0f);
+    world.StepSeconds(0.3f);
+    aborted.abort = true;
+    world.StepSeconds(0.25f);
+    EXPECT_TRUE(aborted.Done(world));
+    EXPECT_EQ(aborted.steps.size(), 1u) << "no step runs after the abort is seen";
+}
+
+TEST(QORRandomIdleObject, PicksOnlyInactiveMembersAndNoneWhenAllAreOut) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"name": "P", "objects": [
+      {"name": "Out"}, {"name": "Parked", "active": false}]})"));
+    std::vector<engine::Ref<engine::GameObject>> pool{world.Find("Out"), nullptr, world.Find("Parked")};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(QOR_Utilities::RandomIdleObject(pool), world.Find("Parked"));
+    pool.pop_back();
+    EXPECT_EQ(QOR_Utilities::RandomIdleObject(pool), nullptr);
+}
+
+TEST(QORShuffle, KeepsTheItemsAndDrawsOncePerItemALoneOneToo) {
+    engine::testing::World world;
+    engine::Random::InitState(3);
+    std::vector<int> lone{7};
+    engine::Random::Shuffle(lone);
+    const float afterLone = engine::Random::value();
+    engine::Random::InitState(3);
+    (void)engine::Random::Range(0, 1);
+    EXPECT_EQ(afterLone, engine::Random::value()) << "a one-item list takes one draw";
+    std::vector<int> items{1, 2, 3, 4, 5, 6};
+    engine::Random::Shuffle(items);
+    std::vector<int> sorted = items;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(lone, std::vector<int>{7});
 }
 
 // ---------------------------------------------------------------- ids
@@ -315,6 +392,52 @@ TEST(QORRangeSearch, FindsEntitiesByTheirOwnPositionWhateverTheirColliders) {
     world.Find("Walker")->transform()->localPosition = {50, 0, 0};
     world.StepFrames(1);
     EXPECT_EQ(Names(QOR_Utilities::GetAllQOREntitiesInRange({50, 0, 0}, 1.0f, false)), (Names_{"Walker"}));
+}
+
+// Moves the grid never sees written to the entity itself: through a parent and by physics.
+TEST(QORRangeSearch, FollowsMovesThroughAParentAndByPhysics) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"name": "Carried", "objects": [
+      {"name": "Carrier", "children": [
+        {"name": "Passenger", "components": [{"type": "QOR_StateManager"}]}]},
+      {"name": "Thrown", "components": [{"type": "QOR_StateManager"}, {"type": "SphereCollider"},
+        {"type": "Rigidbody", "useGravity": false}]}]})"));
+    using Names_ = std::vector<std::string>;
+    EXPECT_EQ(Names(QOR_Utilities::GetAllQOREntitiesInRange({0, 0, 0}, 1.0f, false)), (Names_{"Passenger", "Thrown"}));
+    world.Find("Carrier")->transform()->localPosition.x = 100.0f;
+    world.Find("Thrown")->GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 500});
+    world.StepSeconds(0.1f);
+    EXPECT_TRUE(QOR_Utilities::GetAllQOREntitiesInRange({0, 0, 0}, 1.0f, false).empty());
+    EXPECT_EQ(Names(QOR_Utilities::GetAllQOREntitiesInRange({100, 0, 0}, 1.0f, false)), (Names_{"Passenger"}));
+    const engine::Vector3 thrown = world.Find("Thrown")->transform()->position();
+    ASSERT_GT(thrown.z, 5.0f);
+    EXPECT_EQ(Names(QOR_Utilities::GetAllQOREntitiesInRange(thrown, 0.5f, false)), (Names_{"Thrown"}));
+}
+
+// Characters are known to searches from their wake, whatever carries them and whether or not
+// anything looked them up, and again after the cache's periodic flush.
+TEST(QORRangeSearch, EveryAwakeCharacterIsFoundUntouched) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"name": "Crowd", "objects": [
+      {"name": "Fighter", "components": [{"type": "QOR_StateManager"}, {"type": "QOR_Controller"}]},
+      {"name": "Brawler", "components": [{"type": "QOR_Controller"}]},
+      {"name": "Rig", "components": [{"type": "QOR_StateManager"}], "children": [
+        {"name": "Brain", "components": [{"type": "QOR_Controller", "isChildInHierarchy": true}]}]},
+      {"name": "Dummy", "components": [{"type": "QOR_StateManager"}]},
+      {"name": "Sleeper", "active": false, "components": [{"type": "QOR_StateManager"}]}]})"));
+    const auto names = [] {
+        std::vector<std::string> found;
+        for (const auto& entity : QOR_Utilities::GetAllQOREntitiesInRange({0, 0, 0}, 10.0f, false))
+            found.push_back(entity->gameObject()->name);
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const std::vector<std::string> awake{"Brawler", "Dummy", "Fighter", "Rig"};
+    EXPECT_EQ(names(), awake);
+    QOR_Utilities::State().clearStaticQOREntitiesInterval = 1.0f;
+    world.StepSeconds(1.5f);
+    QOR_Utilities::GetStaticQOREntity(world.Find("Dummy"));  // a look-up past the interval flushes the cache
+    EXPECT_EQ(names(), awake);
 }
 
 TEST(QORRangeSearch, WideAndHugeRangesReachEveryCell) {

@@ -43,7 +43,8 @@ int Animator::StringToHash(std::string_view name) {
 Animator::Busy::Busy(Animator& animator) : animator_(animator) { ++animator_.busy_; }
 
 Animator::Busy::~Busy() {
-    if (--animator_.busy_ == 0 && std::exchange(animator_.rebindPending_, false)) animator_.Bind();
+    if (--animator_.busy_ == 0 && std::exchange(animator_.rebindPending_, false) && animator_.alive())
+        animator_.Bind();
 }
 
 void Animator::SetRuntimeAnimatorController(AnimatorController* controller) {
@@ -224,6 +225,8 @@ void Animator::Switch(int stateHash, const std::string& label, int layer, const 
             fmt::format("Animator.{} on '{}': state {} could not be found", call, gameObject()->name, label));
         return;
     }
+    // A state behaviour may destroy this animator: its memory stays until the switch returns.
+    const DispatchScope scope;
     const Busy busy(*this);
     apply(layers_[static_cast<std::size_t>(layerIndex)], stateIndex);
 }

@@ -163,22 +163,25 @@ void AnimatorLayer::EnsureEntered(Animator& animator) {
     if (current_.state >= 0) Notify(animator, Call::Enter, current_);
 }
 
+// A state behaviour may destroy the animator from any callback: each step after one checks.
 void AnimatorLayer::Play(Animator& animator, int state, float normalizedTime) {
     EnsureEntered(animator);
     const bool keep = std::isinf(normalizedTime) && normalizedTime < 0.0f;
-    if (keep && current_.state == state && !inTransition()) return;
+    if (!animator.alive() || (keep && current_.state == state && !inTransition())) return;
     ++changes_;
     if (inTransition()) Notify(animator, Call::Exit, std::exchange(next_, Playback{}));
     if (current_.state >= 0) Notify(animator, Call::Exit, current_);
+    if (!animator.alive()) return;
     current_ = Playback{state, keep ? 0.0 : normalizedTime, true};
     Notify(animator, Call::Enter, current_);
 }
 
 void AnimatorLayer::CrossFade(Animator& animator, int state, double seconds, double normalizedOffset) {
     EnsureEntered(animator);
-    if (inTransition() && next_.state == state) return;
+    if (!animator.alive() || (inTransition() && next_.state == state)) return;
     if (seconds <= 0.0) return Play(animator, state, static_cast<float>(normalizedOffset));
     if (inTransition()) FinishTransition(animator);
+    if (!animator.alive()) return;
     StartTransition(animator, state, seconds, normalizedOffset);
 }
 
@@ -198,6 +201,7 @@ void AnimatorLayer::FinishTransition(Animator& animator) {
 }
 
 void AnimatorLayer::Notify(Animator& animator, Call call, const Playback& playback) {
+    if (!animator.alive()) return;
     auto& list = behaviours_[static_cast<std::size_t>(playback.state)];
     if (list.empty()) return;
     const AnimatorStateInfo info = StateInfo(playback);
@@ -207,9 +211,19 @@ void AnimatorLayer::Notify(Animator& animator, Call call, const Playback& playba
         if (!animator.alive()) return;
         StateMachineBehaviour* target = behaviour.get();
         RunGuarded(fmt::format("StateMachineBehaviour.{} on '{}'", name, animator.gameObject()->name), [&] {
-            if (call == Call::Enter) target->OnStateEnter(animator, info, index_);
-            if (call == Call::Update) target->OnStateUpdate(animator, info, index_);
-            if (call == Call::Exit) target->OnStateExit(animator, info, index_);
+            const Playable controller;
+            if (call == Call::Enter) {
+                target->OnStateEnter(animator, info, index_);
+                if (animator.alive()) target->OnStateEnter(animator, info, index_, controller);
+            }
+            if (call == Call::Update) {
+                target->OnStateUpdate(animator, info, index_);
+                if (animator.alive()) target->OnStateUpdate(animator, info, index_, controller);
+            }
+            if (call == Call::Exit) {
+                target->OnStateExit(animator, info, index_);
+                if (animator.alive()) target->OnStateExit(animator, info, index_, controller);
+            }
         });
     }
 }

@@ -463,6 +463,32 @@ TEST_P(AnimatorDestroyedInsideCallback, EndsSafely) {
     EXPECT_EQ(w.world().log().CountOf(LogType::Exception), 0) << w.world().log().Dump();
 }
 
+// A switch asked for from outside whose state-exit callback destroys the animator stops there,
+// quietly, for every kind of switch.
+TEST(AnimatorDestroyedBySwitch, StopsQuietlyForItsCaller) {
+    const std::function<void(Animator&)> switches[] = {
+        [](Animator& a) { a.Play("Idle"); },
+        [](Animator& a) { a.CrossFade("Idle", 0.0f); },
+        [](Animator& a) { a.CrossFade("Run", 0.2f); },
+        [](Animator& a) { a.CrossFadeInFixedTime("Combo", 0.0f); },
+    };
+    for (const auto& change : switches) {
+        std::string controller = kController;
+        controller.replace(controller.find(R"("label": "swing")"), 16, R"("label": "swing", "vanishOn": "exit")");
+        AnimatorWorld w;
+        w.dir().Write("resources/Anim/Hero.json", controller);
+        Animator* animator = w.Load();
+        ASSERT_NE(animator, nullptr);
+        const Ref<GameObject> hero(animator->gameObject());
+        w.world().StepFrames(1);
+        animator->Play("Attack");
+        EXPECT_NO_THROW(change(*animator));
+        w.world().StepSeconds(1.0f);
+        EXPECT_FALSE(hero) << "the exit callback destroyed it";
+        EXPECT_EQ(w.world().log().CountOf(LogType::Exception), 0) << w.world().log().Dump();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Callbacks, AnimatorDestroyedInsideCallback,
     ::testing::Values(VanishCase{"StateEnter", R"("label": "swing", "vanishOn": "enter")", R"("functionName": "OnHit")",

@@ -10,7 +10,10 @@ namespace engine {
 
 class Collider;
 struct Collision;
+class Collider2D;
+struct Collision2D;
 class Behaviour;
+class GameObject;
 
 // `enabled` reads and assigns like a plain flag, but assigning runs OnEnable/OnDisable.
 class EnabledFlag {
@@ -48,6 +51,15 @@ public:
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionStay(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerStay2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionStay2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
+    // A particle of a colliding particle system hit something: on the object hit, `other` is
+    // the particle system's object; on the particle system's object, the object hit.
+    virtual void OnParticleCollision(GameObject& /*other*/) {}
     virtual void OnAnimatorIK(int /*layerIndex*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}

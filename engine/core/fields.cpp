@@ -93,7 +93,7 @@ Object* ReadReference(const json& v, const std::type_info& type, bool wantsGameO
     Object* found = nullptr;
     if (key == "ref") {
         found = refs.ResolvePath(name);
-        if (!found) r.Fail(f, fmt::format("no object at '{}'", name));
+        if (!found && !refs.MissingPathsReadAsNone()) r.Fail(f, fmt::format("no object at '{}'", name));
     } else if (key == "template") {
         if (!wantsGameObject) r.Fail(f, "a template can only fill an object field");
         std::string error;

@@ -36,6 +36,9 @@ public:
     virtual GameObject* ResolveTemplate(const std::string& name, std::string& error);
     // Whether {"id": [slot, generation]} may name a live object: only copies made at run time.
     virtual bool AcceptsRunTimeIds() const { return true; }
+    // Whether a path that names nothing reads as none instead of failing: for saved state, whose
+    // objects may have gone since.
+    virtual bool MissingPathsReadAsNone() const { return false; }
 };
 
 // The resolver of copies made at run time (a JSON copy of a live record). A reader given no

@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing field values as JSON. Only source files include this: headers see the
 // light interface in fields.h.
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -87,10 +88,25 @@ struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V
     static json Write(V v) { return v; }
 };
 
+// The value as a `V`, when it is a number `V` holds without turning infinite.
+template <class V> std::optional<V> FittingFloat(const json& v) {
+    if (!v.is_number()) return std::nullopt;
+    const double n = v.get<double>();
+    if (!std::isfinite(n) || n > std::numeric_limits<V>::max() || n < std::numeric_limits<V>::lowest())
+        return std::nullopt;
+    return static_cast<V>(n);
+}
+
+template <class V> std::string FloatRange() {
+    return fmt::format("expected a number from {:g} to {:g}", std::numeric_limits<V>::lowest(),
+                       std::numeric_limits<V>::max());
+}
+
 template <class V> struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> : ExactCopy<V> {
     static void Read(const json& v, V& out, FieldReader& r, std::string_view f) {
-        if (!v.is_number()) r.Fail(f, "expected a number");
-        out = v.get<V>();
+        const auto n = FittingFloat<V>(v);
+        if (!n) r.Fail(f, FloatRange<V>());
+        out = *n;
     }
     static json Write(V v) { return v; }
 };
@@ -147,8 +163,9 @@ template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 template <int N, class V> void ReadNumbers(const json& v, V& out, FieldReader& r, std::string_view f) {
     if (!v.is_array() || v.size() != N) r.Fail(f, fmt::format("expected an array of {} numbers", N));
     for (int i = 0; i < N; ++i) {
-        if (!v[i].is_number()) r.Fail(f, fmt::format("expected an array of {} numbers", N));
-        out[i] = v[i].get<float>();
+        const auto n = FittingFloat<float>(v[i]);
+        if (!n) r.Fail(f, fmt::format("expected an array of {} finite numbers", N));
+        out[i] = *n;
     }
 }
 

@@ -22,3 +22,6 @@ template <class T> bool RegisterType(const char* name) {
 // type's source file, inside the type's namespace.
 #define ENGINE_COMPONENT(T) [[maybe_unused]] static const bool engine_registered_##T = ::engine::RegisterType<T>(#T)
 #define ENGINE_ASSET(T) ENGINE_COMPONENT(T)
+// Registers under a qualified data name, for class names that recur in other namespaces.
+#define ENGINE_COMPONENT_NAMED(T, name) \
+    [[maybe_unused]] static const bool engine_registered_##T = ::engine::RegisterType<T>(name)

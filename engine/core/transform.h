@@ -80,7 +80,7 @@ private:
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    std::uint8_t listedFor_ = 0;  // the change listeners this transform is listed for
+    std::uint32_t listedFor_ = 0;  // the change listeners this transform is listed for
 };
 
 }  // namespace engine

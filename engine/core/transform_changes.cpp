@@ -12,7 +12,7 @@ TransformChanges::State& TransformChanges::state() {
 int TransformChanges::Listen() {
     State& s = state();
     for (int listener = 0; listener < kMaxListeners; ++listener) {
-        const auto bit = static_cast<std::uint8_t>(1u << listener);
+        const auto bit = std::uint32_t{1} << listener;
         if (s.open & bit) continue;
         s.open |= bit;
         s.lists[listener].clear();
@@ -24,37 +24,37 @@ int TransformChanges::Listen() {
 void TransformChanges::StopListening(int listener) {
     if (listener < 0 || listener >= kMaxListeners) return;
     Take(listener);
-    state().open &= static_cast<std::uint8_t>(~(1u << listener));
+    state().open &= static_cast<std::uint32_t>(~(std::uint32_t{1} << listener));
 }
 
 std::vector<ObjectId> TransformChanges::Take(int listener) {
     if (listener < 0 || listener >= kMaxListeners) return {};
     std::vector<ObjectId> taken = std::move(state().lists[listener]);
     state().lists[listener].clear();
-    const auto keep = static_cast<std::uint8_t>(~(1u << listener));
+    const auto keep = static_cast<std::uint32_t>(~(std::uint32_t{1} << listener));
     for (ObjectId id : taken)
         if (auto* transform = static_cast<Transform*>(ObjectTable::Find(id))) transform->listedFor_ &= keep;
     return taken;
 }
 
-void TransformChanges::List(Transform& transform, std::uint8_t listeners) {
+void TransformChanges::List(Transform& transform, std::uint32_t listeners) {
     State& s = state();
     transform.listedFor_ |= listeners;
     for (int listener = 0; listener < kMaxListeners; ++listener)
-        if (listeners & (1u << listener)) s.lists[listener].push_back(transform.id());
+        if (listeners & (std::uint32_t{1} << listener)) s.lists[listener].push_back(transform.id());
 }
 
 // A transform listed for a listener has its whole subtree listed for it too, so the walk
 // stops where everything below is already known.
 void TransformChanges::Moved(Transform& transform) {
-    const auto unlisted = static_cast<std::uint8_t>(state().open & ~transform.listedFor_);
+    const auto unlisted = static_cast<std::uint32_t>(state().open & ~transform.listedFor_);
     if (!unlisted) return;
     List(transform, unlisted);
     for (Transform* child : transform.children_) Moved(*child);
 }
 
 void TransformChanges::Gone(Transform& transform) {
-    const auto unlisted = static_cast<std::uint8_t>(state().open & ~transform.listedFor_);
+    const auto unlisted = static_cast<std::uint32_t>(state().open & ~transform.listedFor_);
     if (unlisted) List(transform, unlisted);
 }
 

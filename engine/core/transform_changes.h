@@ -14,7 +14,7 @@ class Transform;
 // moves costs a listener nothing. Engine-wide, as object identity is.
 class TransformChanges {
 public:
-    static constexpr int kMaxListeners = 8;
+    static constexpr int kMaxListeners = 32;
 
     // A new listener that sees every move from now on; -1 when all are taken.
     static int Listen();
@@ -28,11 +28,27 @@ public:
 
 private:
     struct State {
-        std::uint8_t open = 0;
+        std::uint32_t open = 0;
         std::vector<ObjectId> lists[kMaxListeners];
     };
     static State& state();
-    static void List(Transform& transform, std::uint8_t listeners);
+    static void List(Transform& transform, std::uint32_t listeners);
+};
+
+// A listener slot held for an owner's life. When every slot is taken it cannot tell what
+// moved, and says so: its owner then treats everything as moved.
+class TransformChangeListener {
+public:
+    TransformChangeListener() : listener_(TransformChanges::Listen()) {}
+    ~TransformChangeListener() { TransformChanges::StopListening(listener_); }
+    TransformChangeListener(const TransformChangeListener&) = delete;
+    TransformChangeListener& operator=(const TransformChangeListener&) = delete;
+
+    std::vector<ObjectId> Take() { return TransformChanges::Take(listener_); }
+    bool blind() const { return listener_ < 0; }
+
+private:
+    int listener_;
 };
 
 }  // namespace engine

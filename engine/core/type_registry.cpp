@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 namespace engine {
 
@@ -41,11 +42,6 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view method) const {
     return nullptr;
 }
 
-void TypeRegistry::Register(TypeInfo& type, std::string name) {
-    type.name = name;
-    Types()[std::move(name)] = &type;
-}
-
 const TypeInfo* TypeRegistry::Find(std::string_view name) {
     const auto& types = Types();
     const auto it = types.find(name);
@@ -62,6 +58,17 @@ std::string Demangle(const char* mangledName) {
 }
 
 }  // namespace
+
+// A name taken twice would make scene data build whichever type registered last, so the
+// program refuses to start instead (registration runs before main).
+void TypeRegistry::Register(TypeInfo& type, std::string name) {
+    auto& types = Types();
+    if (const auto taken = types.find(name); taken != types.end() && taken->second != &type)
+        throw std::logic_error("type name '" + name + "' is registered twice: by " +
+                               Demangle(taken->second->type.name()) + " and by " + Demangle(type.type.name()));
+    type.name = name;
+    types[std::move(name)] = &type;
+}
 
 std::string DemangledTypeName(const std::type_info& type) { return Demangle(type.name()); }
 

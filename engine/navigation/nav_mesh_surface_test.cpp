@@ -51,6 +51,60 @@ TEST(NavMeshSurface, MovingBakedSceneryRebakesOnlyTheTilesItTouched) {
     EXPECT_TRUE(OnMesh(Vector3(11, 0, 1))) << "a wall turned off is baked away";
 }
 
+// Sizes whose voxel counts would not fit an int are refused at load, naming the field; a floor
+// too wide for its voxels is refused at bake with the tile count, however large.
+TEST(NavMeshSurface, SizesOutOfBoundsAreRefused) {
+    const auto scene = [](const std::string& settings, const std::string& floor) {
+        return R"({"objects": [{"name": "Site", "components": [{"type": "NavMeshSurface", )" + settings +
+               R"(}], "children": [{"name": "Floor", "components": [{"type": "BoxCollider", "size": )" + floor +
+               R"(}]}]}]})";
+    };
+    const std::pair<const char*, const char*> refused[] = {
+        {R"("agentRadius": 1e30)", "field 'agentRadius': must be a finite number from 0.01 to 100"},
+        {R"("agentRadius": 0.000001)", "field 'agentRadius'"},
+        {R"("agentHeight": 1e9)", "field 'agentHeight'"},
+        {R"("agentClimb": 500)", "field 'agentClimb'"},
+        {R"("voxelSize": 0.00001)", "field 'voxelSize': must be a finite number from 0.01 to 10"},
+        {R"("minRegionArea": 1e12)", "field 'minRegionArea'"},
+    };
+    for (const auto& [settings, line] : refused) {
+        testing::World world;
+        EXPECT_FALSE(world.LoadSceneJson(scene(settings, "[10, 1, 10]"))) << settings;
+        EXPECT_TRUE(world.log().Contains(line)) << settings << "\n" << world.log().Dump();
+    }
+    testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(scene(R"("voxelSize": 0.01, "tileSize": 16)", "[1000000, 1, 1000000]")));
+    EXPECT_FALSE(world.Find("Site")->GetComponent<NavMeshSurface>()->hasNavMesh());
+    EXPECT_TRUE(world.log().Contains("6250001 x 6250001 tiles are too many")) << world.log().Dump();
+}
+
+// The gate hangs from a hinge: moving the hinge moves the gate, and a write that leaves a
+// piece where it stands rebakes nothing.
+TEST(NavMeshSurface, SceneryMovedThroughItsParentRebakesAndAnUnchangedWriteDoesNot) {
+    testing::World world;
+    const char* scene = R"({"objects": [
+    {"name": "Site", "components": [{"type": "NavMeshSurface", "voxelSize": 0.25, "tileSize": 32}], "children": [
+        {"name": "Floor", "transform": {"position": [0, -0.5, 0]}, "components": [{"type": "BoxCollider", "size": [40, 1, 40]}]},
+        {"name": "WestWall", "transform": {"position": [-11, 1.5, 1]}, "components": [{"type": "BoxCollider", "size": [18, 3, 1]}]},
+        {"name": "EastWall", "transform": {"position": [11, 1.5, 1]}, "components": [{"type": "BoxCollider", "size": [18, 3, 1]}]},
+        {"name": "Hinge", "children": [
+            {"name": "Gate", "transform": {"position": [0, 1.5, 1]}, "components": [{"type": "BoxCollider", "size": [4.5, 3, 1]}]}]}]}]})";
+    ASSERT_TRUE(world.LoadSceneJson(scene));
+    auto& surface = *world.Find("Site")->GetComponent<NavMeshSurface>();
+    ASSERT_TRUE(surface.hasNavMesh());
+    const int baked = surface.tilesBuilt();
+    Transform& gateAt = *world.Find("Site/Hinge/Gate")->transform();
+    gateAt.localPosition = Vector3(gateAt.localPosition);
+    world.StepFrames(1);
+    EXPECT_EQ(surface.tilesBuilt(), baked);
+    world.Find("Site/Hinge")->transform()->localPosition.z = -7.0f;
+    world.StepFrames(1);
+    EXPECT_GT(surface.tilesBuilt(), baked);
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath(Vector3(0, 0, -2), Vector3(0, 0, 5), NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+}
+
 TEST(NavMeshSurface, CollectsOnlyTheStillSolidCollidersItIsAskedFor) {
     const std::string head = R"({"objects": [
         {"name": "Surface", "components": [{"type": "NavMeshSurface", "voxelSize": 0.25, "collectObjects": ")";

@@ -177,6 +177,42 @@ std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radi
         Sweep(Sphere(radius), Pose{origin, kUnturned}, direction, maxDistance, layerMask, triggers, SweepMode::All));
 }
 
+namespace {
+
+// The box of a box cast, or false (with the refusal logged) for values it cannot take.
+bool CastBox(const char* call, const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
+             const Quaternion& orientation, float maxDistance, SolidShape& box) {
+    const bool sizes = Size(halfExtents.x) && Size(halfExtents.y) && Size(halfExtents.z);
+    if (Refuse(call, Finite(center) && Finite(direction) && sizes && ShapeMath::Finite(orientation) &&
+                         !std::isnan(maxDistance)))
+        return false;
+    box.halfExtents = glm::max(halfExtents, Vector3(1e-4f));
+    return true;
+}
+
+}  // namespace
+
+bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction, RaycastHit& hit,
+                      const Quaternion& orientation, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
+    SolidShape box;
+    if (!CastBox("BoxCast", center, halfExtents, direction, orientation, maxDistance, box)) return false;
+    const auto found = Sweep(box, Pose{center, glm::normalize(orientation)}, direction, maxDistance, layerMask,
+                             triggers, SweepMode::Nearest);
+    if (found.empty()) return false;
+    hit = ToHit(found.front());
+    return true;
+}
+
+std::vector<RaycastHit> Physics::BoxCastAll(const Vector3& center, const Vector3& halfExtents,
+                                            const Vector3& direction, const Quaternion& orientation,
+                                            float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    SolidShape box;
+    if (!CastBox("BoxCastAll", center, halfExtents, direction, orientation, maxDistance, box)) return {};
+    return ToHits(Sweep(box, Pose{center, glm::normalize(orientation)}, direction, maxDistance, layerMask, triggers,
+                        SweepMode::All));
+}
+
 bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
                           RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
     if (Refuse("CapsuleCast",
@@ -194,6 +230,28 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
     if (Refuse("OverlapSphere", Finite(position) && Size(radius))) return {};
     return ToColliders(
         World().queries().Overlap(Sphere(radius), Pose{position, kUnturned}, Filter(layerMask, triggers)));
+}
+
+int Physics::OverlapSphere(const Vector3& position, float radius, std::vector<Collider*>& results, int layerMask,
+                           QueryTriggerInteraction triggers) {
+    results.clear();
+    if (Refuse("OverlapSphere", Finite(position) && Size(radius))) return 0;
+    for (const ColliderRecord* record :
+         World().queries().OverlapReused(Sphere(radius), Pose{position, kUnturned}, Filter(layerMask, triggers)))
+        results.push_back(record->collider);
+    return static_cast<int>(results.size());
+}
+
+int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::vector<Collider*>& results,
+                                   int layerMask, QueryTriggerInteraction triggers) {
+    if (Refuse("OverlapSphere", Finite(position) && Size(radius))) return 0;
+    std::size_t count = 0;
+    for (const ColliderRecord* record :
+         World().queries().OverlapReused(Sphere(radius), Pose{position, kUnturned}, Filter(layerMask, triggers))) {
+        if (count == results.size()) break;
+        results[count++] = record->collider;
+    }
+    return static_cast<int>(count);
 }
 
 std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,

@@ -60,6 +60,16 @@ public:
                                                  float maxDistance = Mathf::Infinity,
                                                  int layerMask = DefaultRaycastLayers,
                                                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // A box of `halfExtents` turned by `orientation`, swept from `center`.
+    static bool BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction, RaycastHit& hit,
+                        const Quaternion& orientation = Quaternion(1.0f, 0.0f, 0.0f, 0.0f),
+                        float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> BoxCastAll(const Vector3& center, const Vector3& halfExtents,
+                                              const Vector3& direction,
+                                              const Quaternion& orientation = Quaternion(1.0f, 0.0f, 0.0f, 0.0f),
+                                              float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // The capsule runs between the centres of its two caps.
     static bool CapsuleCast(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
                             RaycastHit& hit, float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
@@ -68,6 +78,15 @@ public:
     // Colliders touching or inside the shape.
     static std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, int layerMask = AllLayers,
                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The same into `results` (emptied first), in the same order; allocates nothing once
+    // `results` has held as many. Returns the number found.
+    static int OverlapSphere(const Vector3& position, float radius, std::vector<Collider*>& results,
+                             int layerMask = AllLayers,
+                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // As many as fit into the caller's buffer, at most its size; returns the count filled.
+    static int OverlapSphereNonAlloc(const Vector3& position, float radius, std::vector<Collider*>& results,
+                                     int layerMask = AllLayers,
+                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                              const Quaternion& orientation = Quaternion(1.0f, 0.0f, 0.0f, 0.0f),
                                              int layerMask = AllLayers,

@@ -142,6 +142,20 @@ TEST_F(PhysicsQueries, SphereCastsSweepTheWholeSphere) {
     EXPECT_FALSE(Physics::SphereCast(Vector3(0.0f, 1.2f, 0.0f), 0.5f, kRight, hit, 6.0f));
 }
 
+TEST_F(PhysicsQueries, BoxCastsSweepTheWholeBox) {
+    RaycastHit hit;
+    const Vector3 half(0.5f);
+    // Passes over BoxA, whose top is at 0.5, and meets the zone's face.
+    ASSERT_TRUE(Physics::BoxCast(Vector3(0.0f, 1.2f, 0.0f), half, kRight, hit));
+    EXPECT_EQ(Name(hit.collider), "Zone");
+    EXPECT_NEAR(hit.distance, 6.5f, 0.01f);
+    EXPECT_EQ(Names(Physics::BoxCastAll(Vector3(0.0f), half, kRight, Quaternion(1.0f, 0.0f, 0.0f, 0.0f), 20.0f)),
+              (std::vector<std::string>{"BoxA 4.00", "Zone 6.50", "WaterBox 11.00", "Ball 18.50"}));
+    EXPECT_FALSE(Physics::BoxCast(Vector3(0.0f, 1.2f, 0.0f), half, kRight, hit, Quaternion(1.0f, 0.0f, 0.0f, 0.0f),
+                                  6.0f));
+    EXPECT_FALSE(Physics::BoxCast(Vector3(0.0f), Vector3(-1.0f), kRight, hit));
+}
+
 TEST_F(PhysicsQueries, CapsuleCastSweepsBetweenItsCaps) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::CapsuleCast(Vector3(0.0f, 1.2f, 0.0f), Vector3(0.0f, 3.0f, 0.0f), 0.5f, kRight, hit));
@@ -200,6 +214,17 @@ TEST_F(PhysicsQueries, MovedAndDisabledCollidersAreSeenAfterTheNextStep) {
     box.GetComponent<Collider>()->enabled = false;
     ASSERT_TRUE(Physics::Raycast(Vector3(0.0f), kRight, hit));
     EXPECT_EQ(Name(hit.collider), "Zone") << "a disabled collider leaves at once";
+}
+
+// The form that fills a caller's list finds the same, in the same order, and empties it first.
+TEST_F(PhysicsQueries, ASphereOverlapIntoAKeptListMatchesTheListItReturns) {
+    std::vector<Collider*> kept{nullptr, nullptr};
+    EXPECT_EQ(Physics::OverlapSphere(Vector3(10.0f, 0.0f, 0.0f), 5.2f, kept), 5);
+    EXPECT_EQ(kept, Physics::OverlapSphere(Vector3(10.0f, 0.0f, 0.0f), 5.2f));
+    EXPECT_EQ(Physics::OverlapSphere(Vector3(10.0f, 0.0f, 0.0f), 5.2f, kept, LayerMask::GetMask("Water")), 1);
+    EXPECT_EQ(Names(kept), std::vector<std::string>{"WaterBox"});
+    EXPECT_EQ(Physics::OverlapSphere(Vector3(0.0f), -2.0f, kept), 0);
+    EXPECT_TRUE(kept.empty());
 }
 
 TEST_F(PhysicsQueries, BadArgumentsAreRefusedWithAMessage) {

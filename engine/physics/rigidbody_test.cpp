@@ -86,6 +86,30 @@ float HeightAfterOneSecond(float timeScale) {
     return world.Find("Ball")->transform()->position().y;
 }
 
+// Colliders listed before their Rigidbody (on its object or below) join the body when it
+// comes, stacked at one point; under a switched-off Rigidbody they stand as scenery.
+TEST(Rigidbody, CollidersThatWakeBeforeTheirBodyJoinIt) {
+    testing::World world;
+    std::string crates;
+    for (int i = 0; i < 3; ++i)
+        crates += fmt::format(R"({{"name": "Crate{}", "transform": {{"position": [0, 3, 0]}}, "components": [
+            {{"type": "SphereCollider", "radius": 0.5}}, {{"type": "Rigidbody"}}], "children": [
+            {{"name": "Sensor", "components": [{{"type": "SphereCollider", "isTrigger": true}}]}}]}},)",
+                              i);
+    ASSERT_TRUE(world.LoadSceneJson(Scene(crates + R"({"name": "Post", "transform": {"position": [5, 3, 0]},
+        "components": [{"type": "SphereCollider"}, {"type": "Rigidbody", "enabled": false}]}, )" + kFloor)));
+    for (int i = 0; i < 3; ++i) {
+        GameObject& crate = *world.Find(fmt::format("Crate{}", i));
+        EXPECT_EQ(crate.GetComponent<Collider>()->attachedRigidbody(), crate.GetComponent<Rigidbody>());
+        EXPECT_EQ(crate.transform()->Find("Sensor")->gameObject()->GetComponent<Collider>()->attachedRigidbody(),
+                  crate.GetComponent<Rigidbody>());
+    }
+    EXPECT_EQ(world.Find("Post")->GetComponent<Collider>()->attachedRigidbody(), nullptr);
+    world.StepSeconds(1.0f);
+    EXPECT_LT(world.Find("Crate0")->transform()->position().y, 2.0f) << "the bodies fall";
+    EXPECT_TRUE(Physics::CheckSphere(Vector3(5, 3, 0), 0.1f)) << "the switched-off body's collider stands";
+}
+
 TEST(Rigidbody, HalfTimeScaleWithHalfStepFollowsTheSameTrajectoryInGameTime) {
     const float full = HeightAfterOneSecond(1.0f);
     const float half = HeightAfterOneSecond(0.5f);

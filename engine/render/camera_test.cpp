@@ -40,7 +40,18 @@ TEST(Camera, ScreenSizeComesFromTheProjectOrDefaults) {
         EXPECT_EQ(sized.camera().pixelWidth(), 800);
         EXPECT_EQ(sized.camera().pixelHeight(), 600);
     }
-    CameraWorld plain("", R"({"screen": {"width": -5}})");
+    for (const char* bad : {R"({"width": -5})", R"({"height": 0})", R"({"width": 800.5})", R"({"width": 1e12})",
+                            R"({"height": "600"})"}) {
+        testing::TempDir dir;
+        dir.Write("project.json", std::string(R"({"screen": )") + bad + "}");
+        try {
+            testing::World refused(dir.path());
+            ADD_FAILURE() << bad << " was taken";
+        } catch (const LoadError& e) {
+            EXPECT_NE(std::string(e.what()).find("is not a positive integer"), std::string::npos) << e.what();
+        }
+    }
+    CameraWorld plain("", R"({"screen": {}})");
     EXPECT_EQ(plain.camera().pixelWidth(), 1920);
     EXPECT_EQ(plain.camera().pixelHeight(), 1080);
     EXPECT_FLOAT_EQ(plain.camera().aspect(), 1920.0f / 1080.0f);

@@ -20,11 +20,13 @@ template <class T> void AddOnce(std::vector<Ref<T>>& list, T& item) {
         list.push_back(ref);
 }
 
+// The engine refuses a project whose sides are not positive integers, so a side here is either
+// absent or good.
 int ScreenSide(const json& screen, const char* side, int fallback) {
     if (!screen.is_object()) return fallback;
     const auto value = screen.find(side);
-    if (value == screen.end() || !value->is_number_integer() || value->get<int>() <= 0) return fallback;
-    return value->get<int>();
+    const auto pixels = value == screen.end() ? std::nullopt : FittingInteger<int>(*value);
+    return pixels && *pixels > 0 ? *pixels : fallback;
 }
 
 }  // namespace

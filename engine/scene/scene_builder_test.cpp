@@ -234,6 +234,61 @@ TEST_F(Scenes, AsyncLoadWaitsForActivation) {
     EXPECT_EQ(world.ActiveSceneName(), "Menu");
 }
 
+TEST_F(Scenes, AnAdditiveSceneLoadsBesideTheActiveOneAndUnloadsByNameAtTheEndOfTheFrame) {
+    data.Write("scenes/Overlay.json", R"({"name": "Overlay", "objects": [{"name": "Board"}]})");
+    testing::World world(data.path());
+    ASSERT_TRUE(world.LoadScene("Menu"));
+    auto load = SceneManager::LoadSceneAsync("Overlay", LoadSceneMode::Additive);
+    world.StepFrames(2);
+    ASSERT_TRUE(load->isDone);
+    EXPECT_EQ(world.ActiveSceneName(), "Menu");
+    EXPECT_EQ(SceneManager::sceneCount(), 2);
+    ASSERT_NE(world.Find("Title"), nullptr);
+    Ref<GameObject> board = world.Find("Board");
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->scene(), SceneManager::GetSceneByName("Overlay"));
+
+    auto unload = SceneManager::UnloadSceneAsync("Overlay");
+    ASSERT_NE(unload, nullptr);
+    EXPECT_TRUE(board) << "gone only at the end of the frame";
+    world.StepFrames(1);
+    EXPECT_TRUE(unload->isDone);
+    EXPECT_FALSE(board);
+    EXPECT_NE(world.Find("Title"), nullptr);
+    EXPECT_EQ(SceneManager::GetSceneByName("Overlay"), nullptr);
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+}
+
+TEST_F(Scenes, UnloadingTheActiveSceneHandsOverToTheAddedOneAndASingleLoadReplacesBoth) {
+    data.Write("scenes/Overlay.json", R"({"name": "Overlay", "objects": [{"name": "Board"}]})");
+    testing::World world(data.path());
+    ASSERT_TRUE(world.LoadScene("Menu"));
+    ASSERT_TRUE(world.engine().LoadSceneNow("Overlay", LoadSceneMode::Additive));
+    SceneManager::UnloadSceneAsync("Menu");
+    world.StepFrames(1);
+    EXPECT_EQ(world.ActiveSceneName(), "Overlay");
+    EXPECT_EQ(world.Find("Title"), nullptr);
+
+    ASSERT_TRUE(world.engine().LoadSceneNow("Menu", LoadSceneMode::Additive));
+    SceneManager::LoadScene("Menu");
+    world.StepFrames(1);
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_EQ(world.Find("Board"), nullptr);
+}
+
+TEST_F(Scenes, UnloadingAnUnknownOrTheOnlySceneIsRefusedAndLogged) {
+    testing::World world(data.path());
+    ASSERT_TRUE(world.LoadScene("Menu"));
+    EXPECT_EQ(SceneManager::UnloadSceneAsync("Nowhere"), nullptr);
+    EXPECT_TRUE(world.log().Contains("Scene 'Nowhere' can't be unloaded: no loaded scene has that name"));
+    EXPECT_EQ(SceneManager::UnloadSceneAsync("Menu"), nullptr);
+    EXPECT_EQ(world.log().CountOf(LogType::Warning), 1);
+    EXPECT_TRUE(world.log().Contains("Scene 'Menu' is the only loaded scene and is kept"));
+    world.StepFrames(1);
+    EXPECT_EQ(world.ActiveSceneName(), "Menu");
+    EXPECT_NE(world.Find("Title"), nullptr);
+}
+
 TEST_F(Scenes, InstantiatedTemplatesPointInsideTheirCopy) {
     testing::World world(data.path());
     GameObject* enemy = Resources::Load<GameObject>("Enemy");

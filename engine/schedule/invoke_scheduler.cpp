@@ -1,7 +1,6 @@
 #include "engine/schedule/invoke_scheduler.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include <fmt/format.h>
 
@@ -14,6 +13,7 @@ void InvokeScheduler::Add(ObjectId owner, const std::string& name, double due, d
     const std::uint64_t seq = ++seq_;
     calls_.emplace(seq, Call{owner, name, due, period, std::move(call)});
     byOwner_[Key(owner)][name].push_back(seq);
+    Queue(due, seq);
 }
 
 void InvokeScheduler::Cancel(ObjectId owner) {
@@ -51,17 +51,34 @@ void InvokeScheduler::Remove(std::uint64_t seq) {
     calls_.erase(it);
 }
 
+// Cancelled calls leave their entries behind; when those outnumber the live ones the queue
+// is made again, so cancelling and adding every frame does not grow it.
+void InvokeScheduler::Queue(double due, std::uint64_t seq) {
+    queue_.push({due, seq});
+    if (queue_.size() <= 2 * calls_.size() + 64) return;
+    std::vector<Due> live;
+    live.reserve(calls_.size());
+    for (const auto& [key, c] : calls_) live.push_back({c.due, key});
+    queue_ = decltype(queue_)(std::greater<>(), std::move(live));
+}
+
+// Only the calls that are due are looked at. Those due when the run starts run in order;
+// a call added or moved on by one of them waits for a later frame.
 void InvokeScheduler::Run(double now) {
     const DispatchScope scope;
-    std::vector<ObjectId> gone;
-    for (const auto& [key, names] : byOwner_)
-        if (!ObjectTable::Find(OwnerOf(key))) gone.push_back(OwnerOf(key));
-    for (const ObjectId owner : gone) Cancel(owner);
-    std::vector<std::tuple<double, std::uint64_t>> due;
-    for (const auto& [seq, c] : calls_)
-        if (c.due <= now) due.emplace_back(c.due, seq);
-    std::sort(due.begin(), due.end());
-    for (const auto& [when, seq] : due) {
+    std::vector<std::uint64_t> due;
+    while (!queue_.empty() && queue_.top().due <= now) {
+        const Due entry = queue_.top();
+        queue_.pop();
+        const auto it = calls_.find(entry.seq);
+        if (it == calls_.end() || it->second.due != entry.due) continue;
+        if (!ObjectTable::Find(it->second.owner)) {
+            Remove(entry.seq);
+            continue;
+        }
+        due.push_back(entry.seq);
+    }
+    for (const std::uint64_t seq : due) {
         // A call may have been cancelled or re-added by an earlier one.
         const auto it = calls_.find(seq);
         if (it == calls_.end() || !ObjectTable::Find(it->second.owner)) continue;
@@ -69,6 +86,7 @@ void InvokeScheduler::Run(double now) {
         const std::string name = it->second.name;
         if (it->second.period > 0.0) {
             it->second.due += it->second.period;
+            Queue(it->second.due, seq);
         } else {
             Remove(seq);
         }

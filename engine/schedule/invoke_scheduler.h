@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <queue>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -37,10 +38,20 @@ private:
         return {static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key)};
     }
     void Remove(std::uint64_t seq);
+    void Queue(double due, std::uint64_t seq);
+
+    // When each call is due, earliest first and in the order of adding on a tie. An entry
+    // whose call was cancelled or moved on is skipped when it comes up.
+    struct Due {
+        double due;
+        std::uint64_t seq;
+        bool operator>(const Due& other) const { return due != other.due ? due > other.due : seq > other.seq; }
+    };
 
     // Keyed by the order of adding, so a behaviour's cancel needs no walk over everyone's calls.
     std::unordered_map<std::uint64_t, Call> calls_;
     std::unordered_map<std::uint64_t, OwnerCalls> byOwner_;
+    std::priority_queue<Due, std::vector<Due>, std::greater<>> queue_;
     std::uint64_t seq_ = 0;
 };
 

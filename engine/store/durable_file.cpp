@@ -19,6 +19,17 @@ bool FailedWithErrno(std::string& error, std::string_view what) {
 
 fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
+void RemoveStaleTemps(const fs::path& folder, std::string_view tempMark,
+                      const std::function<bool(std::string_view target)>& isOurs) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        const std::size_t mark = name.rfind(tempMark);
+        if (mark == std::string::npos || !isOurs(std::string_view(name).substr(0, mark))) continue;
+        if (entry.is_regular_file(ec)) fs::remove(entry.path(), ec);
+    }
+}
+
 namespace {
 
 // A temp name of its own for each write, so two writers never share one.

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,5 +39,11 @@ std::filesystem::path FolderOf(const std::filesystem::path& file);
 // it cannot; the old file is then untouched and no temporary file is left.
 bool ReplaceFileDurably(const std::filesystem::path& file, std::string_view text, std::string_view tempMark,
                         std::string& error);
+
+// Removes the temporary files that a crash during ReplaceFileDurably leaves in `folder`: regular
+// files named `<target><tempMark>...` whose target name `isOurs` accepts. The files they were
+// meant to replace are untouched, so each is still the old one or the new one.
+void RemoveStaleTemps(const std::filesystem::path& folder, std::string_view tempMark,
+                      const std::function<bool(std::string_view target)>& isOurs);
 
 }  // namespace engine

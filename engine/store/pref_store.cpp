@@ -113,16 +113,6 @@ ReadResult ReadAll(const fs::path& file, std::string& text, std::string& error) 
     }
 }
 
-// Temp files left by a crash during a save: the store is the old one until the rename.
-void RemoveStaleTemps(const fs::path& file) {
-    const std::string prefix = file.filename().string() + std::string(kTempMark);
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(FolderOf(file), ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix) && entry.is_regular_file(ec)) fs::remove(entry.path(), ec);
-    }
-}
-
 std::optional<Value> ParseInt(const json& value) {
     if (value.is_number_unsigned()) {
         const auto n = value.get<std::uint64_t>();
@@ -227,7 +217,9 @@ void PrefStore::Load() {
                         file_.string(), reason));
         return;
     }
-    RemoveStaleTemps(file_);
+    // Temp files left by a crash during a save: the store is the old one until the rename.
+    RemoveStaleTemps(FolderOf(file_), kTempMark,
+                     [name = file_.filename().string()](std::string_view target) { return target == name; });
     if (read == ReadResult::Missing) return;
     if (ParseStore(text, entries_, reason)) return;
     badFile_ = reason;

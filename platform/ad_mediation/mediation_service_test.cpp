@@ -1,4 +1,6 @@
 #include "platform/ad_mediation/mediation_service.h"
+#include "platform/analytics_service/analytics_service.h"
+#include "platform/analytics_service/remote_config_service.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +108,32 @@ TEST(MediationServiceSettings, BadSettingsAreLoggedAndDefaultsKept) {
     engine::testing::World world(data.path());
     EXPECT_FLOAT_EQ(MediationService::Current().settings.showSeconds, MediationSettings{}.showSeconds);
     EXPECT_TRUE(world.log().Contains("rewardPayed"));
+}
+
+// Times out of bounds and status names no one reads are refused at load, naming the field.
+TEST(ServiceSettings, OutOfBoundsTimesAndUnknownNamesAreRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"adMediation": {"showSeconds": 1e30}})", "field 'adMediation.showSeconds': must be from 0 to 600"},
+        {R"({"adMediation": {"answerSeconds": -1}})", "field 'adMediation.answerSeconds': must be from 0 to 600"},
+        {R"({"adMediation": {"answerFrames": 0}})", "field 'adMediation.answerFrames': must be from 1 to 36000"},
+        {R"({"analytics": {"answerSeconds": 1e9}})", "field 'analytics.answerSeconds'"},
+        {R"({"remoteConfig": {"status": "Succes"}})",
+         "field 'remoteConfig.status': \"Succes\" is none of \"Success\", \"Failure\", \"Pending\""},
+        {R"({"remoteConfig": {"task": "Done"}})", "field 'remoteConfig.task'"},
+        {R"({"remoteConfig": {"throttleSeconds": -5}})", "field 'remoteConfig.throttleSeconds'"},
+    };
+    for (const auto& [settings, line] : cases) {
+        engine::testing::TempDir data;
+        data.Write("services.json", settings);
+        engine::testing::World world(data.path());
+        MediationService::Current();
+        RemoteConfigService::Current();
+        AnalyticsService::Current();
+        EXPECT_TRUE(world.log().Contains(line)) << settings << "\n" << world.log().Dump();
+        EXPECT_EQ(world.log().CountOf(engine::LogType::Error), 1) << settings << "\n" << world.log().Dump();
+        EXPECT_FLOAT_EQ(MediationService::Current().settings.showSeconds, MediationSettings{}.showSeconds);
+        EXPECT_EQ(RemoteConfigService::Current().settings.status, "Success");
+    }
 }
 
 }  // namespace

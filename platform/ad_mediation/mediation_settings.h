@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/service_clock/setting_checks.h"
+
 namespace platform {
 
 // How the stand-in service answers for one advert format.
@@ -42,6 +44,12 @@ struct MediationSettings {
         f("interstitial", interstitial);
         f("rewarded", rewarded);
         f("appOpen", appOpen);
+    }
+    // A full-screen advert of ten minutes is the longest a script may show.
+    void Validate(const engine::FieldReader& f) const {
+        RequireRange(f, "answerFrames", answerFrames, 1, kMostAnswerFrames);
+        RequireRange(f, "answerSeconds", answerSeconds, 0.0, kMostAnswerSeconds);
+        RequireRange(f, "showSeconds", showSeconds, 0.0, 600.0);
     }
 };
 

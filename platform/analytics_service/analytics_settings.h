@@ -2,6 +2,8 @@
 #include <map>
 #include <string>
 
+#include "platform/service_clock/setting_checks.h"
+
 namespace platform {
 
 // The script of the analytics and crash-reporting stand-in.
@@ -16,6 +18,10 @@ struct AnalyticsSettings {
         f("dependencyCheckThrows", dependencyCheckThrows);
         f("answerFrames", answerFrames);
         f("answerSeconds", answerSeconds);
+    }
+    void Validate(const engine::FieldReader& f) const {
+        RequireRange(f, "answerFrames", answerFrames, 1, kMostAnswerFrames);
+        RequireRange(f, "answerSeconds", answerSeconds, 0.0, kMostAnswerSeconds);
     }
 };
 
@@ -37,6 +43,14 @@ struct RemoteConfigSettings {
         f("values", values);
         f("answerFrames", answerFrames);
         f("answerSeconds", answerSeconds);
+    }
+    void Validate(const engine::FieldReader& f) const {
+        RequireOneOf(f, "task", task, {"Completed", "Canceled", "Faulted"});
+        RequireOneOf(f, "status", status, {"Success", "Failure", "Pending"});
+        RequireOneOf(f, "failureReason", failureReason, {"Error", "Throttled"});
+        RequireRange(f, "throttleSeconds", throttleSeconds, 0.0, 7 * 24 * 3600.0);
+        RequireRange(f, "answerFrames", answerFrames, 1, kMostAnswerFrames);
+        RequireRange(f, "answerSeconds", answerSeconds, 0.0, kMostAnswerSeconds);
     }
 };
 

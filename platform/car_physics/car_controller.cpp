@@ -73,6 +73,8 @@ void CarController::SetInput(float throttle, float brake, float steer, float han
 }
 
 void CarController::FixedUpdate() {
+    // Said once at wake; entering the car turns the controller on again, and it stays inert.
+    if (!body_ || wheels_.empty()) return;
     if (const char* problem = InvalidReason()) {
         engine::Debug::LogError(fmt::format("CarController on '{}' stops: {}", gameObject()->name, problem));
         enabled = false;

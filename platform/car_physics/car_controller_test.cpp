@@ -200,13 +200,29 @@ INSTANTIATE_TEST_SUITE_P(CarController, BadCars,
                                                   "distance must be zero or more"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CarControllerWithoutWheels, LogsAndStaysParked) {
-    engine::testing::World world;
-    ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [{"name": "Shell", "components": [
-        {"type": "BoxCollider"}, {"type": "Rigidbody", "useGravity": false}, {"type": "CarController", "engineRunning": true}]}]})"));
-    world.StepFrames(2);
-    EXPECT_TRUE(world.log().Contains("CarController on 'Shell' has no wheels: it will not drive"));
-    EXPECT_FALSE(world.Find("Shell")->GetComponent<CarController>()->enabled);
+// A car that cannot drive says so once at wake and stays inert, also when entering it turns the
+// controller on again.
+TEST(CarControllerThatCannotDrive, LogsOnceAndStaysParked) {
+    const std::pair<const char*, const char*> cars[] = {
+        {R"({"type": "Rigidbody", "useGravity": false}], "children": [])", "has no wheels"},
+        {R"(], "children": [{"name": "Wheel", "components": [{"type": "CarWheel"}]}])", "has no Rigidbody"},
+    };
+    for (const auto& [parts, reason] : cars) {
+        engine::testing::World world;
+        ASSERT_TRUE(world.LoadSceneJson(
+            std::string(R"({"objects": [{"name": "Shell", "components": [{"type": "BoxCollider"}, )") +
+            R"({"type": "CarController", "engineRunning": true})" + (parts[0] == ']' ? "" : ", ") + parts + "}]}"))
+            << reason << world.log().Dump();
+        world.StepFrames(2);
+        auto& car = *world.Find("Shell")->GetComponent<CarController>();
+        EXPECT_FALSE(car.enabled) << reason;
+        car.canControl = true;
+        car.enabled = true;
+        world.StepSeconds(5.0f);
+        EXPECT_TRUE(world.log().Contains(std::string("CarController on 'Shell' ") + reason + ": it will not drive"));
+        EXPECT_EQ(world.log().CountOf(engine::LogType::Error), 1) << world.log().Dump();
+        EXPECT_EQ(world.log().CountOf(engine::LogType::Exception), 0) << world.log().Dump();
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ template <class S> void ReadServiceSettings(const char* section, S& settings) {
         if (!found->is_object()) reader.Fail("", "expected an object");
         read.Fields(reader);
         reader.Finish();
+        if constexpr (requires { read.Validate(reader); }) read.Validate(reader);
         settings = read;
     } catch (const engine::LoadError& e) {
         engine::Debug::LogError(fmt::format("{}; the {} stand-in keeps its defaults", e.what(), section));

@@ -16,7 +16,7 @@ void CharacterTrace::Start() {
     swim_ = GetComponent<SwimAction>();
 }
 
-void CharacterTrace::Emit(const char* what) const {
+void CharacterTrace::Emit(const std::string& what) const {
     const engine::Vector3 p = transform()->position();
     engine::Trace::Emit(fmt::format("{} {} at ({:.1f}, {:.1f}, {:.1f})", gameObject()->name, what, p.x, p.y, p.z));
 }
@@ -24,6 +24,7 @@ void CharacterTrace::Emit(const char* what) const {
 void CharacterTrace::LateUpdate() {
     const ThirdPersonController* cc = cc_.get();
     if (!cc || !cc->isInitialized() || !cc->rigidbody()) return;
+    TraceIntegers();
     const bool walking = glm::length(cc->input) > 0.1f && !cc->lockMovement && !cc->customAction;
     if (cc->isGrounded && walking != walking_) {
         Emit(walking ? "walks" : "stops");
@@ -39,6 +40,18 @@ void CharacterTrace::LateUpdate() {
     swimming_ = swim->isSwimming;
     if (swim->isUnderWater != underWater_) Emit(swim->isUnderWater ? "dives under water" : "comes up");
     underWater_ = swim->isUnderWater;
+}
+
+void CharacterTrace::TraceIntegers() {
+    const engine::Animator* animator = cc_->animator();
+    if (!animator || !animator->runtimeAnimatorController()) return;
+    integers_.resize(animatorIntegers.size(), 0);
+    for (std::size_t i = 0; i < animatorIntegers.size(); ++i) {
+        const int value = animator->GetInteger(animatorIntegers[i]);
+        if (value == integers_[i]) continue;
+        integers_[i] = value;
+        Emit(fmt::format("{} {}", animatorIntegers[i], value));
+    }
 }
 
 }  // namespace third_person

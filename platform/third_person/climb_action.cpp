@@ -39,6 +39,10 @@ void ClimbAction::Update() {
         if (enterInput.GetButtonDown() && !cc->customAction && CheckWall(point, normal)) EnterClimb();
         return;
     }
+    if (climbJumpInput.GetButtonDown()) {
+        ClimbJump();
+        return;
+    }
     if (exitInput.GetButtonDown()) ExitClimb();
 }
 
@@ -47,7 +51,7 @@ void ClimbAction::FixedUpdate() {
     ThirdPersonController* cc = tpInput_->cc();
     Vector3 point, normal;
     if (!CheckWall(point, normal)) {
-        ExitClimb();
+        if (!ClimbUp()) ExitClimb();
         return;
     }
     dragInfo.normal = normal;
@@ -91,6 +95,31 @@ void ClimbAction::ExitClimb() {
     if (engine::Animator* anim = cc->animator(); anim && anim->runtimeAnimatorController())
         anim->CrossFadeInFixedTime("Falling", 0.2f);
     onExitClimb.Invoke();
+}
+
+bool ClimbAction::ClimbUp() {
+    if (platform::TouchInput::GetAxis(tpInput_->verticalInput) <= 0.1f) return false;
+    const ThirdPersonController* cc = tpInput_->cc();
+    const float chest = cc->capsuleCollider() ? cc->colliderHeightDefault * 0.7f : 1.2f;
+    const float above = chest + 0.8f;
+    const Vector3 over = transform()->position() + Vec::up() * above - dragInfo.normal * wallDistance;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(over, Vec::down(), hit, above, climbLayer.value | cc->groundLayer.value,
+                                  engine::QueryTriggerInteraction::Ignore))
+        return false;
+    ExitClimb();
+    transform()->SetPosition(hit.point);
+    if (engine::Rigidbody* body = cc->rigidbody()) body->SetVelocity(Vector3(0.0f));
+    onClimbUp.Invoke();
+    return true;
+}
+
+void ClimbAction::ClimbJump() {
+    const Vector3 away = dragInfo.normal;
+    ExitClimb();
+    if (engine::Rigidbody* body = tpInput_->cc()->rigidbody())
+        body->SetVelocity(away * climbJumpBackSpeed + Vec::up() * climbJumpUpSpeed);
+    onClimbJump.Invoke();
 }
 
 void ClimbAction::LateUpdate() { ClimbHandIK(); }

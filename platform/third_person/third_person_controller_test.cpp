@@ -215,7 +215,8 @@ TEST(ThirdPersonController, NonFiniteInputAndSpeedsNeverReachThePhysics) {
     ThirdPersonController& cc = w.cc();
     TouchInput::SetAxis("Vertical", std::numeric_limits<float>::quiet_NaN());
     w.world.StepSeconds(1.0f);
-    EXPECT_EQ(w.world.log().Count("the move input is not finite"), 1) << w.world.log().Dump();
+    EXPECT_EQ(w.world.log().Count("axis 'Vertical' was set to nan, which is not finite; it reads 0"), 1)
+        << "refused where it comes in: " << w.world.log().Dump();
     EXPECT_NEAR(w.position().z, 0.0f, 0.01f);
     TouchInput::SetAxis("Vertical", 0.0f);
     w.world.StepFrames(2);

@@ -1,8 +1,12 @@
 #include "platform/touch_input/touch_input.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/math/mathf.h"
 #include "engine/schedule/time.h"
@@ -136,7 +140,19 @@ void TouchInput::PressButton(const std::string& name) { Hold(Current().buttons_[
 void TouchInput::ReleaseButton(const std::string& name) { Let(Current().buttons_[name]); }
 void TouchInput::PressKey(KeyCode key) { Hold(Current().keys_[static_cast<int>(key)]); }
 void TouchInput::ReleaseKey(KeyCode key) { Let(Current().keys_[static_cast<int>(key)]); }
-void TouchInput::SetAxis(const std::string& name, float value) { Current().axes_[name].raw = value; }
+// A value that is not finite would drive the smoothing to one end: it reads as 0 instead.
+void TouchInput::SetAxis(const std::string& name, float value) {
+    Axis& axis = Current().axes_[name];
+    if (std::isfinite(value)) {
+        axis.raw = value;
+        axis.refusedNonFinite = false;
+        return;
+    }
+    axis.raw = 0.0f;
+    if (std::exchange(axis.refusedNonFinite, true)) return;
+    engine::Debug::LogWarning(fmt::format("TouchInput: axis '{}' was set to {}, which is not finite; it reads 0",
+                                          name, value));
+}
 void TouchInput::RegisterButton(const std::string& name) { ++Current().offered_[name]; }
 void TouchInput::UnregisterButton(const std::string& name) {
     int& count = Current().offered_[name];

@@ -93,6 +93,7 @@ private:
     struct Axis {
         float raw = 0.0f;
         float smoothed = 0.0f;
+        bool refusedNonFinite = false;  // warned once, until a finite value comes
     };
     struct FingerOp {
         enum Kind { Down, Move, Up } kind;

@@ -1,5 +1,8 @@
 #include "platform/touch_input/touch_input.h"
 
+#include <cmath>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/testing/world.h"
@@ -92,6 +95,23 @@ TEST(TouchInput, SmoothedAxesFollowTheRawValue) {
     world.StepFrames(1);
     EXPECT_NEAR(TouchInput::GetAxis("Horizontal"), -0.05f, 1e-4f);
     EXPECT_EQ(TouchInput::GetAxis("Vertical"), 0.0f);
+}
+
+// A raw value that is not finite reads 0, with one warning until a finite value comes.
+TEST(TouchInput, NonFiniteAxesReadZero) {
+    engine::testing::World world;
+    TouchInput::SetAxis("Horizontal", 0.5f);
+    world.StepFrames(20);
+    for (int frame = 0; frame < 5; ++frame) {
+        TouchInput::SetAxis("Horizontal", std::nanf(""));
+        TouchInput::SetAxis("Vertical", -std::numeric_limits<float>::infinity());
+        world.StepFrames(4);
+    }
+    EXPECT_EQ(TouchInput::GetAxisRaw("Horizontal"), 0.0f);
+    EXPECT_EQ(TouchInput::GetAxis("Horizontal"), 0.0f) << "smoothed to rest, not toward -1";
+    EXPECT_EQ(TouchInput::GetAxis("Vertical"), 0.0f);
+    EXPECT_EQ(world.log().CountOf(engine::LogType::Warning), 2) << world.log().Dump();
+    EXPECT_TRUE(world.log().Contains("TouchInput: axis 'Horizontal' was set to nan, which is not finite; it reads 0"));
 }
 
 TEST(TouchInput, FingersReportPhasesDeltasAndTheMouse) {

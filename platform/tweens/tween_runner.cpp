@@ -17,8 +17,10 @@ constexpr double kSlack = 1e-6;
 
 TweenRunner& TweenRunner::Current() { return engine::Engine::Current().Module<TweenRunner>(); }
 
-TweenRecord& TweenRunner::Add(engine::ObjectId target, engine::ObjectId owner, float duration) {
+TweenRecord& TweenRunner::Add(engine::ObjectId target, engine::ObjectId owner, float duration,
+                              TweenProperty property) {
     auto tween = std::make_unique<TweenRecord>();
+    tween->property = property;
     tween->id = ++nextId_;
     tween->target = target;
     tween->owner = owner;
@@ -66,6 +68,14 @@ void TweenRunner::AfterUpdate() {
     std::erase_if(tweens_, [](const auto& tween) { return tween->finished; });
 }
 
+void TweenRunner::Replace(const TweenRecord& starting) {
+    if (starting.property == TweenProperty::None) return;
+    for (const auto& running : tweens_)
+        if (running.get() != &starting && running->started && running->target == starting.target &&
+            running->property == starting.property)
+            running->finished = true;
+}
+
 void TweenRunner::Advance(TweenRecord& tween) {
     if (!engine::ObjectTable::Find(tween.target)) {
         tween.finished = true;
@@ -77,6 +87,7 @@ void TweenRunner::Advance(TweenRecord& tween) {
     if (!tween.started) {
         if (tween.elapsed + kSlack < tween.delay) return;
         tween.started = true;
+        Replace(tween);
         if (tween.begin) engine::RunGuarded("a tween's start", tween.begin);
     }
     const double active = tween.elapsed - tween.delay;

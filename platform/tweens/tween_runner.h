@@ -10,12 +10,18 @@
 
 namespace platform {
 
+// What a tween writes on its target. A tween of a target's property that starts (its delay
+// over) replaces the one running there; `None` (a tween of a value through a callback) never
+// replaces another.
+enum class TweenProperty { None, Alpha, Color, Scale, Position, Text };
+
 // One running tween. `begin` reads the start value when the delay is over; `apply` sets
 // the value for an eased progress; `complete` runs once, after the end value is set.
 struct TweenRecord {
     std::uint64_t id = 0;
     engine::ObjectId target;  // what is tweened
     engine::ObjectId owner;   // the object it belongs to, for cancelling by object
+    TweenProperty property = TweenProperty::None;
     float duration = 0.0f;
     float delay = 0.0f;
     Ease ease = Ease::Linear;
@@ -35,7 +41,8 @@ class TweenRunner final : public engine::EngineModule {
 public:
     static TweenRunner& Current();
 
-    TweenRecord& Add(engine::ObjectId target, engine::ObjectId owner, float duration);
+    TweenRecord& Add(engine::ObjectId target, engine::ObjectId owner, float duration,
+                     TweenProperty property = TweenProperty::None);
     TweenRecord* Find(std::uint64_t id);
     void Cancel(std::uint64_t id);
     // Cancels the tweens of `target`, or of any component of it when it is an object.
@@ -47,6 +54,8 @@ public:
 
 private:
     void Advance(TweenRecord& tween);
+    // Ends, without their completion, the started tweens of the same target and property.
+    void Replace(const TweenRecord& starting);
 
     std::vector<std::unique_ptr<TweenRecord>> tweens_;
     std::uint64_t nextId_ = 0;

@@ -20,8 +20,9 @@ engine::ObjectId OwnerOf(const engine::Object& target) {
 }
 
 // A tween of one value of type V, read from and written to `target` by the two calls.
-template <class T, class V, class Get, class Set> Tween Make(T& target, V to, float duration, Get get, Set set) {
-    TweenRecord& tween = TweenRunner::Current().Add(target.id(), OwnerOf(target), duration);
+template <class T, class V, class Get, class Set>
+Tween Make(T& target, TweenProperty property, V to, float duration, Get get, Set set) {
+    TweenRecord& tween = TweenRunner::Current().Add(target.id(), OwnerOf(target), duration, property);
     auto from = std::make_shared<V>();
     engine::Ref<T> ref(&target);
     tween.begin = [ref, from, get] { *from = get(*ref); };
@@ -44,42 +45,42 @@ Tween Tweens::Value(engine::Object& owner, float from, float to, float duration,
 
 Tween Tweens::Alpha(engine::Graphic& graphic, float to, float duration) {
     return Make(
-        graphic, to, duration, [](engine::Graphic& g) { return g.color.a; },
+        graphic, TweenProperty::Alpha, to, duration, [](engine::Graphic& g) { return g.color.a; },
         [](engine::Graphic& g, float a) { g.color.a = a; });
 }
 
 Tween Tweens::Alpha(engine::CanvasGroup& group, float to, float duration) {
     return Make(
-        group, to, duration, [](engine::CanvasGroup& g) { return g.alpha; },
+        group, TweenProperty::Alpha, to, duration, [](engine::CanvasGroup& g) { return g.alpha; },
         [](engine::CanvasGroup& g, float a) { g.alpha = a; });
 }
 
 Tween Tweens::Color(engine::Graphic& graphic, const engine::Color& to, float duration) {
     return Make(
-        graphic, to, duration, [](engine::Graphic& g) { return g.color; },
+        graphic, TweenProperty::Color, to, duration, [](engine::Graphic& g) { return g.color; },
         [](engine::Graphic& g, const engine::Color& c) { g.color = c; });
 }
 
 Tween Tweens::Scale(engine::Transform& transform, const engine::Vector3& to, float duration) {
     return Make(
-        transform, to, duration, [](engine::Transform& t) -> engine::Vector3 { return t.localScale; },
+        transform, TweenProperty::Scale, to, duration, [](engine::Transform& t) -> engine::Vector3 { return t.localScale; },
         [](engine::Transform& t, const engine::Vector3& s) { t.localScale = s; });
 }
 
 Tween Tweens::Move(engine::Transform& transform, const engine::Vector3& to, float duration) {
     return Make(
-        transform, to, duration, [](engine::Transform& t) { return t.position(); },
+        transform, TweenProperty::Position, to, duration, [](engine::Transform& t) { return t.position(); },
         [](engine::Transform& t, const engine::Vector3& p) { t.SetPosition(p); });
 }
 
 Tween Tweens::MoveLocal(engine::Transform& transform, const engine::Vector3& to, float duration) {
     return Make(
-        transform, to, duration, [](engine::Transform& t) -> engine::Vector3 { return t.localPosition; },
+        transform, TweenProperty::Position, to, duration, [](engine::Transform& t) -> engine::Vector3 { return t.localPosition; },
         [](engine::Transform& t, const engine::Vector3& p) { t.localPosition = p; });
 }
 
 Tween Tweens::Text(engine::Text& text, const std::string& to, float duration) {
-    TweenRecord& tween = TweenRunner::Current().Add(text.id(), OwnerOf(text), duration);
+    TweenRecord& tween = TweenRunner::Current().Add(text.id(), OwnerOf(text), duration, TweenProperty::Text);
     auto from = std::make_shared<std::string>();
     engine::Ref<engine::Text> ref(&text);
     tween.begin = [ref, from] { *from = ref->text; };

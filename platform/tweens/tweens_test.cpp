@@ -1,5 +1,8 @@
 #include "platform/tweens/tweens.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/object_api.h"
@@ -42,6 +45,22 @@ TEST_F(TweensTest, ATwoSecondTweenEndsAtTwoSecondsAndCallsBackOnce) {
     world.StepFrames(60);
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(Tweens::IsTweening(*model));
+}
+
+TEST_F(TweensTest, ANewTweenOfTheSameTargetAndPropertyReplacesTheRunningOne) {
+    auto* coins = world.Find("Coins")->GetComponent<engine::Text>();
+    std::vector<std::string> done;
+    Tweens::Alpha(*coins, 0.0f, 1.0f).OnComplete([&] { done.push_back("first alpha"); });
+    Tweens::Scale(*coins->transform(), Vector3(2.0f), 1.0f).OnComplete([&] { done.push_back("scale"); });
+    world.StepFrames(30);
+    Tweens::Alpha(*coins, 1.0f, 0.5f).OnComplete([&] { done.push_back("second alpha"); });
+    Tweens::Color(*coins, engine::Color(1, 0, 0, 1), 0.5f).OnComplete([&] { done.push_back("colour"); });
+    world.StepFrames(60);
+    EXPECT_EQ(done, (std::vector<std::string>{"scale", "second alpha", "colour"}))
+        << "the first alpha tween ends unfinished; the others are of other properties";
+    EXPECT_FLOAT_EQ(coins->color.a, 1.0f);
+    EXPECT_EQ(coins->transform()->localScale, Vector3(2.0f));
+    EXPECT_EQ(TweenRunner::Current().count(), 0u);
 }
 
 TEST_F(TweensTest, ACancelledTweenNeverCallsBack) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "combat/core/qor_toolkit_records.h"
+#include "combat/core/qor_forward.h"
 #include "engine/math/types.h"
 #include "engine/schedule/routine.h"
 

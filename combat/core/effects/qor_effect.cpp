@@ -9,6 +9,7 @@
 #include "combat/core/effects/qor_effect_kinds.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_mb_surrogate.h"
+#include "combat/core/qor_terrain.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/object_api.h"
 #include "engine/core/transform.h"
@@ -243,16 +244,12 @@ float Effect::Mitigated(float Potency, QOR_IEntity& Target) const {
 }
 
 engine::GameObject* Effect::IdleGraphic() {
-    std::vector<engine::GameObject*> idle;
-    for (const auto& graphic : effectPool)
-        if (graphic && !graphic->activeInHierarchy()) idle.push_back(graphic.get());
-    if (idle.empty()) return nullptr;
-    return idle[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(idle.size())))];
+    return QOR_Utilities::RandomIdleObject(effectPool);
 }
 
 engine::Routine Effect::ActivateGraphic(EntityPtr Target, engine::Vector3 HitPoint) {
     const auto keep = weak_from_this().lock();
-    if (!playEffect || !Target) co_return;
+    if (!playEffect || !Target || IsActiveTerrain(Target->gameObject())) co_return;
     co_await engine::WaitForSeconds{effectGraphicDelay};
     if (!Target->transform()) co_return;
     engine::GameObject* picked = IdleGraphic();

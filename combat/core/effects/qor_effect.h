@@ -5,7 +5,7 @@
 
 #include "combat/core/qor_reference.h"
 #include "combat/core/qor_toolkit_enums.h"
-#include "combat/core/qor_toolkit_records.h"
+#include "combat/core/qor_forward.h"
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"

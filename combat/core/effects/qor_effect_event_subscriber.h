@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/core/qor_toolkit_records.h"
+#include "combat/core/qor_forward.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/scene/scene_event.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "combat/core/qor_toolkit_records.h"
+#include "combat/core/qor_forward.h"
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
 #include "engine/math/types.h"

@@ -5,12 +5,14 @@
 #include "combat/core/effects/qor_effect_kinds.h"
 #include "combat/core/effects/qor_hover.h"
 #include "combat/core/qor_ientity.h"
+#include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_object_to_destination.h"
 #include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/fields_json.h"
 #include "engine/core/object_api.h"
 #include "engine/core/transform.h"
+#include "engine/physics/terrain.h"
 #include "engine/schedule/time.h"
 #include "engine/testing/world.h"
 #include "engine/ui/text.h"
@@ -321,6 +323,18 @@ TEST_F(EffectTest, GraphicsArePooledAndShownForTheirDuration) {
     EXPECT_EQ(std::count_if(effect->effectPool.begin(), effect->effectPool.end(),
                             [](const auto& g) { return g->activeInHierarchy(); }),
               0);
+}
+
+TEST_F(EffectTest, NoGraphicIsShownOnTheActiveTerrain) {
+    world.Find("Villain")->AddComponent<engine::Terrain>();
+    const EffectPtr effect = EffectFrom(R"({"effectGraphic": {"refName": "Spark"}, "effectGraphicDuration": 2})");
+    QOR_Utilities::mbSurrogate().StartCoroutine(effect->ActivateGraphic(villain, engine::Vector3(0.0f)));
+    world.StepFrames(2);
+    EXPECT_TRUE(effect->effectPool.empty()) << "the terrain's object";
+    world.Find("Villain")->GetComponent<engine::Terrain>()->enabled = false;
+    QOR_Utilities::mbSurrogate().StartCoroutine(effect->ActivateGraphic(villain, engine::Vector3(0.0f)));
+    world.StepFrames(2);
+    EXPECT_FALSE(effect->effectPool.empty()) << "no active terrain, so shown";
 }
 
 TEST_F(EffectTest, AMeleePushGoesAwayFromTheOriginatorWhateverTheHitPoint) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/core/effects/qor_props_test_scene.h"
+#include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/transform.h"
 

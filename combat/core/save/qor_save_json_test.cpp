@@ -31,9 +31,12 @@ TEST(SaveJson, ReadsAsTheLibraryDoes) {
         "\"code points \\u00e9 \\ud83d\\ude00 and bytes \xc3\xa9\"",
         "\xEF\xBB\xBF{\"after a mark\":1}",
         R"({"twice":1,"twice":[2]})",
+        R"({"twice":{"x":1},"z":0,"twice":{"y":-0}})",
+        "[-0 ,-0.0,0,-0e1,9223372036854775807,9223372036854775808,-9223372036854775808]",
         "[18446744073709551616,-9223372036854775809]",
         "\"\x7f\"",
         std::string(300, '[') + "1" + std::string(300, ']'),
+        std::string(3000, '[') + std::string(3000, ']'),
     };
     for (const std::string& text : texts) {
         const json quick = ParseSaveJson(text);

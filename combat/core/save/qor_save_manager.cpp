@@ -24,8 +24,10 @@
 #include "engine/core/fields_json.h"
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
+#include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
+#include "engine/scene/json_nesting.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/durable_file.h"
 
@@ -73,16 +75,37 @@ void AppendText(std::string& out, std::string_view text) {
     out += '"';
 }
 
-// Reads the members present in the text over the record; false with the reason when it is not
-// a JSON object of the record's shape.
-template <class R> bool ReadRecordText(const std::string& text, R& record, std::string& error) {
+// A save text is player data: it gets the data files' nesting limit on the raw text, before any
+// parser or recursive walk sees it. False with the reason when it is not JSON.
+bool ParseSaveText(std::string_view text, json& out, std::string& error) {
+    if (engine::NestsTooDeeply(text)) {
+        error = fmt::format("a save text nests deeper than {} levels", engine::kMostJsonNesting);
+        return false;
+    }
     try {
-        engine::Json::FromJsonOverwrite(ParseSaveJson(text), record);
+        out = ParseSaveJson(text);
+        return true;
+    } catch (const json::exception& failure) {
+        error = failure.what();
+        return false;
+    }
+}
+
+// Reads the members present in the JSON over the record; false with the reason when it is not
+// of the record's shape.
+template <class R> bool ReadRecord(const json& value, R& record, std::string& error) {
+    try {
+        engine::Json::FromJsonOverwrite(value, record);
         return true;
     } catch (const std::exception& failure) {
         error = failure.what();
         return false;
     }
+}
+
+template <class R> bool ReadRecordText(const std::string& text, R& record, std::string& error) {
+    json parsed;
+    return ParseSaveText(text, parsed, error) && ReadRecord(parsed, record, error);
 }
 
 // ---------------------------------------------------------------- settings and files
@@ -127,28 +150,62 @@ std::optional<std::string> SealText(const std::string& text, const std::string& 
     return QOR_SaveManager::ToBase64(*bytes);
 }
 
+// The reason of a refusal goes into `error` alone, so a load that fails says it in one line.
 std::optional<std::string> OpenText(const std::string& text, const std::string& CryptoKey, std::string& error) {
     if (CryptoKey.empty()) return text;
+    if (text.empty()) {
+        error = "the text is empty";
+        return std::nullopt;
+    }
     const auto bytes = QOR_SaveManager::FromBase64(text);
     if (!bytes) {
         error = "the text is not Base64";
         return std::nullopt;
     }
-    std::string plain = QOR_SaveManager::Decrypt(*bytes, CryptoKey);
-    // A sealed text is never empty, so an empty one is a failed decryption.
-    if (plain.empty()) {
-        error = "the text does not decrypt under this key";
+    try {
+        const std::string iv = QOR_SaveManager::ActiveInitializationVector();
+        return QOR_SaveManager::DecryptStringFromBytes(*bytes, {CryptoKey.begin(), CryptoKey.end()},
+                                                       {iv.begin(), iv.end()});
+    } catch (const std::exception& failure) {
+        error = failure.what();
         return std::nullopt;
     }
-    return plain;
 }
 
+// A sealed text that decrypts to something that is not JSON was sealed under another key or
+// initialisation vector (a wrong vector garbles only the first block, which the padding misses).
+template <class R> bool ReadSealedText(const std::string& plain, R& record, const std::string& CryptoKey,
+                                       std::string& error) {
+    if (ReadRecordText(plain, record, error)) return true;
+    if (!CryptoKey.empty() && !json::accept(plain))
+        error = "the text does not decrypt to a save under this key and initialisation vector";
+    return false;
+}
+
+// Records are read one by one: one that does not fit its shape (a number out of range, say) is
+// left out with a line naming it, and the others are kept.
 std::optional<SaveData> ReadSaveData(const std::string& Data, const std::string& CryptoKey, std::string& error) {
     SaveData data;
     if (Data.empty()) return data;
     const auto plain = OpenText(Data, CryptoKey, error);
-    if (!plain) return std::nullopt;
-    if (!ReadRecordText(*plain, data, error)) return std::nullopt;
+    json parsed;
+    if (!plain || !ParseSaveText(*plain, parsed, error)) return std::nullopt;
+    const auto records = parsed.is_object() ? parsed.find("saveData") : parsed.end();
+    if (!parsed.is_object() || (records != parsed.end() && !records->is_array())) {
+        error = "the saved data is not an object with a \"saveData\" list";
+        return std::nullopt;
+    }
+    if (records == parsed.end()) return data;
+    data.saveData.reserve(records->size());
+    for (std::size_t i = 0; i < records->size(); ++i) {
+        GameData record;
+        std::string problem;
+        if (ReadRecord((*records)[i], record, problem)) {
+            data.saveData.push_back(std::move(record));
+            continue;
+        }
+        engine::Debug::LogError(fmt::format("Save data: record {} is left out: {}", i, problem));
+    }
     return data;
 }
 
@@ -177,7 +234,21 @@ bool IsIdReference(const json& value) {
            (*id)[1].is_number_unsigned();
 }
 
-void IdsToPaths(json& value) {
+// A number that JSON cannot spell (infinite, not a number) would be written as null, which no
+// load takes back: the nearest finite value is written instead, 0 for not a number.
+double SaveableNumber(double value) {
+    if (std::isnan(value)) return 0.0;
+    if (!std::isinf(value)) return value;
+    const double most = std::numeric_limits<float>::max();
+    return value > 0 ? most : -most;
+}
+
+// Engine-written values are made saveable: references turned into paths, numbers made finite.
+void ForSaving(json& value) {
+    if (value.is_number_float()) {
+        value = SaveableNumber(value.get<double>());
+        return;
+    }
     if (IsIdReference(value)) {
         const json& id = value["id"];
         const engine::Object* target =
@@ -187,7 +258,7 @@ void IdsToPaths(json& value) {
         return;
     }
     if (value.is_structured())
-        for (json& item : value) IdsToPaths(item);
+        for (json& item : value) ForSaving(item);
 }
 
 // ---------------------------------------------------------------- compact JSON in field order
@@ -260,14 +331,10 @@ template <class V> void AppendJson(std::string& out, const V& value) {
     } else if constexpr (std::is_integral_v<V>) {
         fmt::format_to(std::back_inserter(out), "{}", value);
     } else if constexpr (std::is_floating_point_v<V>) {
-        if (std::isfinite(value)) {
-            fmt::format_to(std::back_inserter(out), "{}", static_cast<double>(value));
-        } else {
-            out += "null";
-        }
+        fmt::format_to(std::back_inserter(out), "{}", SaveableNumber(value));
     } else {
         json written = engine::WriteValue(value);
-        IdsToPaths(written);
+        ForSaving(written);
         out += written.dump();
     }
 }
@@ -301,27 +368,18 @@ private:
     std::unordered_map<std::string, engine::GameObject*> byPath_;
 };
 
-bool IsPathReference(const json& value) {
-    if (!value.is_object() || value.size() != 1) return false;
-    const auto ref = value.find("ref");
-    return ref != value.end() && ref->is_string();
-}
+// Saved texts are read as data: objects by their path in the scene, never by a run-time id,
+// which would bind to whatever holds that slot now. A path that names nothing now reads as none.
+class SavedReferences final : public engine::ReferenceResolver {
+public:
+    explicit SavedReferences(SceneIndex& scene) : scene_(scene) {}
+    engine::GameObject* ResolvePath(const std::string& path) override { return scene_.AtPath(path); }
+    bool AcceptsRunTimeIds() const override { return false; }
+    bool MissingPathsReadAsNone() const override { return true; }
 
-bool HasPathReference(const json& value) {
-    if (IsPathReference(value)) return true;
-    return value.is_structured() && std::any_of(value.begin(), value.end(), HasPathReference);
-}
-
-// Paths back to the live objects of this run; a path that names nothing now reads as none.
-void PathsToIds(json& value, SceneIndex& scene) {
-    if (IsPathReference(value)) {
-        engine::GameObject* object = scene.AtPath(value["ref"].get<std::string>());
-        value = object ? json{{"id", json::array({object->id().index, object->id().generation})}} : json(nullptr);
-        return;
-    }
-    if (value.is_structured())
-        for (json& item : value) PathsToIds(item, scene);
-}
+private:
+    SceneIndex& scene_;
+};
 
 template <class T> std::string ComponentText(engine::GameObject& object) {
     T* component = object.GetComponent<T>();
@@ -333,36 +391,38 @@ template <class T> std::string ComponentText(engine::GameObject& object) {
     }
 }
 
-// A saved text that no longer fits the scene (a wired call whose method is gone) is reported and
-// the component's remaining fields keep their values.
-template <class T> bool OverwriteComponent(T& component, const json& saved, SceneIndex& scene) {
-    if (saved.is_null()) return false;
-    if constexpr (engine::Record<T>) {
-        // The parsed text may be shared by several records: only one with paths is copied.
-        std::optional<json> withIds;
-        if (HasPathReference(saved)) PathsToIds(withIds.emplace(saved), scene);
-        try {
-            engine::FieldReader reader(withIds ? *withIds : saved, &engine::RunTimeCopies(), false, "save file");
-            component.Fields(reader);
-        } catch (const engine::LoadError& failure) {
-            engine::Debug::LogError(fmt::format("Loading: the saved {} of '{}' is left out: {}",
-                                                engine::TypeInfoOf<T>().name, component.gameObject()->name,
-                                                failure.what()));
-            return false;
+// One component of an object and its saved text; `before` holds its fields while a record is
+// being applied, so a text that does not fit (a wired call whose method is gone, a number out of
+// range) can put them back.
+template <class T> struct SavedComponent {
+    T* component;
+    const json& saved;
+    json before;
+
+    SavedComponent(engine::GameObject& object, const json& text)
+        : component(text.is_null() ? nullptr : object.GetComponent<T>()), saved(text) {}
+
+    void Read(SceneIndex& scene) {
+        if constexpr (engine::Record<T>) {
+            if (!component) return;
+            before = engine::Json::ToJson(*component);
+            SavedReferences references(scene);
+            engine::FieldReader reader(saved, &references, false, engine::TypeInfoOf<T>().name);
+            component->Fields(reader);
         }
     }
-    return true;
-}
+    void PutBack() {
+        if constexpr (engine::Record<T>)
+            if (component && !before.is_null()) engine::Json::FromJsonOverwrite(before, *component);
+    }
+};
 
 std::optional<json> ParseComponentText(const std::string& text, std::string& error) {
     if (text.empty()) return json(nullptr);
-    try {
-        json parsed = ParseSaveJson(text);
-        if (parsed.is_object()) return parsed;
-        error = "a component text is not a JSON object";
-    } catch (const json::exception& failure) {
-        error = failure.what();
-    }
+    json parsed;
+    if (!ParseSaveText(text, parsed, error)) return std::nullopt;
+    if (parsed.is_object()) return parsed;
+    error = "a component text is not a JSON object";
     return std::nullopt;
 }
 
@@ -442,14 +502,26 @@ engine::GameObject* MatchObject(const GameData& record, SceneIndex& scene) {
     return next;
 }
 
+// A record is applied whole or not at all: one text that does not fit leaves the object as it was.
 void ApplyRecord(const LoadRecord& record, engine::GameObject& object, bool LoadTransform, bool LoadEnableState,
                  SceneIndex& scene) {
-    if (auto* controller = object.GetComponent<QOR_Controller>())
-        if (OverwriteComponent(*controller, *record.controller, scene)) controller->Reload();
-    if (auto* stateManager = object.GetComponent<QOR_StateManager>())
-        if (OverwriteComponent(*stateManager, *record.stateManager, scene)) stateManager->Reload();
-    if (auto* pickUp = object.GetComponent<QOR_WeaponPickUp>())
-        OverwriteComponent(*pickUp, *record.weaponPickUp, scene);
+    SavedComponent<QOR_Controller> controller(object, *record.controller);
+    SavedComponent<QOR_StateManager> stateManager(object, *record.stateManager);
+    SavedComponent<QOR_WeaponPickUp> pickUp(object, *record.weaponPickUp);
+    try {
+        controller.Read(scene);
+        stateManager.Read(scene);
+        pickUp.Read(scene);
+    } catch (const std::exception& failure) {
+        pickUp.PutBack();
+        stateManager.PutBack();
+        controller.PutBack();
+        engine::Debug::LogError(
+            fmt::format("Loading: the saved record of {} is left out: {}", Quoted(object.name), failure.what()));
+        return;
+    }
+    if (controller.component) controller.component->Reload();
+    if (stateManager.component) stateManager.component->Reload();
     const GameData& data = *record.data;
     if (LoadTransform) {
         const SaveQuaternion& r = data.transformRotation;
@@ -491,7 +563,7 @@ std::optional<LoadPlan> PlanLoad(const std::string& Text, const std::string& Cry
     auto plan = std::make_optional<LoadPlan>();
     if (current) plan->master = *current;
     const auto plain = OpenText(Text, CryptoKey, error);
-    if (!plain || !ReadRecordText(*plain, plan->master, error)) return std::nullopt;
+    if (!plain || !ReadSealedText(*plain, plan->master, CryptoKey, error)) return std::nullopt;
     if (!QOR_SaveManager::IsValidSaveName(plan->master.saveName)) {
         error = "the save name " + Quoted(plan->master.saveName) + " is not allowed";
         return std::nullopt;
@@ -519,12 +591,11 @@ QOR_SaveManager::QOR_SaveManager()
     : key32Char(Setting("key32Char")), initializationVector(Setting("initializationVector")) {}
 
 void QOR_SaveManager::Awake() {
-    if (Manager && Manager.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    Manager = this;
+    if (!engine::ClaimSingleton(Manager, this, engine::SingletonClaim::FirstWinsDestroyCopy)) return;
     engine::DontDestroyOnLoad(gameObject());
+    // A save stopped by a crash leaves its temporary file; the save itself is the old one.
+    engine::RemoveStaleTemps(SaveFolder(), kTempMark,
+                             [](std::string_view target) { return target.ends_with(kFileSuffix); });
 }
 
 void QOR_SaveManager::OnDestroy() {
@@ -561,10 +632,30 @@ std::optional<fs::path> QOR_SaveManager::CheckedSaveFile(const std::string& Save
         return std::nullopt;
     };
     if (!IsValidSaveName(SaveName)) return refuse();
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(SaveFile(SaveName), ec))) {
+        engine::Debug::LogError(fmt::format("{} Failed, the save file {} is a symbolic link; saves are plain files",
+                                            Failure, SaveFile(SaveName).string()));
+        return std::nullopt;
+    }
     const fs::path folder = fs::weakly_canonical(SaveFolder());
     const fs::path file = fs::weakly_canonical(SaveFile(SaveName));
     if (file.parent_path() != folder) return refuse();
     return file;
+}
+
+// False, with one line naming what is there instead, when the save file is not a plain file.
+bool QOR_SaveManager::IsSaveFileThere(const fs::path& file, const std::string& SaveName, const char* Failure) const {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (fs::is_regular_file(status)) return true;
+    if (!fs::exists(status)) {
+        engine::Debug::LogError(fmt::format("{} Failed, File {} does not exist in the following location: {}", Failure,
+                                            SaveName, SaveFolder().string()));
+    } else {
+        engine::Debug::LogError(fmt::format("{} Failed, {} is not a plain file", Failure, file.string()));
+    }
+    return false;
 }
 
 void QOR_SaveManager::SaveGameLocally() {
@@ -590,12 +681,7 @@ void QOR_SaveManager::NewSaveGameLocally(const std::string& NewSaveName) {
 void QOR_SaveManager::LoadGameLocally(bool LoadPersistantObjectsOnly) {
     const auto file = CheckedSaveFile(saveFileName, "Loading");
     if (!file) return;
-    std::error_code ec;
-    if (!fs::is_regular_file(*file, ec)) {
-        engine::Debug::LogError("Loading Failed, File " + saveFileName +
-                                " does not exist in the following location: " + SaveFolder().string());
-        return;
-    }
+    if (!IsSaveFileThere(*file, saveFileName, "Loading")) return;
     auto text = ReadWholeFile(*file);
     if (!text) {
         LoadFailed("the file " + file->string() + " cannot be read");
@@ -612,11 +698,10 @@ void QOR_SaveManager::NewLoadGameLocally(const std::string& SaveFileNameToLoad, 
 void QOR_SaveManager::DeleteLocalSaveFile(const std::string& SaveFileName) {
     const auto file = CheckedSaveFile(SaveFileName, "Delete");
     if (!file) return;
+    if (!IsSaveFileThere(*file, SaveFileName, "Delete")) return;
     std::error_code ec;
-    if (!fs::is_regular_file(*file, ec) || !fs::remove(*file, ec)) {
-        engine::Debug::LogError("Delete Failed, File " + SaveFileName +
-                                " does not exist in the following location: " + SaveFolder().string());
-    }
+    if (!fs::remove(*file, ec))
+        engine::Debug::LogError(fmt::format("Delete Failed, {}: {}", file->string(), ec.message()));
 }
 
 std::string QOR_SaveManager::CreateSaveGame() { return CreateSaveMaster(key32Char); }

@@ -115,6 +115,7 @@ public:
 private:
     // The file of a save name; none, with the error logged, when the name is refused.
     std::optional<std::filesystem::path> CheckedSaveFile(const std::string& SaveName, const char* Failure) const;
+    bool IsSaveFileThere(const std::filesystem::path& file, const std::string& SaveName, const char* Failure) const;
 
     // The records behind the last data text this manager made, so the next save need not read
     // its own output back.

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -314,6 +316,68 @@ TEST_F(SaveManagerTest, SavingAgainReplacesTheFileAndANewNameWritesAnother) {
     EXPECT_EQ(Health("Hero").currentHealth(), 10.0f);
 }
 
+// Temporary files of saves stopped by a kill go at the next start; the saves and others stay.
+TEST(SaveManagerStart, RemovesTemporaryFilesOfStoppedSaves) {
+    engine::testing::TempDir assets;
+    engine::testing::World world{WithScenes(assets).path()};
+    const fs::path saves = world.saveDir() / "Saves";
+    fs::create_directories(saves);
+    for (const char* name : {"Save1-QORSave.json", "Save1-QORSave.json.tmp-Ab12Cd", "Slot_2-QORSave.json.tmp-x9Y8z7",
+                             "notes.tmp", "Save1-QORSave.json.bak"})
+        std::ofstream(saves / name) << "x";
+    ASSERT_TRUE(world.LoadScene("Arena"));
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(saves)) files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"Save1-QORSave.json", "Save1-QORSave.json.bak", "notes.tmp"}));
+}
+
+// Each way a save cannot be loaded says what is wrong, in one line.
+TEST_F(SaveManagerTest, ALoadThatCannotBeDoneSaysWhyInOneLine) {
+    const fs::path file = SaveFile();
+    const std::string path = file.string();
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"a symbolic link",
+         [&] {
+             std::ofstream(world.saveDir() / "elsewhere.json") << "{}";
+             fs::create_symlink(world.saveDir() / "elsewhere.json", file);
+         },
+         "Loading Failed, the save file " + path + " is a symbolic link; saves are plain files"},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, "Loading Failed, " + path + " is not a plain file"},
+        {"a folder", [&] { fs::create_directories(file); }, "Loading Failed, " + path + " is not a plain file"},
+        {"an empty file", [&] { std::ofstream(file, std::ios::trunc); }, "Game Loading Failed: the text is empty"},
+        {"another key",
+         [&] {
+             manager().key32Char = "Sixteen-Char-Key";
+             manager().SaveGameLocally();
+         },
+         "Game Loading Failed: the text does not decrypt under this key"},
+        {"another vector",
+         [&] {
+             manager().initializationVector = "1111111111111111";
+             manager().SaveGameLocally();
+             manager().initializationVector = kIV;
+         },
+         "Game Loading Failed: the text does not decrypt to a save under this key and initialisation vector"},
+    };
+    fs::create_directories(file.parent_path());
+    for (const Case& c : cases) {
+        fs::remove_all(file);
+        manager().key32Char = kKey;
+        c.spoil();
+        manager().key32Char = kKey;
+        world.log().Clear();
+        LoadAndSettle();
+        EXPECT_TRUE(world.log().Contains(c.line)) << c.what << "\n" << world.log().Dump();
+        EXPECT_EQ(world.log().CountOf(engine::LogType::Error), 1) << c.what << "\n" << world.log().Dump();
+    }
+}
+
 TEST_F(SaveManagerTest, MissingFilesAreReportedOnLoadAndDelete) {
     manager().LoadGameLocally(false);
     const std::string folder = (world.saveDir() / "Saves").string();
@@ -418,6 +482,103 @@ TEST_F(SaveManagerTest, ReferencesInComponentsComeBackByTheirPath) {
     manager().LoadGame(save, false);
     ASSERT_EQ(hero.OnTakeDamageUEvents.GetPersistentEventCount(), 1);
     EXPECT_EQ(hero.OnTakeDamageUEvents.GetPersistentCall(0).target.get(), enemy);
+}
+
+// A plain save text of the arena with one of its records changed, as a hostile file would.
+class HostileSaveTest : public SaveManagerTest {
+protected:
+    using Spoil = std::function<void(json& hero, json& heroState)>;
+    std::string SpoiltSave(const Spoil& spoil) {
+        manager().key32Char = "";
+        json master = json::parse(manager().CreateSaveGame());
+        json data = json::parse(master["savedData"].get<std::string>());
+        json& hero = data["saveData"][0];
+        json state = json::parse(hero["dataQOR_StateManager"].get<std::string>());
+        spoil(hero, state);
+        if (hero.contains("dataQOR_StateManager") && !state.is_null())
+            hero["dataQOR_StateManager"] = state.dump();
+        master["savedData"] = data.dump();
+        return master.dump();
+    }
+    void Load(const std::string& text) {
+        world.log().Clear();
+        manager().LoadGame(text, false);
+        world.StepFrames(2);
+    }
+};
+
+// A save that nests past the data files' limit is refused whole before anything walks it.
+TEST_F(HostileSaveTest, DeepNestingRefusesTheWholeLoad) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    Health("Hero").currentHealth(345.0f);
+    const std::string inComponent = SpoiltSave([&](json& hero, json& state) {
+        hero["dataQOR_StateManager"] = deep;
+        state = nullptr;
+    });
+    std::string inMaster = SpoiltSave([](json&, json&) {});
+    inMaster.insert(inMaster.size() - 1, ",\"deep\":" + deep);
+    for (const std::string& text : {inComponent, inMaster}) {
+        Disturb();
+        Load(text);
+        EXPECT_EQ(Health("Hero").currentHealth(), 120.0f);
+        EXPECT_EQ(world.Find("Crate")->transform()->position(), engine::Vector3(0, 0, 0)) << "nothing changes";
+        EXPECT_EQ(world.log().CountOf(engine::LogType::Error), 1) << world.log().Dump();
+        EXPECT_TRUE(world.log().Contains("Game Loading Failed: a save text nests deeper than 2064 levels"));
+    }
+}
+
+// A record that does not read as data is left out with one line; the others load.
+TEST_F(HostileSaveTest, RecordsThatDoNotReadAsDataAreLeftOut) {
+    engine::GameObject* enemy = Enemies()[0];
+    const std::string liveId = fmt::format("[{},{}]", enemy->id().index, enemy->id().generation);
+    struct Case {
+        const char* what;
+        Spoil spoil;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a run-time id",
+         [&](json&, json& state) {
+             state["OnTakeDamageUEvents"] = json::parse(
+                 R"([{"target": {"id": )" + liveId + R"(}, "component": "QOR_StateManager", "method": "RestoreHealth"}])");
+         },
+         "Loading: the saved record of \"Hero\" is left out: QOR_StateManager, field 'OnTakeDamageUEvents"},
+        {"a health out of float range", [](json&, json& state) { state["healthQOR"] = 1e39; },
+         "Loading: the saved record of \"Hero\" is left out: QOR_StateManager, field 'healthQOR': expected a number"},
+        {"a position out of float range", [](json& hero, json&) { hero["transformPosition"]["x"] = 1e39; },
+         "Save data: record 0 is left out: json, field 'transformPosition.x': expected a number"},
+    };
+    for (const Case& c : cases) {
+        Health("Hero").currentHealth(345.0f);
+        const std::string text = SpoiltSave(c.spoil);
+        Disturb();
+        Load(text);
+        EXPECT_EQ(Health("Hero").currentHealth(), 120.0f) << c.what;
+        EXPECT_EQ(world.Find("Hero")->transform()->position(), engine::Vector3(9, 9, 9)) << c.what;
+        EXPECT_EQ(Health("Hero").OnTakeDamageUEvents.GetPersistentEventCount(), 0) << c.what;
+        EXPECT_EQ(world.Find("Crate")->transform()->position(), engine::Vector3(5, 0, 5)) << c.what << ": others load";
+        EXPECT_EQ(world.log().CountOf(engine::LogType::Error), 1) << c.what << "\n" << world.log().Dump();
+        EXPECT_TRUE(world.log().Contains(c.line)) << c.what << "\n" << world.log().Dump();
+        EXPECT_TRUE(world.log().Contains("Game Loading Completed")) << c.what;
+    }
+}
+
+// Values JSON cannot spell are saved as the nearest finite number, so the save loads again.
+TEST_F(HostileSaveTest, NonFiniteValuesAreSavedAsNumbersThatLoad) {
+    auto& controller = *world.Find("Hero")->GetComponent<QOR_Controller>();
+    controller.manaQOR = std::numeric_limits<float>::infinity();
+    Health("Hero").maxHealth = std::numeric_limits<float>::quiet_NaN();
+    world.Find("Hero")->transform()->SetPosition({-std::numeric_limits<float>::infinity(), 0, 0});
+    const std::string text = SpoiltSave([](json& hero, json& state) {
+        EXPECT_EQ(state["maxHealth"], 0.0);
+        EXPECT_EQ(hero["transformPosition"]["x"], -std::numeric_limits<float>::max());
+        EXPECT_EQ(json::parse(hero["dataQOR_Controller"].get<std::string>())["manaQOR"],
+                  std::numeric_limits<float>::max());
+    });
+    controller.manaQOR = 1.0f;
+    Load(text);
+    EXPECT_EQ(world.log().CountOf(engine::LogType::Error), 0) << world.log().Dump();
+    EXPECT_EQ(controller.manaQOR, std::numeric_limits<float>::max());
 }
 
 }  // namespace

@@ -117,10 +117,10 @@ std::vector<SceneryPiece> Scenery::Collect(const NavMeshSurface& surface, float 
     return pieces;
 }
 
-bool Scenery::Unchanged(const SceneryPiece& piece) {
+bool Scenery::Unchanged(const SceneryPiece& piece, bool mayHaveMoved) {
     const Collider* collider = piece.collider.get();
     if (!collider || !collider->enabled || !collider->gameObject()->activeInHierarchy()) return false;
-    return collider->transform()->localToWorldMatrix() == piece.pose;
+    return !mayHaveMoved || collider->transform()->localToWorldMatrix() == piece.pose;
 }
 
 void Scenery::Retake(SceneryPiece& piece, float slopeDegrees) {

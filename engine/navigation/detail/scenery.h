@@ -24,8 +24,9 @@ struct SceneryPiece {
 class Scenery {
 public:
     static std::vector<SceneryPiece> Collect(const NavMeshSurface& surface, float slopeDegrees);
-    // Whether the collider still stands as it was baked.
-    static bool Unchanged(const SceneryPiece& piece);
+    // Whether the collider still stands as it was baked; its pose is compared only when its
+    // transform may have moved.
+    static bool Unchanged(const SceneryPiece& piece, bool mayHaveMoved);
     // Takes the collider's triangles again where it stands now.
     static void Retake(SceneryPiece& piece, float slopeDegrees);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <unordered_set>
 #include <utility>
 
 #include <fmt/format.h>
@@ -103,14 +104,19 @@ bool SurfaceMesh::MakeMesh(const Bounds& area) {
     const float tile = settings_.tileWorldSize();
     origin_ = area.min();
     heightRange_ = Vector2(area.min().y - 1.0f, area.max().y + 1.0f);
-    tilesX_ = std::max(1, static_cast<int>(std::ceil(area.size.x / tile)));
-    tilesY_ = std::max(1, static_cast<int>(std::ceil(area.size.z / tile)));
-    const int tileBits = BitsFor(tilesX_ * tilesY_);
-    if (tileBits > kMaxTileBits) {
-        Debug::LogError(fmt::format("NavMeshSurface on '{}': {} x {} tiles are too many; raise tileSize or voxelSize",
-                                    owner_->gameObject()->name, tilesX_, tilesY_));
+    // Counted in 64 bits: a fine voxel size over a wide floor gives more tiles than an int holds.
+    const auto tilesAlong = [tile](float length) { return std::max(1.0, std::ceil(double(length) / tile)); };
+    const double tilesX = tilesAlong(area.size.x);
+    const double tilesY = tilesAlong(area.size.z);
+    if (tilesX * tilesY > double(1 << kMaxTileBits)) {
+        Debug::LogError(fmt::format("NavMeshSurface on '{}': {:.0f} x {:.0f} tiles are too many; raise tileSize or "
+                                    "voxelSize",
+                                    owner_->gameObject()->name, tilesX, tilesY));
         return false;
     }
+    tilesX_ = static_cast<int>(tilesX);
+    tilesY_ = static_cast<int>(tilesY);
+    const int tileBits = BitsFor(tilesX_ * tilesY_);
     dtNavMeshParams params{};
     params.orig[0] = origin_.x;
     params.orig[1] = origin_.y;
@@ -156,12 +162,15 @@ void SurfaceMesh::BuildTile(int x, int y) {
 }
 
 void SurfaceMesh::Watch() {
+    std::unordered_set<std::uint64_t> moved;
+    for (const ObjectId id : moves_.Take()) moved.insert(Key(id));
     if (!mesh_) return;
     std::vector<Bounds> touched;
     std::erase_if(pieces_, [&](SceneryPiece& piece) {
-        if (Scenery::Unchanged(piece)) return false;
-        touched.push_back(piece.soup.bounds);
         const Collider* collider = piece.collider.get();
+        const bool mayHaveMoved = moves_.blind() || (collider && moved.contains(Key(collider->transform()->id())));
+        if (Scenery::Unchanged(piece, mayHaveMoved)) return false;
+        touched.push_back(piece.soup.bounds);
         if (!collider || !collider->enabled || !collider->gameObject()->activeInHierarchy()) return true;
         Scenery::Retake(piece, settings_.agentSlope);
         touched.push_back(piece.soup.bounds);
@@ -180,5 +189,7 @@ void SurfaceMesh::Watch() {
                 if (builder.ReachOf(x, y, origin_, heightRange_).Intersects(box)) dirty.insert({y, x});
     for (const auto& [y, x] : dirty) BuildTile(x, y);
 }
+
+std::uint64_t SurfaceMesh::Key(ObjectId id) { return std::uint64_t{id.index} << 32 | id.generation; }
 
 }  // namespace engine::navigation_detail

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/transform_changes.h"
 #include "engine/core/ref.h"
 #include "engine/navigation/detail/agent_crowd.h"
 #include "engine/navigation/detail/scenery.h"
@@ -46,10 +47,12 @@ private:
     BakeSettings SettingsOf(const NavMeshSurface& surface) const;
     bool MakeMesh(const Bounds& area);
     void BuildTile(int x, int y);
+    static std::uint64_t Key(ObjectId id);
 
     Ref<NavMeshSurface> owner_;
     BakeSettings settings_;
     std::vector<SceneryPiece> pieces_;
+    TransformChangeListener moves_;  // only moved scenery has its pose compared
     std::unique_ptr<dtNavMesh, MeshFree> mesh_;
     std::unique_ptr<dtNavMeshQuery, MeshFree> query_;
     std::unique_ptr<AgentCrowd> crowd_;

@@ -19,6 +19,7 @@
 #include "engine/physics/detail/vehicle.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/terrain_collider.h"
 #include "engine/physics/wheel_collider.h"
 
 namespace engine::physics_detail {
@@ -240,6 +241,7 @@ void BulletWorld::Join(Collider& collider) {
     record->order = ++nextOrder_;
     record->slot = colliders_.size();
     if (dynamic_cast<MeshCollider*>(&collider)) record->kind = ColliderKind::Mesh;
+    if (dynamic_cast<TerrainCollider*>(&collider)) record->kind = ColliderKind::Terrain;
     if (dynamic_cast<CharacterController*>(&collider)) record->kind = ColliderKind::Controller;
     if (dynamic_cast<WheelCollider*>(&collider)) record->kind = ColliderKind::Wheel;
     record->layer = collider.gameObject()->layer;
@@ -397,10 +399,14 @@ BulletWorld::Desired BulletWorld::Want(const ColliderRecord& record) const {
         const auto found = bodyOf_.find(at->gameObject());
         if (found != bodyOf_.end()) body = found->second;
     }
+    // Standing alone first would cost a removal from the broadphase when the body takes it,
+    // and that removal scans every overlapping pair: a crowd at one point would load in cubic time.
+    if (!body && BodyComing(record.collider->transform())) return {nullptr, Role::None, true};
     switch (record.kind) {
         case ColliderKind::Wheel:
             return {body, body ? Role::Wheel : Role::None};
         case ColliderKind::Mesh:
+        case ColliderKind::Terrain:
             return {body, body ? Role::None : Role::Static};
         default:
             break;
@@ -409,9 +415,20 @@ BulletWorld::Desired BulletWorld::Want(const ColliderRecord& record) const {
     return {body, record.collider->isTrigger ? Role::Follower : Role::Child};
 }
 
+bool BulletWorld::BodyComing(const Transform* from) {
+    for (const Transform* at = from; at; at = at->parent()) {
+        const Rigidbody* rigidbody = at->gameObject()->GetComponent<Rigidbody>();
+        if (rigidbody && !rigidbody->record_ && rigidbody->enabled && !rigidbody->isActiveAndEnabled() &&
+            at->gameObject()->activeInHierarchy())
+            return true;
+    }
+    return false;
+}
+
 void BulletWorld::Bind(ColliderRecord& record) {
     const Desired want = Want(record);
     RememberChain(record);
+    record.awaitingBody = want.awaitingBody;
     if (want.body == record.body && want.role == record.role) return;
     Unbind(record);
     Attach(record, want);
@@ -439,11 +456,12 @@ void BulletWorld::Attach(ColliderRecord& record, Desired desired) {
     const Collider& collider = *record.collider;
     record.transformPose = PoseOf(*collider.transform());
     if (desired.role == Role::None) {
-        if (record.kind == ColliderKind::Mesh && desired.body)
+        if (IsScenery(record.kind) && desired.body)
             Debug::LogError(
-                fmt::format("{}: a mesh collider is static scenery only; it is left out while under the "
+                fmt::format("{}: a {} collider is static scenery only; it is left out while under the "
                             "Rigidbody on '{}'",
-                            Describe(collider), desired.body->rigidbody->gameObject()->name));
+                            Describe(collider), record.kind == ColliderKind::Mesh ? "mesh" : "terrain",
+                            desired.body->rigidbody->gameObject()->name));
         return;
     }
     if (desired.role != Role::Wheel && !BuildShape(record)) {
@@ -489,6 +507,10 @@ bool BulletWorld::BuildShape(ColliderRecord& record) {
     if (record.kind == ColliderKind::Mesh) {
         record.offset = Pose{};
         record.refused = !ShapeBuilder::Mesh(static_cast<const MeshCollider&>(collider), scale, record);
+        return !record.refused;
+    }
+    if (record.kind == ColliderKind::Terrain) {
+        record.refused = !ShapeBuilder::Terrain(static_cast<const TerrainCollider&>(collider), scale, record);
         return !record.refused;
     }
     SolidShape solid;
@@ -751,7 +773,8 @@ void BulletWorld::Step(float dt) {
 void BulletWorld::SyncScene(float dt) {
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         ColliderRecord& record = *colliders_[i];
-        if (ChainChanged(record) || (record.role == Role::None && record.refused)) Bind(record);
+        if (ChainChanged(record) || (record.role == Role::None && (record.refused || record.awaitingBody)))
+            Bind(record);
     }
     Prepare();
     for (auto& body : bodies_) SyncBody(*body, dt);
@@ -900,8 +923,7 @@ bool BulletWorld::SolidChanged(ColliderRecord& record, const Vector3& scale) {
     const Collider& collider = *record.collider;
     SolidShape solid;
     Pose offset;
-    const bool made =
-        record.kind == ColliderKind::Mesh ? !collider.InvalidReason() : collider.Solid(scale, solid, offset);
+    const bool made = IsScenery(record.kind) ? !collider.InvalidReason() : collider.Solid(scale, solid, offset);
     if (!made) {
         if (!record.refused)
             Debug::LogError(
@@ -914,6 +936,11 @@ bool BulletWorld::SolidChanged(ColliderRecord& record, const Vector3& scale) {
         const auto& mesh = static_cast<const MeshCollider&>(collider);
         return scale != record.scale || mesh.boxes.size() != record.boxCount ||
                mesh.triangles.size() != record.triangleCount;
+    }
+    if (record.kind == ColliderKind::Terrain) {
+        const TerrainHeights& grid = static_cast<const TerrainCollider&>(collider).data();
+        return scale != record.scale || grid.heights.size() != record.triangleCount ||
+               static_cast<std::size_t>(grid.heightmapResolution) != record.boxCount;
     }
     if (!(solid == record.solid)) return true;
     record.offset = offset;

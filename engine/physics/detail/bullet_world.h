@@ -75,9 +75,12 @@ private:
     struct Desired {
         BodyRecord* body = nullptr;
         Role role = Role::None;
+        bool awaitingBody = false;
     };
 
     void LoadProjectSettings();
+    // Whether a Rigidbody on the transform or above is about to join and take the collider.
+    static bool BodyComing(const Transform* from);
     Desired Want(const ColliderRecord& record) const;
     void Bind(ColliderRecord& record);
     void Unbind(ColliderRecord& record);

@@ -17,6 +17,8 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/physics/terrain.h"
+#include "engine/physics/terrain_collider.h"
 #include "engine/physics/wheel_collider.h"
 
 namespace engine::physics_detail {
@@ -33,10 +35,10 @@ template <class T> T* Find(ObjectId id) { return static_cast<T*>(ObjectTable::Fi
 
 // Behaviours that may answer contact calls: the engine's physics components never do.
 bool MayListen(const Component& component) {
-    static const std::array<const TypeInfo*, 7> silent{
-        &TypeInfoOf<BoxCollider>(),  &TypeInfoOf<SphereCollider>(), &TypeInfoOf<CapsuleCollider>(),
-        &TypeInfoOf<MeshCollider>(), &TypeInfoOf<Rigidbody>(),      &TypeInfoOf<CharacterController>(),
-        &TypeInfoOf<WheelCollider>()};
+    static const std::array<const TypeInfo*, 9> silent{
+        &TypeInfoOf<BoxCollider>(),  &TypeInfoOf<SphereCollider>(),      &TypeInfoOf<CapsuleCollider>(),
+        &TypeInfoOf<MeshCollider>(), &TypeInfoOf<TerrainCollider>(),     &TypeInfoOf<Terrain>(),
+        &TypeInfoOf<Rigidbody>(),    &TypeInfoOf<CharacterController>(), &TypeInfoOf<WheelCollider>()};
     const TypeInfo& type = component.type();
     return type.isBehaviour && std::find(silent.begin(), silent.end(), &type) == silent.end();
 }
@@ -83,9 +85,7 @@ const char* CallName(bool trigger, int phase) {
 
 }  // namespace
 
-bool ContactTracker::Before(const Pair& x, const Pair& y) {
-    return x.first != y.first ? x.first < y.first : x.second < y.second;
-}
+bool ContactTracker::Before(const Pair& x, const Pair& y) { return PairBefore(x, y); }
 
 void ContactTracker::Update() {
     ++updates_;
@@ -177,41 +177,13 @@ std::vector<ContactTracker::Pair> ContactTracker::Collect(std::vector<Point>& po
 
 // Sleeping pairs stay touching without stay calls, as a sleeping body sends none.
 std::vector<ContactTracker::Event> ContactTracker::Compare(const std::vector<Pair>& now) const {
-    std::vector<Event> events;
-    std::size_t i = 0, j = 0;
-    while (i < pairs_.size() || j < now.size()) {
-        if (j == now.size() || (i < pairs_.size() && Before(pairs_[i], now[j]))) {
-            events.push_back({Phase::Exit, pairs_[i++]});
-            continue;
-        }
-        if (i == pairs_.size() || Before(now[j], pairs_[i])) {
-            events.push_back({Phase::Enter, now[j++]});
-            continue;
-        }
-        if (pairs_[i].trigger != now[j].trigger) {
-            events.push_back({Phase::Exit, pairs_[i]});
-            events.push_back({Phase::Enter, now[j]});
-        } else if (now[j].awake && now[j].heard) {
-            events.push_back({Phase::Stay, now[j]});
-        }
-        ++i;
-        ++j;
-    }
-    return events;
+    return ComparePairs(pairs_, now, [](const Pair& pair) { return pair.awake && pair.heard; });
 }
 
-bool ContactTracker::Current(const Pair& pair) const {
-    const auto found = std::lower_bound(pairs_.begin(), pairs_.end(), pair, Before);
-    return found != pairs_.end() && !Before(pair, *found) && found->trigger == pair.trigger;
-}
+bool ContactTracker::Current(const Pair& pair) const { return PairCurrent(pairs_, pair); }
 
 void ContactTracker::Drop(const ColliderRecord& record, bool notify) {
-    std::vector<Pair> ended;
-    std::erase_if(pairs_, [&](const Pair& pair) {
-        const bool involved = pair.first == record.order || pair.second == record.order;
-        if (involved) ended.push_back(pair);
-        return involved;
-    });
+    const std::vector<Pair> ended = DropPairs(pairs_, record.order);
     if (!notify) return;
     for (const Pair& pair : ended) Send({Phase::Exit, pair});
 }
@@ -222,30 +194,9 @@ struct Side {
     ObjectId self, other, selfBody, otherBody;
 };
 
-// Calls every live behaviour on the collider's object and on its body's object. Each
-// call looks its objects up again, as an earlier call may have destroyed them.
 template <class Call> void CallSide(const Side& side, const char* name, Call call) {
-    std::vector<ObjectId> targets;
-    for (const GameObject* object : Audience(side.self, side.selfBody)) {
-        if (!object) continue;
-        for (const auto& component : object->components())
-            if (MayListen(*component)) targets.push_back(component->id());
-    }
-    for (ObjectId id : targets) {
-        Behaviour* behaviour = Find<Behaviour>(id);
-        Collider* other = Find<Collider>(side.other);
-        if (!other || !Find<Collider>(side.self)) return;
-        if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
-        // An object going inactive or away hears nothing more, though its behaviours are
-        // still switching off.
-        if (!behaviour->gameObject()->activeInHierarchy() || behaviour->gameObject()->destroyRequested()) continue;
-        try {
-            call(*behaviour, *other);
-        } catch (...) {
-            ReportFault(fmt::format("{}.{} on '{}'", behaviour->TypeName(), name, behaviour->gameObject()->name),
-                        std::current_exception());
-        }
-    }
+    physics_detail::CallSide<Collider>(Audience(side.self, side.selfBody), side.self, side.other, name, MayListen,
+                                       call);
 }
 
 }  // namespace

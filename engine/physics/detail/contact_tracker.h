@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/physics/contact_pairs.h"
 #include "engine/physics/detail/records.h"
 
 namespace engine::physics_detail {
@@ -38,11 +39,8 @@ private:
         std::uint32_t firstPoint = 0;  // in `points_`, kept only for pairs that are heard
         std::uint32_t pointCount = 0;
     };
-    enum class Phase { Enter, Stay, Exit };
-    struct Event {
-        Phase phase;
-        Pair pair;
-    };
+    using Phase = ContactPhase;
+    using Event = ContactEvent<Pair>;
 
     std::vector<Pair> Collect(std::vector<Point>& points);
     bool Heard(ColliderRecord& record) const;

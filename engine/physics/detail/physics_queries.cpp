@@ -95,12 +95,16 @@ public:
         ColliderRecord* record = world_.ColliderAt(object, -1);
         if (!record || !filter_.Accepts(*record)) return;
         const Pose& placed = record->placed;
+        if (record->kind == ColliderKind::Terrain) {
+            if (record->heightShape) Triangles(*record, *record->heightShape, placed);
+            return;
+        }
         if (record->kind != ColliderKind::Mesh) {
             Solid(*record, record->solid, placed);
             return;
         }
         for (const auto& [box, at] : record->meshBoxes) Solid(*record, box, placed * at);
-        if (record->triangleShape) Triangles(*record, placed);
+        if (record->triangleShape) Triangles(*record, *record->triangleShape, placed);
     }
 
 private:
@@ -111,12 +115,13 @@ private:
         if (hit) Add(record, hit->distance, placed.rotation * hit->normal);
     }
 
-    void Triangles(ColliderRecord& record, const Pose& placed) {
+    // Triangle meshes and height grids walk only the cells along the ray.
+    template <class Shape> void Triangles(ColliderRecord& record, Shape& shape, const Pose& placed) {
         const float reach = limit();
         const btVector3 from = ToBt(placed.ToLocal(origin_));
         const btVector3 to = ToBt(placed.ToLocal(origin_ + direction_ * reach));
         TriangleHit hit(from, to);
-        record.triangleShape->performRaycast(&hit, from, to);
+        shape.performRaycast(&hit, from, to);
         if (hit.best > 1.0f) return;
         Add(record, hit.best * reach, glm::normalize(placed.rotation * FromBt(hit.hitNormal)));
     }
@@ -182,13 +187,15 @@ private:
     }
 
     bool Touches(const ColliderRecord& record, const Pose& placed) const {
+        if (record.kind == ColliderKind::Terrain)
+            return record.heightShape && TouchesTriangles(*record.heightShape, placed);
         if (record.kind != ColliderKind::Mesh) return Touches(record.solid, placed);
         for (const auto& [box, at] : record.meshBoxes)
             if (Touches(box, placed * at)) return true;
         return record.triangleShape && TouchesTriangles(*record.triangleShape, placed);
     }
 
-    bool TouchesTriangles(const btBvhTriangleMeshShape& triangles, const Pose& placed) const {
+    bool TouchesTriangles(const btConcaveShape& triangles, const Pose& placed) const {
         struct Nearest final : btTriangleCallback {
             Vector3 point;
             float limit;
@@ -428,6 +435,19 @@ std::vector<QueryHit> PhysicsQueries::Sweep(const SolidShape& shape, const Pose&
 std::vector<ColliderRecord*> PhysicsQueries::Overlap(const SolidShape& shape, const Pose& pose,
                                                      const QueryFilter& filter) {
     std::vector<ColliderRecord*> records;
+    Overlap(shape, pose, filter, records);
+    return records;
+}
+
+const std::vector<ColliderRecord*>& PhysicsQueries::OverlapReused(const SolidShape& shape, const Pose& pose,
+                                                                  const QueryFilter& filter) {
+    Overlap(shape, pose, filter, overlap_);
+    return overlap_;
+}
+
+void PhysicsQueries::Overlap(const SolidShape& shape, const Pose& pose, const QueryFilter& filter,
+                             std::vector<ColliderRecord*>& records) {
+    records.clear();
     if (shape.kind == SolidShape::Kind::Sphere) {
         world_.Prepare();
         SphereVisitor visitor(world_, pose.position, shape.radius, filter, records);
@@ -455,7 +475,6 @@ std::vector<ColliderRecord*> PhysicsQueries::Overlap(const SolidShape& shape, co
     std::sort(records.begin(), records.end(),
               [](const ColliderRecord* x, const ColliderRecord* y) { return x->order < y->order; });
     records.erase(std::unique(records.begin(), records.end()), records.end());
-    return records;
 }
 
 std::vector<Penetration> PhysicsQueries::Penetrations(const SolidShape& shape, const Pose& pose,

@@ -54,6 +54,10 @@ public:
                                 const QueryFilter& filter, SweepMode mode);
     // In join order.
     std::vector<ColliderRecord*> Overlap(const SolidShape& shape, const Pose& pose, const QueryFilter& filter);
+    // The same into a list this object keeps, valid until the next call; a sphere allocates
+    // nothing once the list has had room.
+    const std::vector<ColliderRecord*>& OverlapReused(const SolidShape& shape, const Pose& pose,
+                                                      const QueryFilter& filter);
     std::vector<Penetration> Penetrations(const SolidShape& shape, const Pose& pose, const QueryFilter& filter);
 
 private:
@@ -65,6 +69,10 @@ private:
     // Reused by every query that walks the broadphase's trees.
     std::vector<std::pair<const btDbvtNode*, float>> stack_;
     std::vector<const btDbvtNode*> nodes_;
+    std::vector<ColliderRecord*> overlap_;
+
+    void Overlap(const SolidShape& shape, const Pose& pose, const QueryFilter& filter,
+                 std::vector<ColliderRecord*>& records);
 };
 
 }  // namespace engine::physics_detail

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/object.h"
@@ -29,7 +30,10 @@ struct BodyRecord;
 // not at all.
 enum class Role { None, Static, Child, Follower, Controller, Wheel };
 
-enum class ColliderKind { Solid, Mesh, Controller, Wheel };
+enum class ColliderKind { Solid, Mesh, Terrain, Controller, Wheel };
+
+// Meshes and terrains: static scenery made of triangles, never carried by a body.
+inline bool IsScenery(ColliderKind kind) { return kind == ColliderKind::Mesh || kind == ColliderKind::Terrain; }
 
 struct ColliderRecord {
     BulletWorld* world = nullptr;
@@ -48,6 +52,8 @@ struct ColliderRecord {
     std::unique_ptr<btTriangleMesh> triangles;
     btBvhTriangleMeshShape* triangleShape = nullptr;
     std::vector<std::pair<SolidShape, Pose>> meshBoxes;  // in the mesh object's frame
+    btHeightfieldTerrainShape* heightShape = nullptr;    // a terrain's grid, over `heights`
+    std::vector<float> heights;
 
     // What the Bullet data was built from, to notice changes.
     SolidShape solid;
@@ -59,6 +65,7 @@ struct ColliderRecord {
     bool detectCollisions = true;
     int layer = 0;
     bool refused = false;  // no shape could be made of its values (reported once when bad)
+    bool awaitingBody = false;  // left unbound for a Rigidbody that was about to join
     bool badPoseReported = false;
     std::uint64_t heardAt = 0;  // the contact update that last looked for its listeners
     bool heard = false;

@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 
 #include "engine/physics/mesh_collider.h"
+#include "engine/physics/terrain_collider.h"
 
 namespace engine::physics_detail {
 
@@ -71,6 +72,29 @@ bool ShapeBuilder::Mesh(const MeshCollider& mesh, const Vector3& scale, Collider
     }
     compound->setUserPointer(&record);
     record.shape = std::move(compound);
+    return true;
+}
+
+bool ShapeBuilder::Terrain(const TerrainCollider& terrain, const Vector3& scale, ColliderRecord& record) {
+    const TerrainHeights& grid = terrain.data();
+    const int side = grid.heightmapResolution;
+    record.parts.clear();
+    record.heightShape = nullptr;
+    record.heights.resize(grid.heights.size());
+    for (std::size_t i = 0; i < grid.heights.size(); ++i) record.heights[i] = grid.heights[i] * grid.size.y;
+    const auto [low, high] = std::minmax_element(record.heights.begin(), record.heights.end());
+    auto shape = std::make_unique<btHeightfieldTerrainShape>(side, side, record.heights.data(), *low, *high, 1, false);
+    const float cells = static_cast<float>(side - 1);
+    shape->setLocalScaling(ToBt(Vector3(grid.size.x / cells, 1.0f, grid.size.z / cells) * scale));
+    shape->setUserPointer(&record);
+    shape->buildAccelerator();  // rays skip the chunks they pass above
+    record.heightShape = shape.get();
+    record.shape = std::move(shape);
+    // Bullet centres the grid on the middle of its box.
+    record.offset = Pose{Vector3(grid.size.x * 0.5f, (*low + *high) * 0.5f, grid.size.z * 0.5f) * scale,
+                         Quaternion(1.0f, 0.0f, 0.0f, 0.0f)};
+    record.triangleCount = grid.heights.size();
+    record.boxCount = static_cast<std::size_t>(side);
     return true;
 }
 

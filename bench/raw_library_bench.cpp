@@ -1,0 +1,151 @@
+// The raw libraries alone, for the ratio of each engine benchmark that wraps one: the same
+// scene and the same timing as its twin, so one run prints both figures.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <coroutine>
+#include <cstdint>
+#include <memory>
+#include <queue>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+namespace {
+
+// Twin of BM_ResumeWaitingRoutines: bare coroutines that sleep one second at a time, on a
+// heap ordered by due time and start order.
+struct Sleeping {
+    double due;
+    std::uint64_t seq;
+    std::coroutine_handle<> handle;
+    bool operator>(const Sleeping& other) const { return due != other.due ? due > other.due : seq > other.seq; }
+};
+
+struct BareClock {
+    double now = 0.0;
+    std::uint64_t seq = 0;
+    std::priority_queue<Sleeping, std::vector<Sleeping>, std::greater<>> heap;
+};
+
+struct BareRoutine {
+    struct promise_type {
+        BareRoutine get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_never initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() {}
+    };
+    std::coroutine_handle<promise_type> handle;
+};
+
+struct Sleep {
+    BareClock& clock;
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) { clock.heap.push({clock.now + seconds, ++clock.seq, handle}); }
+    void await_resume() const noexcept {}
+};
+
+BareRoutine Sleeper(BareClock& clock) {
+    for (;;) co_await Sleep{clock, 1.0};
+}
+
+void BM_RawResumeBareCoroutinesOnAHeap(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    BareClock clock;
+    std::vector<BareRoutine> routines;
+    for (int i = 0; i < count; ++i) routines.push_back(Sleeper(clock));
+    for (auto _ : state) {
+        clock.now += 1.0;
+        while (!clock.heap.empty() && clock.heap.top().due <= clock.now) {
+            const std::coroutine_handle<> handle = clock.heap.top().handle;
+            clock.heap.pop();
+            handle.resume();
+        }
+    }
+    for (BareRoutine& routine : routines) routine.handle.destroy();
+    state.counters["ns_per_resume"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RawResumeBareCoroutinesOnAHeap)->Arg(10000);
+
+// Twin of BM_SettleThousandBoxes: the same boxes, floor, friction, margin and time to sleep,
+// as plain Bullet bodies with box shapes.
+class RawBoxes {
+public:
+    RawBoxes() : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+        gDeactivationTime = 0.4f;
+        world_.setForceUpdateAllAabbs(false);
+        world_.setGravity(btVector3(0, -9.81f, 0));
+    }
+    ~RawBoxes() {
+        for (auto& body : bodies_) world_.removeRigidBody(body.get());
+    }
+
+    void Add(const btVector3& at, const btVector3& size, float mass) {
+        auto shape = std::make_unique<btBoxShape>(size * 0.5f);
+        shape->setMargin(std::min(0.005f, size.x() * 0.5f));
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0.0f) shape->calculateLocalInertia(mass, inertia);
+        btTransform pose;
+        pose.setIdentity();
+        pose.setOrigin(at);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape.get(), inertia);
+        info.m_startWorldTransform = pose;
+        info.m_friction = 0.7745967f;
+        auto body = std::make_unique<btRigidBody>(info);
+        world_.addRigidBody(body.get());
+        shapes_.push_back(std::move(shape));
+        bodies_.push_back(std::move(body));
+    }
+    // Steps and reads every body's pose back, as the engine writes them to transforms.
+    void Step(float dt) {
+        world_.stepSimulation(dt, 0, dt);
+        for (const auto& body : bodies_) benchmark::DoNotOptimize(body->getWorldTransform().getOrigin());
+    }
+
+private:
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_;
+    std::vector<std::unique_ptr<btBoxShape>> shapes_;
+    std::vector<std::unique_ptr<btRigidBody>> bodies_;
+};
+
+void BM_RawBulletSettleThousandBoxes(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kSettling = 150;
+    constexpr int kResting = 100;
+    const int layers = static_cast<int>(state.range(0));
+    const int rows = layers == 1 ? 25 : 10;
+    const int columns = 1000 / layers / rows;
+    double settling = 0.0, resting = 0.0;
+    for (auto _ : state) {
+        RawBoxes world;
+        world.Add(btVector3(0.0f, -0.5f, 0.0f), btVector3(200.0f, 1.0f, 200.0f), 0.0f);
+        for (int layer = 0; layer < layers; ++layer)
+            for (int row = 0; row < rows; ++row)
+                for (int column = 0; column < columns; ++column) {
+                    const float shift = (layer % 2) * 0.4f;
+                    const float height = layers == 1 ? 1.5f + (row + column) % 3 : 0.6f + layer * 1.2f;
+                    world.Add(btVector3(column * 1.3f + shift, height, row * 1.3f + shift), btVector3(1, 1, 1), 1.0f);
+                }
+        world.Step(0.02f);
+        const auto start = Clock::now();
+        for (int step = 0; step < kSettling; ++step) world.Step(0.02f);
+        const auto settled = Clock::now();
+        for (int step = 0; step < kResting; ++step) world.Step(0.02f);
+        settling += std::chrono::duration<double, std::milli>(settled - start).count();
+        resting += std::chrono::duration<double, std::milli>(Clock::now() - settled).count();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["ms_per_step_settling"] = settling / (runs * kSettling);
+    state.counters["ms_per_step_at_rest"] = resting / (runs * kResting);
+}
+BENCHMARK(BM_RawBulletSettleThousandBoxes)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

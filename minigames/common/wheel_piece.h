@@ -1,0 +1,48 @@
+#pragma once
+// The pieces of the two reward wheels (fortune wheel, knife hit), filled the same way.
+#include <string>
+#include <vector>
+
+#include "engine/math/types.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace minigames {
+
+// An icon that stands for a category on every piece of it.
+template <class E> struct CategoryIcon {
+    E category = E::None;
+    std::string rewardIcon;
+
+    template <class F> void Fields(F& f) {
+        f("category", category);
+        f("rewardIcon", rewardIcon);
+    }
+};
+
+// Fills piece `pieceNo` from its row: the row's colour and sprite, or white and the custom
+// background; its category and amount. A category icon replaces the row's own icon on the
+// piece and in the row, so popups and headers show it too.
+template <class Piece, class Row, class E>
+void FillWheelPiece(Piece& piece, std::vector<Row>& rows, bool useCustomBackgrounds,
+                    const std::vector<std::string>& customBackgrounds, const std::vector<CategoryIcon<E>>& icons,
+                    int pieceNo) {
+    if (pieceNo < 0 || pieceNo >= static_cast<int>(rows.size())) return;
+    Row& row = rows[static_cast<std::size_t>(pieceNo)];
+    piece.index = pieceNo;
+    if (piece.backgroundImage) {
+        const bool custom = useCustomBackgrounds && pieceNo < static_cast<int>(customBackgrounds.size());
+        piece.backgroundImage->color = custom ? engine::Color(1.0f) : row.backgroundColor;
+        piece.backgroundImage->sprite =
+            custom ? customBackgrounds[static_cast<std::size_t>(pieceNo)] : row.backgroundSprite;
+    }
+    piece.rewardCategory = row.rewardCategory;
+    if (piece.rewardAmount) piece.rewardAmount->text = std::to_string(row.rewardAmount);
+    for (const auto& icon : icons) {
+        if (icon.category != row.rewardCategory) continue;
+        if (piece.rewardIcon) piece.rewardIcon->sprite = icon.rewardIcon;
+        row.rewardIcon = icon.rewardIcon;
+    }
+}
+
+}  // namespace minigames

@@ -1,0 +1,228 @@
+#include "world/proximity_spawner.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/object_api.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/testing/trace_capture.h"
+#include "engine/testing/world.h"
+#include "gameplay/enemy_enableto_fight.h"
+#include "gameplay/gameplay_script_handler.h"
+#include "world/my_d_enemy_stats.h"
+#include "world/proximity_spawners.h"
+
+namespace world {
+namespace {
+
+using gameplay::GameplayScript_Handler;
+
+std::string Points(int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += std::string(i ? "," : "") + R"({"name": "P)" + std::to_string(i) + R"(", "layer": "SpawnPoint",
+            "transform": {"position": [)" + std::to_string(3 * i) + R"(, 0, 5]},
+            "components": [{"type": "SphereCollider", "isTrigger": true, "radius": 0.5}]})";
+    return out;
+}
+
+std::string Pooled(const std::string& prefix, int count, const std::string& components,
+                   const std::string& children = "") {
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += std::string(i ? "," : "") + R"({"name": ")" + prefix + std::to_string(i) +
+               R"(", "active": false, "components": [)" + components + "]" +
+               (children.empty() ? "" : R"(, "children": [)" + children + "]") + "}";
+    return out;
+}
+
+// A hero at the origin, spawn points on a row 5 m away, the hub's pools and one spawner.
+std::string Street(const std::string& spawner, int points, int stunts, const std::string& cars = "") {
+    return R"({"objects": [
+        {"name": "Ads", "components": [{"type": "MyAdsScript", "debugMode": "Enable"}]},
+        {"name": "Hero", "tag": "Player"},
+        {"name": "Hub", "components": [{"type": "GameplayScript_Handler", "Player_Object": {"ref": "Hero"},
+            "stuntObjPool": {"ref": "Stunts"}, "enemyObjPool": {"ref": "Hives"}, "playerCarPool": {"ref": "Cars"},
+            "playerHeliPool": {"ref": "Helis"}}]},
+        {"name": "Points", "children": [)" +
+           Points(points) + R"(]},
+        {"name": "Stunts", "children": [)" +
+           Pooled("Ramp", stunts, R"({"type": "myDStuntStats"}, {"type": "MPooler", "poolName": "playerStuntsPool"})") +
+           R"(]},
+        {"name": "Hives", "children": [)" +
+           Pooled("Hive", 2, R"({"type": "myDEnemyStats"}, {"type": "MPooler", "poolName": "enemyHivePool"})",
+                  R"({"name": "Model"}, {"name": "Marker"},
+                     {"name": "Zone", "components": [{"type": "EnemyEnabletoFight"}]})") +
+           R"(]},
+        {"name": "Cars", "children": [)" +
+           cars + R"(]},
+        {"name": "Helis", "children": [)" +
+           Pooled("Heli", 1, R"({"type": "CarEnterExit", "carID": 8, "isHelicopter": true},
+                              {"type": "MPooler", "poolName": "HeliPool"})") +
+           R"(]},
+        {"name": "Spawner", "components": [{"type": ")" +
+           spawner + R"(", "radius": 30, "ignoreMask": 8192}]}]})";
+}
+
+class SpawnerTest : public ::testing::Test {
+protected:
+    void Load(const std::string& scene) {
+        ASSERT_TRUE(world.LoadSceneJson(scene)) << world.log().Dump();
+        world.StepFrames(1);
+    }
+    GameplayScript_Handler& hub() { return *GameplayScript_Handler::instance; }
+    ProximitySpawner& spawner() { return *world.Find("Spawner")->GetComponent<ProximitySpawner>(); }
+    int Placed() { return static_cast<int>(spawner().playerSpawnedCars.size()); }
+    bool PointFree(int i) {
+        return world.Find("Points/P" + std::to_string(i))->GetComponent<engine::SphereCollider>()->enabled;
+    }
+    void HeroTo(float x) { world.Find("Hero")->transform()->SetPosition({x, 0.0f, 0.0f}); }
+
+    engine::testing::World world;
+    engine::testing::TraceCapture trace;
+};
+
+std::string Cars(int count) {
+    return Pooled("Car", count, R"({"type": "CarEnterExit", "carID": 1}, {"type": "MPooler"})");
+}
+
+// The car spawner's limit test is "above 5": at 5 one more comes.
+TEST_F(SpawnerTest, AScanPlacesAtMostFiveAndStopsAtTheLimitOrAnEmptyPool) {
+    struct Case {
+        int points, pool, counter, placed;
+    };
+    for (const Case& c : {Case{8, 10, 0, 5}, Case{8, 10, 5, 1}, Case{8, 2, 0, 2}}) {
+        SCOPED_TRACE(c.counter * 100 + c.pool);
+        Load(Street("MPlayerCarSpawner", c.points, 0, Cars(c.pool)));
+        hub().spawnedPlayerCars = c.counter;
+        spawner().Scan();
+        EXPECT_EQ(Placed(), c.placed);
+        EXPECT_EQ(hub().spawnedPlayerCars, c.counter + c.placed);
+        EXPECT_EQ(spawner().t, 5.0f);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(PointFree(i), i >= c.placed) << i;
+    }
+}
+
+TEST_F(SpawnerTest, AReservedPointIsSkippedAndComesFreeAfterItsObjectWent) {
+    for (const auto& [spawnerName, release] :
+         std::vector<std::pair<std::string, float>>{{"MStuntCarSpawner", 2.0f}, {"MEneemyObjSpawner", 25.0f}}) {
+        SCOPED_TRACE(spawnerName);
+        Load(Street(spawnerName, 1, 3));
+        spawner().Scan();
+        ASSERT_EQ(Placed(), 1);
+        EXPECT_FALSE(PointFree(0));
+        spawner().Scan();
+        EXPECT_EQ(Placed(), 1) << "the held point is not found";
+        engine::GameObject* placed = spawner().playerSpawnedCars[0].get();
+        placed->SetActive(false);
+        world.StepSeconds(release - 0.1f);
+        EXPECT_FALSE(PointFree(0));
+        world.StepSeconds(0.2f);
+        EXPECT_TRUE(PointFree(0));
+    }
+}
+
+// The marker lowers the counter once per counted object, so the despawn leaves it at 0.
+TEST_F(SpawnerTest, FarFromTheHeroEverythingGoesBackAndTheCounterEndsAtZero) {
+    Load(Street("MStuntCarSpawner", 8, 10));
+    spawner().Scan();
+    ASSERT_EQ(hub().spawnedStuntObj, 4);
+    HeroTo(200.0f);
+    world.StepSeconds(1.4f);
+    EXPECT_EQ(Placed(), 0);
+    EXPECT_EQ(hub().spawnedStuntObj, 0);
+    world.StepSeconds(2.1f);
+    EXPECT_EQ(hub().spawnedStuntObj, 0);
+    EXPECT_EQ(world.Find("Stunts")->transform()->childCount(), 10);
+}
+
+// Placed again before its pool marker's call, an object stays out.
+TEST_F(SpawnerTest, AnObjectPlacedAgainWithinTwoSecondsStaysPlaced) {
+    Load(Street("MStuntCarSpawner", 2, 1));
+    spawner().Scan();
+    engine::GameObject* ramp = spawner().playerSpawnedCars[0].get();
+    HeroTo(200.0f);
+    world.StepSeconds(1.4f);
+    ASSERT_FALSE(ramp->activeSelf());
+    HeroTo(0.0f);
+    world.StepSeconds(0.5f);
+    spawner().Scan();
+    ASSERT_TRUE(ramp->activeSelf());
+    EXPECT_TRUE(PointFree(0)) << "its old point is let go";
+    EXPECT_FALSE(PointFree(1));
+    world.StepSeconds(2.5f);
+    EXPECT_TRUE(ramp->activeSelf());
+    EXPECT_EQ(ramp->transform()->parent(), nullptr);
+    EXPECT_FALSE(PointFree(1)) << "the pending release does not free the new point";
+}
+
+// A group without its zone is still placed, with an error that names it.
+TEST_F(SpawnerTest, AnEnemyGroupWithoutItsZoneIsPlacedWithAnError) {
+    Load(Street("MEneemyObjSpawner", 1, 0));
+    engine::GameObject* hive = world.Find("Hives")->transform()->GetChild(0)->gameObject();
+    engine::Destroy(hive->transform()->GetChild(2)->gameObject());
+    world.StepFrames(1);
+    spawner().Scan();
+    EXPECT_EQ(Placed(), 1);
+    EXPECT_TRUE(world.log().Contains("Hive0 has no EnemyEnabletoFight on its child 2"));
+}
+
+TEST_F(SpawnerTest, AnEnemyGroupHandsItsRecordToItsZone) {
+    Load(Street("MEneemyObjSpawner", 1, 0));
+    spawner().Scan();
+    ASSERT_EQ(Placed(), 1);
+    engine::GameObject* hive = spawner().playerSpawnedCars[0].get();
+    auto* zone = hive->transform()->GetChild(2)->gameObject()->GetComponent<gameplay::EnemyEnabletoFight>();
+    EXPECT_EQ(zone->myD.get(), hive);
+    hive->GetComponent<myDEnemyStats>()->myDeath();
+    EXPECT_FALSE(hive->activeSelf());
+    EXPECT_EQ(hive->transform()->parent(), world.Find("Hives")->transform());
+}
+
+TEST_F(SpawnerTest, OnDemandACarOfTheKindTakesEveryPlacedOneBack) {
+    Load(Street("MPlayerCarSpawner", 2, 0,
+                R"({"name": "Car0", "active": false, "components": [{"type": "CarEnterExit", "carID": 1}, {"type": "MPooler"}]},
+                   {"name": "Car1", "active": false, "components": [{"type": "CarEnterExit", "carID": 1}, {"type": "MPooler"}]},
+                   {"name": "Car2", "active": false, "components": [{"type": "CarEnterExit", "carID": 3}, {"type": "MPooler"}]})"));
+    spawner().Scan();
+    ASSERT_EQ(Placed(), 2);
+    engine::Ref<engine::GameObject> marker = world.engine().CreateGameObject("Summon");
+    engine::GameObject* car = spawner().SpawnNewCar(marker->transform(), 3);
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->name, "Car2");
+    EXPECT_EQ(Placed(), 1);
+    EXPECT_TRUE(PointFree(0));
+    EXPECT_TRUE(world.log().Contains("KZAnalytics EVENT: Car_3_generated"));
+    world.StepFrames(1);
+    EXPECT_FALSE(marker) << "the placeholder goes";
+
+    engine::Ref<engine::GameObject> other = world.engine().CreateGameObject("Summon");
+    EXPECT_EQ(spawner().SpawnNewCar(other->transform(), 7), nullptr) << "no car of id 7 waits";
+    EXPECT_EQ(Placed(), 0) << "the list is emptied first all the same";
+    world.StepFrames(1);
+    EXPECT_TRUE(other);
+}
+
+TEST_F(SpawnerTest, AHelicopterOnDemandLeavesItsPlaceholder) {
+    Load(Street("MHeliObjSpawner", 0, 0));
+    engine::Ref<engine::GameObject> marker = world.engine().CreateGameObject("Summon");
+    ASSERT_NE(spawner().SpawnNewCar(marker->transform(), 8), nullptr);
+    EXPECT_TRUE(world.log().Contains("KZAnalytics EVENT: helicopter_Generated"));
+    world.StepFrames(1);
+    EXPECT_TRUE(marker);
+}
+
+TEST_F(SpawnerTest, WithoutAHeroNothingIsPlacedOrTakenBack) {
+    Load(Street("MStuntCarSpawner", 3, 3));
+    spawner().Scan();
+    ASSERT_EQ(Placed(), 3);
+    hub().PlayerObject = nullptr;
+    world.StepSeconds(3.0f);
+    EXPECT_EQ(Placed(), 3);
+}
+
+}  // namespace
+}  // namespace world
