@@ -145,10 +145,8 @@ public:
     // Gives the first renderer's own material the shader; the shader it had, or none.
     static engine::Shader* ApplyShader(engine::GameObject* Obj, engine::Shader* Shader);
 
-    // An object an ability carries along ("*_QORSurroundingObject" in its name); never a target.
-    static bool IsSurroundingObject(const engine::GameObject* Obj) {
-        return Obj && Obj->name.find("*_QORSurroundingObject") != std::string::npos;
-    }
+    // The same for an object that may be missing: none is no carried object.
+    static bool IsSurroundingObject(const engine::GameObject* Obj) { return Obj && IsSurroundingObject(*Obj); }
 
     static bool IsToolkitObject(const engine::GameObject& Obj) {
         return Obj.name.find(kToolkitObjectMark) != std::string::npos;
