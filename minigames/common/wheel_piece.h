@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -17,6 +19,24 @@ template <class E> struct CategoryIcon {
     template <class F> void Fields(F& f) {
         f("category", category);
         f("rewardIcon", rewardIcon);
+    }
+};
+
+// One piece of a wheel: what FillWheelPiece sets, in its game's numbering of categories.
+template <class E> class WheelPiece : public engine::Behaviour {
+public:
+    engine::Ref<engine::Image> backgroundImage;
+    engine::Ref<engine::Image> rewardIcon;
+    engine::Ref<engine::Text> rewardAmount;
+    E rewardCategory = E::None;
+    int index = 0;
+
+    template <class F> void Fields(F& f) {
+        f("backgroundImage", backgroundImage);
+        f("rewardIcon", rewardIcon);
+        f("rewardAmount", rewardAmount);
+        f("rewardCategory", rewardCategory);
+        f("index", index);
     }
 };
 
