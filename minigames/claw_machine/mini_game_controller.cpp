@@ -14,8 +14,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "minigames/claw_machine/claw_controller.h"
-#include "minigames/claw_machine/popup_reward_item.h"
 #include "minigames/claw_machine/reward.h"
+#include "minigames/common/popup_reward_line.h"
 
 namespace ClawMachine {
 
@@ -105,14 +105,9 @@ void MiniGameController::CountCaught(RewardEnum category) {
 void MiniGameController::RewardResults() {
     resulted_ = true;
     for (const MultiDimensionalArray& row : Rewards) {
-        if (row.rewardAmount <= 0 || !popupRewardItem) continue;
-        engine::GameObject* line = engine::Instantiate(*popupRewardItem, popupParent.get());
-        line->transform()->localPosition = engine::Vector3(0.0f);
-        line->transform()->SetRotation(transform()->rotation());
-        if (auto* item = line->GetComponent<PopupRewardItem>()) {
-            if (item->rewardIcon) item->rewardIcon->sprite = row.icon;
-            if (item->rewardAmount) item->rewardAmount->text = std::to_string(row.rewardAmount);
-        }
+        if (row.rewardAmount > 0 && popupRewardItem)
+            minigames::PopupRewardLine::Add(*popupRewardItem, popupParent.get(), transform()->rotation(), row.icon,
+                                            row.rewardAmount);
     }
     if (popupPanel) popupPanel->SetActive(true);
     pending_.Offer();
@@ -143,15 +138,9 @@ void MiniGameController::CallRewardedAd() { minigames::CallRewardedAd(); }
 // Lines and prizes leave their parents at once, so the refill is all that is there.
 void MiniGameController::ResetGame() {
     if (popupPanel) popupPanel->SetActive(false);
-    auto discard = [](engine::Transform* child) {
-        child->SetParent(nullptr);
-        engine::Destroy(child->gameObject());
-    };
-    if (popupParent)
-        while (popupParent->childCount() > 0) discard(popupParent->GetChild(0));
+    minigames::DiscardChildren(popupParent.get());
     for (MultiDimensionalArray& row : Rewards) row.rewardAmount = 0;
-    if (rewardsContainer)
-        while (rewardsContainer->childCount() > 0) discard(rewardsContainer->GetChild(0));
+    minigames::DiscardChildren(rewardsContainer.get());
     if (clawController) clawController->ClawPositionReset();
     StartCoroutine(SpawnRewards());
 }

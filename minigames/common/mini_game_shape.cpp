@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/object_api.h"
 #include "engine/debug.h"
 #include "engine/random.h"
 #include "engine/scene/scene_manager.h"
@@ -31,6 +32,15 @@ engine::Routine UnloadActiveScene(std::string sceneName) {
     co_await engine::WaitForSecondsRealtime{0.6f};
     engine::Time::timeScale = 1.0f;
     engine::SceneManager::UnloadSceneAsync(sceneName);
+}
+
+void DiscardChildren(engine::Transform* parent) {
+    if (!parent) return;
+    while (parent->childCount() > 0) {
+        engine::Transform* child = parent->GetChild(0);
+        child->SetParent(nullptr);
+        engine::Destroy(child->gameObject());
+    }
 }
 
 void ShowProfileElements(const std::vector<std::string>& rowCategories,

@@ -14,8 +14,8 @@
 #include "engine/schedule/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "minigames/common/popup_reward_line.h"
 #include "minigames/treasure_hunt/lootbox.h"
-#include "minigames/treasure_hunt/popup_reward_item.h"
 
 namespace TreasureHunt {
 
@@ -193,13 +193,8 @@ engine::Routine MiniGameController::RewardResults() {
 }
 
 void MiniGameController::CreateRewardItem(int index, int count) {
-    GameObject* line = engine::Instantiate(*popupRewardItem, popupParent.get());
-    line->transform()->localPosition = engine::Vector3(0.0f);
-    line->transform()->SetRotation(transform()->rotation());
-    if (auto* item = line->GetComponent<PopupRewardItem>()) {
-        if (item->rewardIcon) item->rewardIcon->sprite = LootboxRewards[static_cast<std::size_t>(index)].icon;
-        if (item->rewardAmount) item->rewardAmount->text = std::to_string(count);
-    }
+    minigames::PopupRewardLine::Add(*popupRewardItem, popupParent.get(), transform()->rotation(),
+                                    LootboxRewards[static_cast<std::size_t>(index)].icon, count);
 }
 
 void MiniGameController::ClaimRewards() {
@@ -230,16 +225,11 @@ void MiniGameController::ResetGame() {
     if (popupPanel) popupPanel->SetActive(false);
     selectedRewardIds.clear();
     for (const Category& category : Categories()) category.collected = 0;
-    auto discard = [](Transform* child) {
-        child->SetParent(nullptr);
-        engine::Destroy(child->gameObject());
-    };
-    if (popupParent)
-        while (popupParent->childCount() > 0) discard(popupParent->GetChild(0));
+    minigames::DiscardChildren(popupParent.get());
     for (const auto& container : lootboxContainers) {
         if (!container) continue;
         if (Transform* marker = ChildOrNull(container->parent(), 1)) marker->gameObject()->SetActive(false);
-        while (container->childCount() > 0) discard(container->GetChild(0));
+        minigames::DiscardChildren(container.get());
     }
     SpawnLootboxes();
     SetRewardPositions();
