@@ -6,7 +6,6 @@
 
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
-#include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "engine/physics2d/rigidbody_2d.h"
 #include "engine/random.h"
@@ -34,13 +33,9 @@ MiniGameController::MiniGameController()
                {keys::star, totalStar, previousStar, totalStarText}}) {}
 
 void MiniGameController::Awake() {
-    engine::ClaimSingleton(_ins, this, engine::SingletonClaim::FirstWins);
+    ClaimInstance();
     if (pullCostText) pullCostText->text = std::to_string(pullCost);
     GetPlayerProgress();
-}
-
-void MiniGameController::OnDestroy() {
-    if (_ins.get() == this) _ins = nullptr;
 }
 
 void MiniGameController::Start() { StartCoroutine(SpawnRewards()); }
@@ -126,14 +121,6 @@ void MiniGameController::ClaimRewards() {
     StartCoroutine(UpdateRewardsAmount());
     ResetGame();
 }
-
-void MiniGameController::DoubleReward() {
-    rewardMultiplier = 2;
-    minigames::LogRewardMultiplier(rewardMultiplier);
-    ClaimRewards();
-}
-
-void MiniGameController::CallRewardedAd() { minigames::CallRewardedAd(); }
 
 // Lines and prizes leave their parents at once, so the refill is all that is there.
 void MiniGameController::ResetGame() {

@@ -6,7 +6,6 @@
 
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
-#include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "engine/random.h"
 #include "engine/render/particle_system.h"
@@ -55,16 +54,12 @@ MiniGameController::MiniGameController()
                {keys::money, totalMoney, previousMoney, totalMoneyText}}) {}
 
 void MiniGameController::Awake() {
-    engine::ClaimSingleton(_ins, this, engine::SingletonClaim::FirstWins);
+    ClaimInstance();
     previousGold = totalGold;
     if (totalGoldText) totalGoldText->text = std::to_string(totalGold);
     if (turnCostText) turnCostText->text = std::to_string(turnCost);
     GetPlayerProgress();
     CreateWheel();
-}
-
-void MiniGameController::OnDestroy() {
-    if (_ins.get() == this) _ins = nullptr;
 }
 
 void MiniGameController::GetPlayerProgress() {
@@ -189,14 +184,6 @@ void MiniGameController::ClaimReward() {
 void MiniGameController::ClaimTurnCost() {
     if (totals_.Pay(turnCost)) StartCoroutine(UpdateRewardAmount());
 }
-
-void MiniGameController::DoubleReward() {
-    rewardMultiplier = 2;
-    minigames::LogRewardMultiplier(rewardMultiplier);
-    ClaimReward();
-}
-
-void MiniGameController::CallRewardedAd() { minigames::CallRewardedAd(); }
 
 void MiniGameController::UnloadMiniGame() { StartCoroutine(minigames::UnloadActiveScene("LuckyWheel")); }
 

@@ -5,7 +5,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
-#include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "engine/render/particle_system.h"
 #include "engine/schedule/time.h"
@@ -38,17 +37,13 @@ MiniGameController::MiniGameController()
                {keys::money, totalMoney, previousMoney, totalMoneyText}}) {}
 
 void MiniGameController::Awake() {
-    engine::ClaimSingleton(_ins, this, engine::SingletonClaim::FirstWins);
+    ClaimInstance();
     previousGold = totalGold;
     if (totalGoldText) totalGoldText->text = std::to_string(totalGold);
     if (turnCostText) turnCostText->text = std::to_string(playCost);
     if (WheelTable) animationHit = WheelTable->GetComponent<engine::Animator>();
     GetPlayerProgress();
     CreateWheel();
-}
-
-void MiniGameController::OnDestroy() {
-    if (_ins.get() == this) _ins = nullptr;
 }
 
 void MiniGameController::GetPlayerProgress() {
@@ -170,14 +165,6 @@ void MiniGameController::ClaimReward() {
     StartCoroutine(UpdateRewardAmount());
     ResetGame();
 }
-
-void MiniGameController::DoubleReward() {
-    rewardMultiplier = 2;
-    minigames::LogRewardMultiplier(rewardMultiplier);
-    ClaimReward();
-}
-
-void MiniGameController::CallRewardedAd() { minigames::CallRewardedAd(); }
 
 // The stuck knife leaves its piece at once, so a result read this frame finds no old knife.
 void MiniGameController::ResetGame() {

@@ -7,7 +7,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
-#include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/render/particle_system.h"
@@ -72,7 +71,7 @@ MiniGameController::Category* MiniGameController::Find(std::vector<Category>& ca
 }
 
 void MiniGameController::Awake() {
-    engine::ClaimSingleton(_ins, this, engine::SingletonClaim::FirstWins);
+    ClaimInstance();
     if (keyCountText) keyCountText->text = std::to_string(keyCount);
     GetPlayerProgress();
 }
@@ -80,10 +79,6 @@ void MiniGameController::Awake() {
 void MiniGameController::OnEnable() { engine::Time::timeScale = 0.0f; }
 
 void MiniGameController::OnDisable() { engine::Time::timeScale = 1.0f; }
-
-void MiniGameController::OnDestroy() {
-    if (_ins.get() == this) _ins = nullptr;
-}
 
 void MiniGameController::Start() {
     SpawnLootboxes();
@@ -206,14 +201,6 @@ void MiniGameController::ClaimRewards() {
     StartCoroutine(UpdateRewardsAmount());
     ResetGame();
 }
-
-void MiniGameController::DoubleReward() {
-    rewardMultiplier = 2;
-    minigames::LogRewardMultiplier(rewardMultiplier);
-    ClaimRewards();
-}
-
-void MiniGameController::CallRewardedAd() { minigames::CallRewardedAd(); }
 
 void MiniGameController::UnloadMiniGame() { StartCoroutine(minigames::UnloadActiveScene("TreasureHunt")); }
 
