@@ -38,7 +38,9 @@ public:
 
 protected:
     // The first controller to wake in a scene is the one `ins` finds.
-    void ClaimInstance() { engine::ClaimSingleton(_ins, static_cast<Derived*>(this), engine::SingletonClaim::FirstWins); }
+    void ClaimInstance() {
+        engine::ClaimSingleton(_ins, static_cast<Derived*>(this), engine::SingletonClaim::FirstWins);
+    }
 
     PendingReward pending_;
 

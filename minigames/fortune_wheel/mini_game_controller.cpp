@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
 #include "engine/debug.h"
 #include "engine/random.h"
@@ -70,15 +69,8 @@ void MiniGameController::GetPlayerProgress() {
 engine::Routine MiniGameController::UpdateRewardAmount() { return totals_.CountUp(minigames::CountUpClock::Real); }
 
 void MiniGameController::CreateWheel() {
-    if (!piecePrefab || !wheelParent) return;
-    for (std::size_t i = 0; i < PiecesOfWheel.size(); ++i) {
-        engine::GameObject* piece = engine::Instantiate(*piecePrefab, wheelParent.get());
-        piece->name = fmt::format("Piece {}", i + 1);
-        piece->transform()->localPosition = engine::Vector3(0.0f);
-        piece->transform()->localRotation = engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
-        piece->transform()->Rotate(kViewAxis, 45.0f * static_cast<float>(i), engine::Space::World);
-        if (auto* values = piece->GetComponent<PieceObject>()) values->SetValues(static_cast<int>(i));
-    }
+    if (piecePrefab && wheelParent)
+        minigames::LayWheel<PieceObject>(*piecePrefab, wheelParent.get(), PiecesOfWheel.size());
 }
 
 float MiniGameController::wheelAngle() const {

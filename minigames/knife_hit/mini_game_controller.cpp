@@ -54,15 +54,7 @@ void MiniGameController::GetPlayerProgress() {
 engine::Routine MiniGameController::UpdateRewardAmount() { return totals_.CountUp(minigames::CountUpClock::Real); }
 
 void MiniGameController::CreateWheel() {
-    if (piecePrefab && wheelParent)
-        for (std::size_t i = 0; i < Rewards.size(); ++i) {
-            engine::GameObject* piece = engine::Instantiate(*piecePrefab, wheelParent.get());
-            piece->name = fmt::format("Piece {}", i + 1);
-            piece->transform()->localPosition = engine::Vector3(0.0f);
-            piece->transform()->localRotation = engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
-            piece->transform()->Rotate(kViewAxis, 45.0f * static_cast<float>(i), engine::Space::World);
-            if (auto* values = piece->GetComponent<Piece>()) values->SetValues(static_cast<int>(i));
-        }
+    if (piecePrefab && wheelParent) minigames::LayWheel<Piece>(*piecePrefab, wheelParent.get(), Rewards.size());
     StartTurning();
     CreateKnife();
 }
