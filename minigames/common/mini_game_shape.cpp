@@ -34,13 +34,15 @@ engine::Routine UnloadActiveScene(std::string sceneName) {
     engine::SceneManager::UnloadSceneAsync(sceneName);
 }
 
+void Discard(engine::GameObject* object) {
+    if (!object) return;
+    object->transform()->SetParent(nullptr);
+    engine::Destroy(object);
+}
+
 void DiscardChildren(engine::Transform* parent) {
     if (!parent) return;
-    while (parent->childCount() > 0) {
-        engine::Transform* child = parent->GetChild(0);
-        child->SetParent(nullptr);
-        engine::Destroy(child->gameObject());
-    }
+    while (parent->childCount() > 0) Discard(parent->GetChild(0)->gameObject());
 }
 
 void ShowProfileElements(const std::vector<std::string>& rowCategories,

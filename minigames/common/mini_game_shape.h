@@ -49,8 +49,10 @@ private:
 // After 0.6 s of real time: the time scale back to 1 and the named scene unloaded.
 engine::Routine UnloadActiveScene(std::string sceneName);
 
-// Takes every child off `parent` at once, so what is added next is all that is there, and
-// destroys it at the frame's end. No parent, nothing to do.
+// Takes `object` off its parent at once, so what is added next is all that is there, and
+// destroys it at the frame's end. No object, nothing to do.
+void Discard(engine::GameObject* object);
+// Discards every child of `parent`.
 void DiscardChildren(engine::Transform* parent);
 
 // The profile bar: for each reward row (its category's name, empty for none or a value

@@ -159,10 +159,7 @@ void MiniGameController::ClaimReward() {
 void MiniGameController::ResetGame() {
     if (popupPanel) popupPanel->SetActive(false);
     isDrop = false;
-    if (coinObject) {
-        coinObject->transform()->SetParent(nullptr);
-        engine::Destroy(coinObject.get());
-    }
+    minigames::Discard(coinObject.get());
     CreateCoin();
     StartSliding();
     if (dropButton) dropButton->interactable = true;

@@ -161,10 +161,7 @@ void MiniGameController::ClaimReward() {
 // The stuck knife leaves its piece at once, so a result read this frame finds no old knife.
 void MiniGameController::ResetGame() {
     if (popupPanel) popupPanel->SetActive(false);
-    if (knife) {
-        knife->transform()->SetParent(nullptr);
-        engine::Destroy(knife.get());
-    }
+    minigames::Discard(knife.get());
     StartTurning();
     CreateKnife();
     if (hitButton) hitButton->interactable = true;
