@@ -20,6 +20,7 @@
 #include "engine/core/transform.h"
 #include "engine/engine.h"
 #include "platform/traffic/traffic_ai.h"
+#include "bolt_caster.h"
 
 namespace {
 
@@ -66,14 +67,7 @@ json City() {
             {{"name", fmt::format("Fighter{}", f)},
              {"transform", {{"position", {-12.0f + static_cast<float>(f) * 1.2f, 0.0f, 4.0f}}}},
              {"components",
-              {{{"type", "QOR_Controller"},
-                {"Abilities",
-                 {{{"name", "Bolt"},
-                   {"travelPhysics", "Velocity"},
-                   {"travelSpeed", 10},
-                   {"duration", 0},
-                   {"impactDestroy", "DontDestroy"},
-                   {"effects", {{{"effectName", "AdjustHealth"}, {"potency", -1}}}}}}}},
+              {bench::BoltCasterController({{"effectName", "AdjustHealth"}, {"potency", -1}}),
                {{"type", "QOR_StateManager"}},
                {{"type", "CapsuleCollider"}}}}});
     return scene;

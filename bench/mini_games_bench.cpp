@@ -1,8 +1,6 @@
 // 2D step costs of the mini-game boards, trigger pass and contact calls included.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <filesystem>
 #include <string>
 
@@ -12,18 +10,11 @@
 #include "engine/physics2d/detail/box2d_world.h"
 #include "engine/physics2d/detail/physics2d_world.h"
 #include "engine/scene/resources.h"
+#include "thread_seconds.h"
 
 namespace {
 
 using namespace engine;
-
-// This thread's processor time in seconds: on a shared machine, time spent waiting for a core
-// is not the step's.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 std::filesystem::path ScratchFolder() {
     auto path = std::filesystem::temp_directory_path() / "game-bench-minigames";
@@ -41,9 +32,9 @@ struct Game {
 };
 
 double StepMilliseconds(physics2d_detail::Box2DWorld& world) {
-    const double start = ThreadSeconds();
+    const double start = bench::ThreadSeconds();
     world.Step(0.02f);
-    return (ThreadSeconds() - start) * 1e3;
+    return (bench::ThreadSeconds() - start) * 1e3;
 }
 
 // The claw machine with 40 prizes at rest and the claw going down through the air above them.

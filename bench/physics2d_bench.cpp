@@ -1,8 +1,6 @@
 // 2D physics step costs: a peg board of 200 falling circles, 50 pegs and 20 slot triggers.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -13,18 +11,11 @@
 #include "engine/physics2d/detail/box2d_world.h"
 #include "engine/physics2d/detail/physics2d_world.h"
 #include "engine/physics2d/rigidbody_2d.h"
+#include "thread_seconds.h"
 
 namespace {
 
 using namespace engine;
-
-// This thread's processor time in seconds: on a shared machine, time spent waiting for a core
-// is not the step's.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 std::filesystem::path BoardFolder() {
     auto path = std::filesystem::temp_directory_path() / "game-bench-2d";
@@ -67,11 +58,11 @@ void BM_PegBoardStep(benchmark::State& state) {
     double simulate = 0.0, report = 0.0;
     std::int64_t steps = 0;
     for (auto _ : state) {
-        const double start = ThreadSeconds();
+        const double start = bench::ThreadSeconds();
         world.Simulate(0.02f);
-        const double stepped = ThreadSeconds();
+        const double stepped = bench::ThreadSeconds();
         world.Report();
-        const double reported = ThreadSeconds();
+        const double reported = bench::ThreadSeconds();
         simulate += stepped - start;
         report += reported - stepped;
         state.SetIterationTime(stepped - start);

@@ -1,6 +1,7 @@
 // Physics step and query costs.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -13,6 +14,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "settle_boxes.h"
 
 namespace {
 
@@ -32,40 +34,15 @@ BoxCollider& AddBox(Engine& engine, const Vector3& position, const Vector3& size
     return *box;
 }
 
-// 1,000 boxes fall onto a floor and come to rest: in one layer dropped from 1 to 3 m, or
-// in ten staggered layers that topple into a heap. Timed: the first three seconds, from
-// the drop to rest (bodies at rest fall asleep after two seconds of it), then two more
-// seconds at rest.
+// Bodies at rest fall asleep after two seconds of it.
 void BM_SettleThousandBoxes(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
-    constexpr int kSettling = 150;
-    constexpr int kResting = 100;
-    const int layers = static_cast<int>(state.range(0));
-    const int rows = layers == 1 ? 25 : 10;
-    const int columns = 1000 / layers / rows;
-    double settling = 0.0, resting = 0.0;
-    for (auto _ : state) {
-        Engine engine({EmptyFolder(), EmptyFolder(), 0});
-        AddBox(engine, Vector3(0.0f, -0.5f, 0.0f), Vector3(200.0f, 1.0f, 200.0f));
-        for (int layer = 0; layer < layers; ++layer)
-            for (int row = 0; row < rows; ++row)
-                for (int column = 0; column < columns; ++column) {
-                    const float shift = (layer % 2) * 0.4f;
-                    const float height = layers == 1 ? 1.5f + (row + column) % 3 : 0.6f + layer * 1.2f;
-                    const Vector3 at(column * 1.3f + shift, height, row * 1.3f + shift);
-                    AddBox(engine, at, Vector3(1.0f)).gameObject()->AddComponent<Rigidbody>();
-                }
-        engine.Step(0.02f);
-        const auto start = Clock::now();
-        for (int step = 0; step < kSettling; ++step) engine.Step(0.02f);
-        const auto settled = Clock::now();
-        for (int step = 0; step < kResting; ++step) engine.Step(0.02f);
-        settling += std::chrono::duration<double, std::milli>(settled - start).count();
-        resting += std::chrono::duration<double, std::milli>(Clock::now() - settled).count();
-    }
-    const double runs = static_cast<double>(state.iterations());
-    state.counters["ms_per_step_settling"] = settling / (runs * kSettling);
-    state.counters["ms_per_step_at_rest"] = resting / (runs * kResting);
+    bench::SettleThousandBoxes(
+        state, [] { return Engine({EmptyFolder(), EmptyFolder(), 0}); },
+        [](Engine& engine, const std::array<float, 3>& at, const std::array<float, 3>& size, bool dynamic) {
+            BoxCollider& box = AddBox(engine, Vector3(at[0], at[1], at[2]), Vector3(size[0], size[1], size[2]));
+            if (dynamic) box.gameObject()->AddComponent<Rigidbody>();
+        },
+        [](Engine& engine) { engine.Step(0.02f); });
 }
 BENCHMARK(BM_SettleThousandBoxes)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
 

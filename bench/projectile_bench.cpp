@@ -18,6 +18,7 @@
 #include "engine/core/transform.h"
 #include "engine/engine.h"
 #include "engine/schedule/time.h"
+#include "bolt_caster.h"
 
 namespace {
 
@@ -45,15 +46,8 @@ nlohmann::json Scene() {
         {{"name", "Caster"},
          {"transform", {{"position", {0, 0, -40}}}},
          {"components",
-          {{{"type", "QOR_Controller"},
-            {"Abilities",
-             {{{"name", "Bolt"},
-               {"travelPhysics", "Velocity"},
-               {"travelSpeed", 10},
-               {"duration", 0},
-               {"impactDestroy", "DontDestroy"},
-               {"effects",
-                {{{"effectName", "AdjustHealth"}, {"potency", -1}, {"allowDuplicateEffectActivation", true}}}}}}}},
+          {bench::BoltCasterController(
+               {{"effectName", "AdjustHealth"}, {"potency", -1}, {"allowDuplicateEffectActivation", true}}),
            {{"type", "QOR_StateManager"}}}}});
     for (int j = 0; j < kTargets; ++j)
         objects.push_back(

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <array>
 #include <coroutine>
 #include <cstdint>
 #include <memory>
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
+
+#include "settle_boxes.h"
 
 namespace {
 
@@ -117,34 +119,12 @@ private:
 };
 
 void BM_RawBulletSettleThousandBoxes(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
-    constexpr int kSettling = 150;
-    constexpr int kResting = 100;
-    const int layers = static_cast<int>(state.range(0));
-    const int rows = layers == 1 ? 25 : 10;
-    const int columns = 1000 / layers / rows;
-    double settling = 0.0, resting = 0.0;
-    for (auto _ : state) {
-        RawBoxes world;
-        world.Add(btVector3(0.0f, -0.5f, 0.0f), btVector3(200.0f, 1.0f, 200.0f), 0.0f);
-        for (int layer = 0; layer < layers; ++layer)
-            for (int row = 0; row < rows; ++row)
-                for (int column = 0; column < columns; ++column) {
-                    const float shift = (layer % 2) * 0.4f;
-                    const float height = layers == 1 ? 1.5f + (row + column) % 3 : 0.6f + layer * 1.2f;
-                    world.Add(btVector3(column * 1.3f + shift, height, row * 1.3f + shift), btVector3(1, 1, 1), 1.0f);
-                }
-        world.Step(0.02f);
-        const auto start = Clock::now();
-        for (int step = 0; step < kSettling; ++step) world.Step(0.02f);
-        const auto settled = Clock::now();
-        for (int step = 0; step < kResting; ++step) world.Step(0.02f);
-        settling += std::chrono::duration<double, std::milli>(settled - start).count();
-        resting += std::chrono::duration<double, std::milli>(Clock::now() - settled).count();
-    }
-    const double runs = static_cast<double>(state.iterations());
-    state.counters["ms_per_step_settling"] = settling / (runs * kSettling);
-    state.counters["ms_per_step_at_rest"] = resting / (runs * kResting);
+    bench::SettleThousandBoxes(
+        state, [] { return RawBoxes(); },
+        [](RawBoxes& world, const std::array<float, 3>& at, const std::array<float, 3>& size, bool dynamic) {
+            world.Add(btVector3(at[0], at[1], at[2]), btVector3(size[0], size[1], size[2]), dynamic ? 1.0f : 0.0f);
+        },
+        [](RawBoxes& world) { world.Step(0.02f); });
 }
 BENCHMARK(BM_RawBulletSettleThousandBoxes)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -6,7 +6,6 @@
 
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
-#include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "engine/physics2d/rigidbody_2d.h"
 #include "engine/random.h"
@@ -14,8 +13,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "minigames/claw_machine/claw_controller.h"
-#include "minigames/claw_machine/popup_reward_item.h"
 #include "minigames/claw_machine/reward.h"
+#include "minigames/common/popup_reward_line.h"
 
 namespace ClawMachine {
 
@@ -34,13 +33,9 @@ MiniGameController::MiniGameController()
                {keys::star, totalStar, previousStar, totalStarText}}) {}
 
 void MiniGameController::Awake() {
-    engine::ClaimSingleton(_ins, this, engine::SingletonClaim::FirstWins);
+    ClaimInstance();
     if (pullCostText) pullCostText->text = std::to_string(pullCost);
     GetPlayerProgress();
-}
-
-void MiniGameController::OnDestroy() {
-    if (_ins.get() == this) _ins = nullptr;
 }
 
 void MiniGameController::Start() { StartCoroutine(SpawnRewards()); }
@@ -105,14 +100,9 @@ void MiniGameController::CountCaught(RewardEnum category) {
 void MiniGameController::RewardResults() {
     resulted_ = true;
     for (const MultiDimensionalArray& row : Rewards) {
-        if (row.rewardAmount <= 0 || !popupRewardItem) continue;
-        engine::GameObject* line = engine::Instantiate(*popupRewardItem, popupParent.get());
-        line->transform()->localPosition = engine::Vector3(0.0f);
-        line->transform()->SetRotation(transform()->rotation());
-        if (auto* item = line->GetComponent<PopupRewardItem>()) {
-            if (item->rewardIcon) item->rewardIcon->sprite = row.icon;
-            if (item->rewardAmount) item->rewardAmount->text = std::to_string(row.rewardAmount);
-        }
+        if (row.rewardAmount > 0 && popupRewardItem)
+            minigames::PopupRewardLine::Add(*popupRewardItem, popupParent.get(), transform()->rotation(), row.icon,
+                                            row.rewardAmount);
     }
     if (popupPanel) popupPanel->SetActive(true);
     pending_.Offer();
@@ -132,26 +122,12 @@ void MiniGameController::ClaimRewards() {
     ResetGame();
 }
 
-void MiniGameController::DoubleReward() {
-    rewardMultiplier = 2;
-    minigames::LogRewardMultiplier(rewardMultiplier);
-    ClaimRewards();
-}
-
-void MiniGameController::CallRewardedAd() { minigames::CallRewardedAd(); }
-
 // Lines and prizes leave their parents at once, so the refill is all that is there.
 void MiniGameController::ResetGame() {
     if (popupPanel) popupPanel->SetActive(false);
-    auto discard = [](engine::Transform* child) {
-        child->SetParent(nullptr);
-        engine::Destroy(child->gameObject());
-    };
-    if (popupParent)
-        while (popupParent->childCount() > 0) discard(popupParent->GetChild(0));
+    minigames::DiscardChildren(popupParent.get());
     for (MultiDimensionalArray& row : Rewards) row.rewardAmount = 0;
-    if (rewardsContainer)
-        while (rewardsContainer->childCount() > 0) discard(rewardsContainer->GetChild(0));
+    minigames::DiscardChildren(rewardsContainer.get());
     if (clawController) clawController->ClawPositionReset();
     StartCoroutine(SpawnRewards());
 }

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "minigames/common/mini_game_shape.h"
 #include "minigames/common/mini_game_totals.h"
+#include "minigames/common/reward_game.h"
 
 namespace engine {
 class GameObject;
@@ -22,7 +22,7 @@ class ClawController;
 // A claw machine in 2D physics: prizes are thrown in, the player steers the claw and pays to
 // pull; prizes resting in the claw's inner area when it is back at the top count one each,
 // shown in a popup and paid on claim; then the machine is refilled.
-class MiniGameController : public engine::Behaviour {
+class MiniGameController : public minigames::RewardGame<MiniGameController> {
 public:
     enum class RewardEnum { None = 0, Gold = 1, Energy = 2, Gem1 = 3, Gem2 = 4, Gem3 = 5, Gem4 = 6, Life = 7, Star = 8 };
 
@@ -43,15 +43,12 @@ public:
         }
     };
 
-    static MiniGameController* ins() { return _ins.get(); }
-
     int totalGold = 0, totalEnergy = 0, totalGem1 = 0, totalGem2 = 0, totalGem3 = 0, totalGem4 = 0, totalLife = 0,
         totalStar = 0;
     int previousGold = 0, previousEnergy = 0, previousGem1 = 0, previousGem2 = 0, previousGem3 = 0, previousGem4 = 0,
         previousLife = 0, previousStar = 0;
     engine::Ref<engine::Text> totalGoldText, totalEnergyText, totalGem1Text, totalGem2Text, totalGem3Text,
         totalGem4Text, totalLifeText, totalStarText;
-    int rewardMultiplier = 1;
     engine::Ref<engine::GameObject> popupPanel;
     engine::Ref<engine::ParticleSystem> confetiEffect;
 
@@ -100,17 +97,13 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void PullReward();
     void ClaimPullCost();
     void ClaimRewards();
-    void DoubleReward();
-    void CallRewardedAd();
     void RewardResults();
     void ResetGame();
     void GetPlayerProgress();
-    void SavePlayerProgress(const std::string& st, int value) { minigames::MiniGameTotals::SavePlayerProgress(st, value); }
     bool RewardsCollected() const { return rewardsCollected; }
     void RewardsCollected(bool collected) { rewardsCollected = collected; }
     // A caught prize counts once, in the first row of its category.
@@ -118,14 +111,10 @@ public:
     engine::Routine UpdateRewardsAmount();
     engine::Routine SpawnRewards();
 
-    bool rewardPending() const { return pending_.pending(); }
-
 private:
     engine::Routine MissWatch(int pull);
 
-    static inline engine::Ref<MiniGameController> _ins;
     minigames::MiniGameTotals totals_;
-    minigames::PendingReward pending_;
     int pulls_ = 0;
     bool resulted_ = false;
 };

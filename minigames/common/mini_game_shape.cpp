@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/object_api.h"
 #include "engine/debug.h"
 #include "engine/random.h"
 #include "engine/scene/scene_manager.h"
@@ -31,6 +32,17 @@ engine::Routine UnloadActiveScene(std::string sceneName) {
     co_await engine::WaitForSecondsRealtime{0.6f};
     engine::Time::timeScale = 1.0f;
     engine::SceneManager::UnloadSceneAsync(sceneName);
+}
+
+void Discard(engine::GameObject* object) {
+    if (!object) return;
+    object->transform()->SetParent(nullptr);
+    engine::Destroy(object);
+}
+
+void DiscardChildren(engine::Transform* parent) {
+    if (!parent) return;
+    while (parent->childCount() > 0) Discard(parent->GetChild(0)->gameObject());
 }
 
 void ShowProfileElements(const std::vector<std::string>& rowCategories,

@@ -10,7 +10,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace minigames {
 
@@ -47,6 +48,12 @@ private:
 
 // After 0.6 s of real time: the time scale back to 1 and the named scene unloaded.
 engine::Routine UnloadActiveScene(std::string sceneName);
+
+// Takes `object` off its parent at once, so what is added next is all that is there, and
+// destroys it at the frame's end. No object, nothing to do.
+void Discard(engine::GameObject* object);
+// Discards every child of `parent`.
+void DiscardChildren(engine::Transform* parent);
 
 // The profile bar: for each reward row (its category's name, empty for none or a value
 // without a name), shows the elements whose category has that name, or hides the element at

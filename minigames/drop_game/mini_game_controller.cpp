@@ -7,7 +7,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
-#include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "engine/physics2d/rigidbody_2d.h"
 #include "engine/render/particle_system.h"
@@ -32,14 +31,10 @@ MiniGameController::MiniGameController()
                {keys::money, totalMoney, previousMoney, totalMoneyText}}) {}
 
 void MiniGameController::Awake() {
-    engine::ClaimSingleton(_ins, this, engine::SingletonClaim::FirstWins);
+    ClaimInstance();
     if (dropCostText) dropCostText->text = std::to_string(dropCost);
     CreateCoin();
     GetPlayerProgress();
-}
-
-void MiniGameController::OnDestroy() {
-    if (_ins.get() == this) _ins = nullptr;
 }
 
 void MiniGameController::Start() { StartCoroutine(SpawnRewards()); }
@@ -160,22 +155,11 @@ void MiniGameController::ClaimReward() {
     ResetGame();
 }
 
-void MiniGameController::DoubleReward() {
-    rewardMultiplier = 2;
-    minigames::LogRewardMultiplier(rewardMultiplier);
-    ClaimReward();
-}
-
-void MiniGameController::CallRewardedAd() { minigames::CallRewardedAd(); }
-
 // The old coin leaves its container at once, so the new one is the only coin there.
 void MiniGameController::ResetGame() {
     if (popupPanel) popupPanel->SetActive(false);
     isDrop = false;
-    if (coinObject) {
-        coinObject->transform()->SetParent(nullptr);
-        engine::Destroy(coinObject.get());
-    }
+    minigames::Discard(coinObject.get());
     CreateCoin();
     StartSliding();
     if (dropButton) dropButton->interactable = true;

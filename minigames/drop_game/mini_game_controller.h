@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "minigames/common/mini_game_shape.h"
 #include "minigames/common/mini_game_totals.h"
+#include "minigames/common/reward_game.h"
 
 namespace engine {
 class Button;
@@ -21,7 +21,7 @@ namespace DropGame {
 
 // A coin slides along the top of the board; a paid drop lets it fall under 2D physics
 // through the pegs into one of five slots, whose reward is shown and paid on claim.
-class MiniGameController : public engine::Behaviour {
+class MiniGameController : public minigames::RewardGame<MiniGameController> {
 public:
     enum class RewardEnum { None = 0, Gold = 1, Energy = 2, Gem1 = 3, Gem2 = 4, Gem3 = 5, Gem4 = 6, Money = 7 };
 
@@ -41,14 +41,11 @@ public:
         }
     };
 
-    static MiniGameController* ins() { return _ins.get(); }
-
     int totalGold = 0, totalEnergy = 0, totalGem1 = 0, totalGem2 = 0, totalGem3 = 0, totalGem4 = 0, totalMoney = 0;
     int previousGold = 0, previousEnergy = 0, previousGem1 = 0, previousGem2 = 0, previousGem3 = 0, previousGem4 = 0,
         previousMoney = 0;
     engine::Ref<engine::Text> totalGoldText, totalEnergyText, totalGem1Text, totalGem2Text, totalGem3Text,
         totalGem4Text, totalMoneyText;
-    int rewardMultiplier = 1;
     engine::Ref<engine::GameObject> popupPanel;
     engine::Ref<engine::ParticleSystem> confetiEffect;
 
@@ -104,24 +101,18 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void DropCoin();
     void ClaimReward();
     void ClaimDropCost();
-    void DoubleReward();
-    void CallRewardedAd();
     void RewardResults();
     void ResetGame();
     void GetPlayerProgress();
-    void SavePlayerProgress(const std::string& st, int value) { minigames::MiniGameTotals::SavePlayerProgress(st, value); }
     int CollectedRewardIndex() const { return collectedRewardIndex; }
     void CollectedRewardIndex(int index) { collectedRewardIndex = index; }
     engine::Routine UpdateRewardsAmount();
     engine::Routine SpawnRewards();
     engine::Routine MoveCoin();
-
-    bool rewardPending() const { return pending_.pending(); }
 
 private:
     void CreateCoin();
@@ -130,9 +121,7 @@ private:
     // Ends a drop whose coin reached no slot in time: the cost back, a warning, a new coin.
     engine::Routine MissWatch(int drop);
 
-    static inline engine::Ref<MiniGameController> _ins;
     minigames::MiniGameTotals totals_;
-    minigames::PendingReward pending_;
     int collectedRewardIndex = 0;
     engine::Coroutine sliding_;
     int drops_ = 0;

@@ -4,9 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
-#include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "engine/random.h"
 #include "engine/render/particle_system.h"
@@ -55,16 +53,12 @@ MiniGameController::MiniGameController()
                {keys::money, totalMoney, previousMoney, totalMoneyText}}) {}
 
 void MiniGameController::Awake() {
-    engine::ClaimSingleton(_ins, this, engine::SingletonClaim::FirstWins);
+    ClaimInstance();
     previousGold = totalGold;
     if (totalGoldText) totalGoldText->text = std::to_string(totalGold);
     if (turnCostText) turnCostText->text = std::to_string(turnCost);
     GetPlayerProgress();
     CreateWheel();
-}
-
-void MiniGameController::OnDestroy() {
-    if (_ins.get() == this) _ins = nullptr;
 }
 
 void MiniGameController::GetPlayerProgress() {
@@ -75,15 +69,8 @@ void MiniGameController::GetPlayerProgress() {
 engine::Routine MiniGameController::UpdateRewardAmount() { return totals_.CountUp(minigames::CountUpClock::Real); }
 
 void MiniGameController::CreateWheel() {
-    if (!piecePrefab || !wheelParent) return;
-    for (std::size_t i = 0; i < PiecesOfWheel.size(); ++i) {
-        engine::GameObject* piece = engine::Instantiate(*piecePrefab, wheelParent.get());
-        piece->name = fmt::format("Piece {}", i + 1);
-        piece->transform()->localPosition = engine::Vector3(0.0f);
-        piece->transform()->localRotation = engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
-        piece->transform()->Rotate(kViewAxis, 45.0f * static_cast<float>(i), engine::Space::World);
-        if (auto* values = piece->GetComponent<PieceObject>()) values->SetValues(static_cast<int>(i));
-    }
+    if (piecePrefab && wheelParent)
+        minigames::LayWheel<PieceObject>(*piecePrefab, wheelParent.get(), PiecesOfWheel.size());
 }
 
 float MiniGameController::wheelAngle() const {
@@ -189,14 +176,6 @@ void MiniGameController::ClaimReward() {
 void MiniGameController::ClaimTurnCost() {
     if (totals_.Pay(turnCost)) StartCoroutine(UpdateRewardAmount());
 }
-
-void MiniGameController::DoubleReward() {
-    rewardMultiplier = 2;
-    minigames::LogRewardMultiplier(rewardMultiplier);
-    ClaimReward();
-}
-
-void MiniGameController::CallRewardedAd() { minigames::CallRewardedAd(); }
 
 void MiniGameController::UnloadMiniGame() { StartCoroutine(minigames::UnloadActiveScene("LuckyWheel")); }
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "minigames/common/mini_game_shape.h"
 #include "minigames/common/mini_game_totals.h"
+#include "minigames/common/reward_game.h"
 #include "minigames/common/wheel_piece.h"
 
 namespace engine {
@@ -24,7 +24,7 @@ namespace FortuneWheel {
 // An eight-piece wheel of fortune: a paid turn spins five to seven times with an easing
 // curve and stops with a piece under the pointer (by chance rows or uniformly); the piece
 // is shown in a popup and paid on claim.
-class MiniGameController : public engine::Behaviour {
+class MiniGameController : public minigames::RewardGame<MiniGameController> {
 public:
     enum class RewardEnum { None = 0, Gold = 1, Life = 2, Energy = 3, Gem1 = 4, Gem2 = 5, Gem3 = 6, Gem4 = 7, Money = 8 };
 
@@ -50,15 +50,12 @@ public:
 
     using CategoryIcons = minigames::CategoryIcon<RewardEnum>;
 
-    static MiniGameController* ins() { return _ins.get(); }
-
     int totalGold = 0, totalEnergy = 0, totalLife = 0, totalGem1 = 0, totalGem2 = 0, totalGem3 = 0, totalGem4 = 0,
         totalMoney = 0;
     int previousGold = 0, previousEnergy = 0, previousLife = 0, previousGem1 = 0, previousGem2 = 0, previousGem3 = 0,
         previousGem4 = 0, previousMoney = 0;
     engine::Ref<engine::Text> totalGoldText, totalEnergyText, totalLifeText, totalGem1Text, totalGem2Text,
         totalGem3Text, totalGem4Text, totalMoneyText;
-    int rewardMultiplier = 1;
     engine::Ref<engine::GameObject> popupPanel;
     engine::Ref<engine::ParticleSystem> confetiEffect;
     bool showAd = true;
@@ -123,19 +120,15 @@ public:
     MiniGameController();
 
     void Awake() override;
-    void OnDestroy() override;
 
     void TurnWheel();
     // The spin itself, once paid: `turns` full turns onto piece `target`.
     void TurnTo(int target, int turns);
     void ClaimReward();
     void ClaimTurnCost();
-    void DoubleReward();
-    void CallRewardedAd();
     void UnloadMiniGame();
     void UnloadMiniGameWithAd();
     void GetPlayerProgress();
-    void SavePlayerProgress(const std::string& st, int value) { minigames::MiniGameTotals::SavePlayerProgress(st, value); }
     void CreateWheel();
     int GetRewardIndex();
     void GiveAwardByAngle();
@@ -145,15 +138,12 @@ public:
     engine::Routine TurnRoutine();
     engine::Routine RewardPopup(int rewardIndex);
 
-    bool rewardPending() const { return pending_.pending(); }
     float wheelAngle() const;
 
 private:
     void SetWheelAngle(float degrees);
 
-    static inline engine::Ref<MiniGameController> _ins;
     minigames::MiniGameTotals totals_;
-    minigames::PendingReward pending_;
 };
 
 }  // namespace FortuneWheel

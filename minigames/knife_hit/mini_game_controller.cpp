@@ -5,7 +5,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
-#include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "engine/render/particle_system.h"
 #include "engine/schedule/time.h"
@@ -38,17 +37,13 @@ MiniGameController::MiniGameController()
                {keys::money, totalMoney, previousMoney, totalMoneyText}}) {}
 
 void MiniGameController::Awake() {
-    engine::ClaimSingleton(_ins, this, engine::SingletonClaim::FirstWins);
+    ClaimInstance();
     previousGold = totalGold;
     if (totalGoldText) totalGoldText->text = std::to_string(totalGold);
     if (turnCostText) turnCostText->text = std::to_string(playCost);
     if (WheelTable) animationHit = WheelTable->GetComponent<engine::Animator>();
     GetPlayerProgress();
     CreateWheel();
-}
-
-void MiniGameController::OnDestroy() {
-    if (_ins.get() == this) _ins = nullptr;
 }
 
 void MiniGameController::GetPlayerProgress() {
@@ -59,15 +54,7 @@ void MiniGameController::GetPlayerProgress() {
 engine::Routine MiniGameController::UpdateRewardAmount() { return totals_.CountUp(minigames::CountUpClock::Real); }
 
 void MiniGameController::CreateWheel() {
-    if (piecePrefab && wheelParent)
-        for (std::size_t i = 0; i < Rewards.size(); ++i) {
-            engine::GameObject* piece = engine::Instantiate(*piecePrefab, wheelParent.get());
-            piece->name = fmt::format("Piece {}", i + 1);
-            piece->transform()->localPosition = engine::Vector3(0.0f);
-            piece->transform()->localRotation = engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
-            piece->transform()->Rotate(kViewAxis, 45.0f * static_cast<float>(i), engine::Space::World);
-            if (auto* values = piece->GetComponent<Piece>()) values->SetValues(static_cast<int>(i));
-        }
+    if (piecePrefab && wheelParent) minigames::LayWheel<Piece>(*piecePrefab, wheelParent.get(), Rewards.size());
     StartTurning();
     CreateKnife();
 }
@@ -171,21 +158,10 @@ void MiniGameController::ClaimReward() {
     ResetGame();
 }
 
-void MiniGameController::DoubleReward() {
-    rewardMultiplier = 2;
-    minigames::LogRewardMultiplier(rewardMultiplier);
-    ClaimReward();
-}
-
-void MiniGameController::CallRewardedAd() { minigames::CallRewardedAd(); }
-
 // The stuck knife leaves its piece at once, so a result read this frame finds no old knife.
 void MiniGameController::ResetGame() {
     if (popupPanel) popupPanel->SetActive(false);
-    if (knife) {
-        knife->transform()->SetParent(nullptr);
-        engine::Destroy(knife.get());
-    }
+    minigames::Discard(knife.get());
     StartTurning();
     CreateKnife();
     if (hitButton) hitButton->interactable = true;

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "minigames/common/mini_game_shape.h"
 #include "minigames/common/mini_game_totals.h"
+#include "minigames/common/reward_game.h"
 #include "minigames/common/wheel_piece.h"
 
 namespace engine {
@@ -23,7 +23,7 @@ namespace HitReward {
 
 // Knife hit: a wheel of eight pieces turns; a paid throw sends a knife up into it, the knife
 // sticks in the piece it touches, the wheel winds down, and that piece is paid on claim.
-class MiniGameController : public engine::Behaviour {
+class MiniGameController : public minigames::RewardGame<MiniGameController> {
 public:
     enum class RewardEnum { None = 0, Gold = 1, Energy = 2, Life = 3, Gem1 = 4, Gem2 = 5, Gem3 = 6, Gem4 = 7, Money = 8 };
     using CategoryIcons = minigames::CategoryIcon<RewardEnum>;
@@ -46,15 +46,12 @@ public:
         }
     };
 
-    static MiniGameController* ins() { return _ins.get(); }
-
     int totalGold = 0, totalEnergy = 0, totalLife = 0, totalGem1 = 0, totalGem2 = 0, totalGem3 = 0, totalGem4 = 0,
         totalMoney = 0;
     int previousGold = 0, previousEnergy = 0, previousLife = 0, previousGem1 = 0, previousGem2 = 0, previousGem3 = 0,
         previousGem4 = 0, previousMoney = 0;
     engine::Ref<engine::Text> totalGoldText, totalEnergyText, totalLifeText, totalGem1Text, totalGem2Text,
         totalGem3Text, totalGem4Text, totalMoneyText;
-    int rewardMultiplier = 1;
     engine::Ref<engine::GameObject> popupPanel;
     engine::Ref<engine::ParticleSystem> confetiEffect;
 
@@ -111,15 +108,11 @@ public:
     MiniGameController();
 
     void Awake() override;
-    void OnDestroy() override;
 
     void HitReward();
     void ClaimReward();
     void ClaimDropCost();
-    void DoubleReward();
-    void CallRewardedAd();
     void GetPlayerProgress();
-    void SavePlayerProgress(const std::string& st, int value) { minigames::MiniGameTotals::SavePlayerProgress(st, value); }
     void CreateWheel();
     void CreateKnife();
     void PlayHitAnim();
@@ -131,16 +124,12 @@ public:
     engine::Routine SlowDown();
     engine::Routine RewardPopup(int rewardIndex);
 
-    bool rewardPending() const { return pending_.pending(); }
-
 private:
     void StartTurning();
     void SetKnifeHit(bool hit);
     engine::Routine MissWatch(int throwNumber);
 
-    static inline engine::Ref<MiniGameController> _ins;
     minigames::MiniGameTotals totals_;
-    minigames::PendingReward pending_;
     engine::Coroutine turning_;
     int throws_ = 0;
 };

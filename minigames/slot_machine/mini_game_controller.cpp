@@ -6,7 +6,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/register_type.h"
-#include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "engine/random.h"
 #include "engine/render/particle_system.h"
@@ -26,16 +25,12 @@ MiniGameController::MiniGameController()
                {keys::diamond, currentDiamond, previousDiamond, currentDiamondsText, "currentDiamondsText"}}) {}
 
 void MiniGameController::Awake() {
-    engine::ClaimSingleton(_ins, this, engine::SingletonClaim::FirstWins);
+    ClaimInstance();
     previousCoin = currentCoin;
     if (currentCoinsText) currentCoinsText->text = std::to_string(currentCoin);
     if (priceText) priceText->text = std::to_string(pullCost);
     GetPlayerProgress();
     if (showRewardListTable) RewardTableSettings();
-}
-
-void MiniGameController::OnDestroy() {
-    if (_ins.get() == this) _ins = nullptr;
 }
 
 void MiniGameController::Start() {
@@ -161,14 +156,6 @@ void MiniGameController::GiveReward() {
     StartCoroutine(UpdatePlayerProgress());
     ActivatePullButtons();
 }
-
-void MiniGameController::DoubleReward() {
-    rewardMultiplier = 2;
-    minigames::LogRewardMultiplier(rewardMultiplier);
-    ClaimReward();
-}
-
-void MiniGameController::CallRewardedAd() { minigames::CallRewardedAd(); }
 
 void MiniGameController::UnloadMiniGame() {
     engine::Debug::Log("Unloading Scene");

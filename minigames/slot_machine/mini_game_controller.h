@@ -3,10 +3,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "minigames/common/mini_game_shape.h"
 #include "minigames/common/mini_game_totals.h"
+#include "minigames/common/reward_game.h"
 
 namespace engine {
 class Button;
@@ -23,7 +23,7 @@ class Column;
 // A three-reel slot machine paid in its own coins. A pull is a sure win by `chanceRatio`:
 // then a slot type is chosen by the rows' chances and the reels are steered to it;
 // otherwise they stop at random. Three reels on one symbol pay that symbol on claim.
-class MiniGameController : public engine::Behaviour {
+class MiniGameController : public minigames::RewardGame<MiniGameController> {
 public:
     enum class RewardEnum { None = 0, Coin = 1, Diamond = 2 };
 
@@ -55,7 +55,6 @@ public:
     };
 
     static constexpr float seconds = 0.5f;
-    static MiniGameController* ins() { return _ins.get(); }
 
     std::vector<MultiDimensionalArray> SlotTypes;
     bool showRewardListTable = false;
@@ -77,7 +76,6 @@ public:
     engine::Ref<engine::ParticleSystem> confetiEffect;
 
     int currentCoin = 0, previousCoin = 0, currentDiamond = 0, previousDiamond = 0;
-    int rewardMultiplier = 1;
     int nextSlotIndex = 0;
     bool rewardSelected = false;
     bool nextSlotSelected = false;
@@ -119,7 +117,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     int NextSlotIndex() const { return nextSlotIndex; }
     bool NextSlotSelected() const { return nextSlotSelected; }
@@ -132,16 +129,12 @@ public:
     void ActivatePullButtons();
     void GiveReward();
     void ClaimReward();
-    void DoubleReward();
-    void CallRewardedAd();
     void UnloadMiniGame();
     void UnloadMiniGameWithAd();
     void GetPlayerProgress();
-    void SavePlayerProgress(const std::string& st, int value) { minigames::MiniGameTotals::SavePlayerProgress(st, value); }
     engine::Routine UpdatePlayerProgress();
     engine::Routine RewardPopup(int rewardIndex);
 
-    bool rewardPending() const { return pending_.pending(); }
     // The slot type the pending reward pays: the symbol the reels lined up on.
     int paidSlotIndex() const { return paidSlotIndex_; }
 
@@ -149,9 +142,7 @@ private:
     void SetPullButtons(bool interactable);
     std::string CurrencyIcon(RewardEnum category, const std::string& otherwise) const;
 
-    static inline engine::Ref<MiniGameController> _ins;
     minigames::MiniGameTotals totals_;
-    minigames::PendingReward pending_;
     int paidSlotIndex_ = 0;
 };
 

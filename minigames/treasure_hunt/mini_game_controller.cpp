@@ -7,15 +7,14 @@
 #include "engine/animation/animator.h"
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
-#include "engine/core/singleton_claim.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/render/particle_system.h"
 #include "engine/schedule/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "minigames/common/popup_reward_line.h"
 #include "minigames/treasure_hunt/lootbox.h"
-#include "minigames/treasure_hunt/popup_reward_item.h"
 
 namespace TreasureHunt {
 
@@ -72,7 +71,7 @@ MiniGameController::Category* MiniGameController::Find(std::vector<Category>& ca
 }
 
 void MiniGameController::Awake() {
-    engine::ClaimSingleton(_ins, this, engine::SingletonClaim::FirstWins);
+    ClaimInstance();
     if (keyCountText) keyCountText->text = std::to_string(keyCount);
     GetPlayerProgress();
 }
@@ -80,10 +79,6 @@ void MiniGameController::Awake() {
 void MiniGameController::OnEnable() { engine::Time::timeScale = 0.0f; }
 
 void MiniGameController::OnDisable() { engine::Time::timeScale = 1.0f; }
-
-void MiniGameController::OnDestroy() {
-    if (_ins.get() == this) _ins = nullptr;
-}
 
 void MiniGameController::Start() {
     SpawnLootboxes();
@@ -193,13 +188,8 @@ engine::Routine MiniGameController::RewardResults() {
 }
 
 void MiniGameController::CreateRewardItem(int index, int count) {
-    GameObject* line = engine::Instantiate(*popupRewardItem, popupParent.get());
-    line->transform()->localPosition = engine::Vector3(0.0f);
-    line->transform()->SetRotation(transform()->rotation());
-    if (auto* item = line->GetComponent<PopupRewardItem>()) {
-        if (item->rewardIcon) item->rewardIcon->sprite = LootboxRewards[static_cast<std::size_t>(index)].icon;
-        if (item->rewardAmount) item->rewardAmount->text = std::to_string(count);
-    }
+    minigames::PopupRewardLine::Add(*popupRewardItem, popupParent.get(), transform()->rotation(),
+                                    LootboxRewards[static_cast<std::size_t>(index)].icon, count);
 }
 
 void MiniGameController::ClaimRewards() {
@@ -212,14 +202,6 @@ void MiniGameController::ClaimRewards() {
     ResetGame();
 }
 
-void MiniGameController::DoubleReward() {
-    rewardMultiplier = 2;
-    minigames::LogRewardMultiplier(rewardMultiplier);
-    ClaimRewards();
-}
-
-void MiniGameController::CallRewardedAd() { minigames::CallRewardedAd(); }
-
 void MiniGameController::UnloadMiniGame() { StartCoroutine(minigames::UnloadActiveScene("TreasureHunt")); }
 
 void MiniGameController::UnloadMiniGameWithAd() { UnloadMiniGame(); }
@@ -230,16 +212,11 @@ void MiniGameController::ResetGame() {
     if (popupPanel) popupPanel->SetActive(false);
     selectedRewardIds.clear();
     for (const Category& category : Categories()) category.collected = 0;
-    auto discard = [](Transform* child) {
-        child->SetParent(nullptr);
-        engine::Destroy(child->gameObject());
-    };
-    if (popupParent)
-        while (popupParent->childCount() > 0) discard(popupParent->GetChild(0));
+    minigames::DiscardChildren(popupParent.get());
     for (const auto& container : lootboxContainers) {
         if (!container) continue;
         if (Transform* marker = ChildOrNull(container->parent(), 1)) marker->gameObject()->SetActive(false);
-        while (container->childCount() > 0) discard(container->GetChild(0));
+        minigames::DiscardChildren(container.get());
     }
     SpawnLootboxes();
     SetRewardPositions();

@@ -3,11 +3,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/random_generator.h"
 #include "minigames/common/mini_game_shape.h"
 #include "minigames/common/mini_game_totals.h"
+#include "minigames/common/reward_game.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +21,7 @@ namespace TreasureHunt {
 // The treasure hunt: each reward row hides in one box of a shuffled board; keys open boxes,
 // and after the last key the finds are summed per category into a popup whose claim pays
 // them and lays out a new board. The game holds time still while it is enabled.
-class MiniGameController : public engine::Behaviour {
+class MiniGameController : public minigames::RewardGame<MiniGameController> {
 public:
     enum class RewardEnum { None = 0, Gold = 1, Energy = 2, Life = 3, Gem1 = 4, Gem2 = 5, Gem3 = 6, Gem4 = 7, Money = 8 };
 
@@ -41,15 +41,12 @@ public:
         }
     };
 
-    static MiniGameController* ins() { return _ins.get(); }
-
     int totalGold = 0, totalEnergy = 0, totalGem1 = 0, totalGem2 = 0, totalGem3 = 0, totalGem4 = 0, totalLife = 0,
         totalMoney = 0;
     int previousGold = 0, previousEnergy = 0, previousGem1 = 0, previousGem2 = 0, previousGem3 = 0, previousGem4 = 0,
         previousLife = 0, previousMoney = 0;
     engine::Ref<engine::Text> totalGoldText, totalEnergyText, totalGem1Text, totalGem2Text, totalGem3Text,
         totalGem4Text, totalLifeText, totalMoneyText;
-    int rewardMultiplier = 1;
     engine::Ref<engine::GameObject> popupPanel;
     engine::Ref<engine::ParticleSystem> confetiEffect;
     bool showAd = true;
@@ -105,18 +102,14 @@ public:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     void LootboxSelected(int index);
     void AddKey();
     void ClaimRewards();
-    void DoubleReward();
-    void CallRewardedAd();
     void UnloadMiniGame();
     void UnloadMiniGameWithAd();
 
     void GetPlayerProgress();
-    void SavePlayerProgress(const std::string& st, int value) { minigames::MiniGameTotals::SavePlayerProgress(st, value); }
     void SpawnLootboxes();
     void SetLootboxIndexes();
     void SetRewardPositions();
@@ -131,8 +124,6 @@ public:
     // In place: each position from the first swaps with one drawn from itself to the last.
     template <class T> static void Shuffle(std::vector<T>& array);
 
-    bool rewardPending() const { return pending_.pending(); }
-
 private:
     struct Category {
         RewardEnum type;
@@ -145,9 +136,7 @@ private:
     Category* Find(std::vector<Category>& categories, RewardEnum type);
     void SetKeyUsed(bool used);
 
-    static inline engine::Ref<MiniGameController> _ins;
     minigames::MiniGameTotals totals_;
-    minigames::PendingReward pending_;
 };
 
 template <class T> void MiniGameController::Shuffle(std::vector<T>& array) {
