@@ -208,7 +208,18 @@ template <class M> void GameplayScript_Handler::Methods(M& m) {
     m("DeActivateBlendImage", &H::DeActivateBlendImage);
     m("loadingScreenHandler", &H::loadingScreenHandler);
     m("PlayButtonClickSound", &H::PlayButtonClickSound);
-    m("GiveReward", &H::GiveReward);
+    m("GiveReward", static_cast<void (H::*)(int)>(&H::GiveReward));
+    m("pauseGameDialoug", &H::pauseGameDialoug);
+    m("resumeGameplay", &H::resumeGameplay);
+    m("restartGame", &H::restartGame);
+    m("home", &H::home);
+    m("next", &H::next);
+    m("RewardedAdGamePlayLoading", &H::RewardedAdGamePlayLoading);
+    m("RewardedAdFreeCash", &H::RewardedAdFreeCash);
+    m("RadioToggle", &H::RadioToggle);
+    m("PhoneCallToggle", &H::PhoneCallToggle);
+    m("PlayerScaleToggle", &H::PlayerScaleToggle);
+    m("SlowMoToggle", &H::SlowMoToggle);
     m("DoRealtime", &H::DoRealtime);
     m("SettingUpPlayer", &H::SettingUpPlayer);
     m("setStartPlayerPosition", &H::setStartPlayerPosition);
@@ -257,7 +268,7 @@ void GameplayScript_Handler::Awake() {
 void GameplayScript_Handler::OnEnable() {
     SetShown(env_map, true);
     Events().OnGameStarted.Invoke();
-    isRewardedVideoClicked = false;
+    rewardedVideo_.End();
     C_GameManager_OnGameStarted();
 }
 
@@ -276,11 +287,12 @@ void GameplayScript_Handler::OnDisable() {
         mapInstance = nullptr;
     }
     Events().OnGameFinished.Invoke();
-    isRewardedVideoClicked = false;
+    rewardedVideo_.Cancel();
 }
 
 // The next scene's hub claims the singleton afresh.
 void GameplayScript_Handler::OnDestroy() {
+    rewardedVideo_.Cancel();
     if (instance.get() == this) instance = nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include "movement/tq_hub_view.h"
 #include "platform/hud_navigation/hud_navigation_system.h"
 #include "platform/traffic/traffic_spawner.h"
+#include "shell/rewarded_video_request.h"
 #include "shell/gameplay_hub_link.h"
 
 namespace engine {
@@ -237,6 +238,31 @@ public:
     void DeathScreen();
     void PlayerRevive();
 
+    // Pause and the pause screen's ways out. Each way out cancels a pause still waiting to take
+    // hold and brings back full speed, the physics step and the listener volume.
+    void pauseGameDialoug();
+    void resumeGameplay();
+    void restartGame();
+    void home();
+    void next();
+
+    // The two rewarded videos, 500 coins each; one request at a time, paid at most once.
+    static constexpr int rewardedVideoCoins = 500;
+    void RewardedAdGamePlayLoading();
+    void RewardedAdFreeCash();
+    void ShowRewardedAdCC();
+    void GiveReward();
+    void RewardMethod();
+    void RewardFreeCashMethod();
+
+    // The toggles of the heads-up display.
+    void RadioToggle();
+    void PhoneCallToggle();
+    void PlayerScaleToggle();
+    void ScalePlayerImageState();
+    void SlowMoToggle();
+    void DoSlowMotion();
+
     // Counts a kill of kill index `ped` (0 to 8; any other counts only the total).
     void AddInKillsPedestrians(int ped);
 
@@ -280,10 +306,21 @@ private:
     void ShowButtons(bool shown);
     void InterruptRope();
     void SeatRelay(const char* first, const char* crash, void (VehicleSeat::*operation)());
+    engine::Routine PauseSoon();
+    // What every way out of the pause screen shares.
+    void LeavePause();
+    void RestoreListenerVolume();
+    void ReportPauseChoice(int missionStep, const char* openWorldEvent, const char* token);
+    bool HeroGrounded() const;
+    void SetHeroActionsAvailable(bool available);
+    void PayRewardedVideo();
+    void EndScaleTween();
 
     // One death at a time: a killer death until its reload, a water death until its revive.
     bool playerDeathHandled_ = false;
     bool waterRevivePending_ = false;
+    engine::Coroutine pauseRoutine_;
+    shell::RewardedVideoRequest rewardedVideo_{*this, isRewardedVideoClicked, [this] { PayRewardedVideo(); }, true};
 };
 
 }  // namespace gameplay

@@ -54,6 +54,9 @@ StepRow Row(MissionStep step) {
         case MissionStep::FailWater: return {"_fail_water", &kWaterTokens};
         case MissionStep::FailRange: return {"_fail_range", &kRangeTokens};
         case MissionStep::AcceptTimeFail: return {"_call_accept_time_fail", &kTimeTokens};
+        case MissionStep::Pause: return {"_Pause_clk", nullptr};
+        case MissionStep::PauseRestart: return {"_Pause_Restart", nullptr};
+        case MissionStep::PauseHome: return {"_Pause_Home", nullptr};
     }
     return {"", nullptr};
 }

@@ -15,6 +15,10 @@ enum class MissionStep {
     FailWater,
     FailRange,
     AcceptTimeFail,
+    // The pause screen's choices during a mission; these carry no token.
+    Pause,
+    PauseRestart,
+    PauseHome,
 };
 
 // Names and raises the mission events: "Enemies_" + the current quest's enemy count +

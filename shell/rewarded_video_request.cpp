@@ -9,13 +9,18 @@ namespace shell {
 using services::AdController;
 using services::MyAdsScript;
 
-RewardedVideoRequest::RewardedVideoRequest(engine::Behaviour& screen, bool& clicked, std::function<void()> reward)
-    : screen_(screen), clicked_(clicked), reward_(std::move(reward)) {}
+RewardedVideoRequest::RewardedVideoRequest(engine::Behaviour& screen, bool& clicked, std::function<void()> reward,
+                                           bool realTime)
+    : screen_(screen), clicked_(clicked), reward_(std::move(reward)), realTime_(realTime) {}
 
 void RewardedVideoRequest::Ask() { routine_ = screen_.StartCoroutine(AskSoon()); }
 
 engine::Routine RewardedVideoRequest::AskSoon() {
-    co_await engine::WaitForSeconds{0.1f};
+    if (realTime_) {
+        co_await engine::WaitForSecondsRealtime{0.1f};
+    } else {
+        co_await engine::WaitForSeconds{0.1f};
+    }
     if (clicked_) co_return;
     MyAdsScript* ads = MyAdsScript::Instance();
     if (!ads) co_return;

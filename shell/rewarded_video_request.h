@@ -16,7 +16,9 @@ namespace shell {
 class RewardedVideoRequest {
 public:
     // `clicked` is the screen's flag of a request still out; `reward` pays a watched video.
-    RewardedVideoRequest(engine::Behaviour& screen, bool& clicked, std::function<void()> reward);
+    // `realTime` waits out the tenth of a second on the real clock, for screens over a slowed game.
+    RewardedVideoRequest(engine::Behaviour& screen, bool& clicked, std::function<void()> reward,
+                         bool realTime = false);
     RewardedVideoRequest(const RewardedVideoRequest&) = delete;
     RewardedVideoRequest& operator=(const RewardedVideoRequest&) = delete;
 
@@ -38,6 +40,7 @@ private:
     engine::Behaviour& screen_;
     bool& clicked_;
     std::function<void()> reward_;
+    bool realTime_;
     engine::Coroutine routine_;
 };
 

@@ -56,7 +56,7 @@ public:
     // when none of that kind waits (or this spawner places nothing on demand).
     engine::GameObject* SpawnNewCar(engine::Transform* tt, int carid) override;
     // Takes every listed object back; the arguments are not used.
-    void RemoveNewSPawnCar(engine::GameObject* gm, int index);
+    void RemoveNewSPawnCar(engine::GameObject* gm, int index) override;
 
     // One scan and one despawn pass, as the routines run them.
     void Scan();
