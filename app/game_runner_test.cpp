@@ -353,5 +353,18 @@ TEST(GameProgram, TheMovementTestLevelJumpsClimbsSwimsAndMeetsTheWindTheSameEver
     EXPECT_EQ(trace, PlayBundled(second.path(), "MovementTestLevel", "movement_script.json", 14.0f));
 }
 
+TEST(GameProgram, TheSceneScriptsTestLevelSpawnsTapsAndSlowsTheSameEveryRun) {
+    engine::testing::TempDir first;
+    engine::testing::TempDir second;
+    const std::string trace = PlayBundled(first.path(), "SceneScriptsTestLevel", "scene_scripts_script.json", 60.0f);
+    EXPECT_TRUE(InOrder(trace, {"scene SceneScriptsTestLevel loaded", "Driver hidden", "Puff(Clone) shown",
+                                "Dog(Clone) shown", "log Activate", "pointer 960 540", "log Item", "Gem hidden",
+                                "Spark hidden", "Gem shown", "Puff(Clone) gone", "Popup hidden",
+                                "tap Canvas/SlowMotionButton", "Ring shown", "time scale 0.05", "Ring hidden",
+                                "time scale 1"}));
+    EXPECT_EQ(trace.find("warning"), std::string::npos) << trace;
+    EXPECT_EQ(trace, PlayBundled(second.path(), "SceneScriptsTestLevel", "scene_scripts_script.json", 60.0f));
+}
+
 }  // namespace
 }  // namespace app
