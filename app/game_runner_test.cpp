@@ -177,6 +177,37 @@ TEST(GameProgram, TheDemoScriptAnswersThePhoneAndWinsAMissionByTargetsAndOneByWa
     EXPECT_EQ(trace.find("fail_"), std::string::npos);
 }
 
+// After the missions the city's own buttons: pause and resume, a free-cash video, a car code
+// on the phone's dialer, a power, the hero shrunk and grown back, then slow motion.
+TEST(GameProgram, TheDemoPausesClaimsCashDialsACarUsesAPowerShrinksTheHeroAndSlowsTime) {
+    engine::testing::TempDir save;
+    const std::string trace = PlayDemo(save.path(), 290.0f);
+    EXPECT_TRUE(InOrder(trace, {"all waves cleared",
+                                "tap OpenWorldCanvas/PauseButton",
+                                "analytics Open_world_Pause_clk",
+                                "game paused",
+                                "tap OpenWorldCanvas/PauseScreen/ResumeButton",
+                                "game resumed",
+                                "tap OpenWorldCanvas/FreeCashButton",
+                                "tap Canvas/MovementControls/PhoneCallButtonOpen",
+                                "phone opened",
+                                "analytics Reward_video_watch_free_cash_Claim",
+                                "free cash paid",
+                                "tap OpenWorldCanvas/PhoneCallPanel/Phone/ButtonsScreen/CallButton",
+                                "log CorrectCode1",
+                                "cheat vehicle 1 summoned",
+                                "phone closed",
+                                "power 1 used, 2 left",
+                                "log Is Player Big:False",
+                                "hero shrinks",
+                                "log I'm Called In Complete",
+                                "log Is Player Big:True",
+                                "hero grows",
+                                "log I'm Called In Complete",
+                                "slow motion on",
+                                "log DoRealTime()"}));
+}
+
 // The stunt spawner fills the spawn points near the hero and takes its ramps back once he is
 // more than 25 m away; the traffic car behind the one the hero takes honks at it.
 TEST(GameProgram, TheDemoCityPlacesStuntRampsNearTheHeroAndTakesThemBackAndATrafficCarHonks) {
