@@ -4,8 +4,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/math/vec.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/testing/world.h"
 #include "world/car_enter_exit.h"
 #include "world/game_hero_test_world.h"
