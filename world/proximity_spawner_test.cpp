@@ -232,19 +232,20 @@ TEST_F(SpawnerTest, WithoutAHeroNothingIsPlacedOrTakenBack) {
 
 using CityPopulationTest = testing::GameHeroTest;
 
-// Each kind of the city's pools comes out near the hero and goes back as he moves from one end
-// of the cross street to the other; walking into an enemy group's zone brings a gangster from
+// Each kind of the city's pools comes out near the hero and goes back as he goes back and forth
+// along the cross street; walking into an enemy group's zone brings a gangster from
 // the enemy pool and sends the group back.
 TEST_F(CityPopulationTest, EveryKindComesOutAndGoesBackAndAnEnemyGroupHandsOverToAGangster) {
     engine::Transform& hero = *hub().PlayerObject->transform();
-    for (const float x : {0.0f, 18.0f, -18.0f, 18.0f}) {
+    for (const float x : {0.0f, 18.0f, -18.0f, 18.0f, -18.0f, 18.0f, -18.0f}) {
         hero.SetPosition({x, 0.0f, -4.5f});
         world.StepSeconds(6.0f);
     }
     const auto seen = [&](const std::string& start) {
         return std::ranges::any_of(trace.lines, [&](const std::string& line) { return line.starts_with(start); });
     };
-    for (const char* kind : {"PooledCar", "PooledBike", "PooledHelicopter", "EnemyGroup", "StuntRamp"}) {
+    for (const char* kind :
+         {"PooledCar", "PooledBike", "PooledHelicopter", "PooledAmbulance", "EnemyGroup", "StuntRamp"}) {
         SCOPED_TRACE(kind);
         EXPECT_TRUE(seen(std::string("placed ") + kind));
         EXPECT_TRUE(seen(std::string("taken back ") + kind));
