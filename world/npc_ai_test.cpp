@@ -91,6 +91,18 @@ TEST_F(PedestrianTest, HurtWhileTheHeroDrivesItTurnsAtTheFirstFrameHeIsOnFoot) {
     EXPECT_EQ(walker().tag, "TrafficCar");
 }
 
+// Taken back and shown again healed before its agent came, it walks with the traffic and the
+// agent stays off.
+TEST_F(PedestrianTest, ReUsedBeforeItsAgentCameItStaysAPedestrian) {
+    Hurt(99.0f);
+    walker().GetComponent<QORToolkit::QOR_StateManager>()->currentHealth(100.0f);
+    ai().enabled = false;
+    ai().enabled = true;
+    world.StepSeconds(2.1f);
+    EXPECT_EQ(walker().tag, "TrafficCar");
+    EXPECT_FALSE(walker().GetComponent<engine::NavMeshAgent>()->enabled);
+}
+
 // Hit by the hero's car it falls, once, and leaves the traffic 5 s later.
 TEST_F(PedestrianTest, HitByADrivenVehicleItLeavesTheTrafficFiveSecondsLater) {
     hub().UsedAICar = world.Find("Car");
