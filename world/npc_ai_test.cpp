@@ -172,6 +172,8 @@ TEST_F(CityPeopleTest, APedestrianWalksTheSidewalkAndHurtItsAgentJoinsTheStreetM
     world.StepSeconds(2.1f);
     EXPECT_TRUE(walker->GetComponent<engine::NavMeshAgent>()->isOnNavMesh());
     EXPECT_FALSE(walker->GetComponent<platform::PedestrianController>()->enabled);
+    world.StepSeconds(3.0f);
+    EXPECT_EQ(world.log().CountOf(engine::LogType::Error), 0) << world.log().Dump();
 }
 
 // The runner in the street was not handed out by the pool, so it stays where it stopped; a
