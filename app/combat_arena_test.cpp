@@ -11,6 +11,7 @@
 #include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/testing/world.h"
+#include "engine/trace.h"
 #include "platform/touch_input/touch_input.h"
 
 namespace app {
@@ -86,6 +87,22 @@ TEST_F(CombatArena, TheHeroCarriesASwordInHandAndAPistolPutAway) {
     EXPECT_EQ(controller->CurrentEquippedWeapon(), sword);
     EXPECT_EQ(sword->GetWeaponGraphics().front()->transform()->parent(), world.Find("Hero/Hand")->transform());
     EXPECT_FALSE(controller->FindWeapon("Pistol")->GetWeaponGraphics().front()->activeInHierarchy());
+}
+
+// Once the hero is gone each enemy reports its destination lost and takes up wandering again.
+TEST_F(CombatArena, AnEnemyWhosePreyIsGoneLosesItsDestinationAndWandersAgain) {
+    std::string trace;
+    const auto token = engine::Trace::events().Subscribe([&](const std::string& Line) { trace += Line + "\n"; });
+    world.StepSeconds(12.0f);
+    const std::size_t hunting = trace.find("destination Raider Hero");
+    ASSERT_NE(hunting, std::string::npos) << trace;
+    world.Find("Hero")->SetActive(false);
+    world.StepSeconds(4.0f);
+    engine::Trace::events().Unsubscribe(token);
+    const std::size_t lost = trace.find("destination Raider none", hunting);
+    ASSERT_NE(lost, std::string::npos) << trace;
+    EXPECT_NE(trace.find("nav Raider wander", lost), std::string::npos) << trace;
+    EXPECT_NE(trace.find("destination Slinger none"), std::string::npos) << trace;
 }
 
 // The arena's trace after `Seconds` of its script.
