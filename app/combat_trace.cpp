@@ -55,12 +55,18 @@ void Changed(std::string& Last, const std::string& Now, const char* What, const 
     Last = Now;
 }
 
-std::string Movement(QOR_Controller& Controller) {
+// Read from flags and the agent alone: asking the controller would look entities up in the
+// toolkit's cache, whose timed flush must not depend on whether a trace is kept. A path being
+// planned again (every 0.3 s) has no length yet: the straight way to its end stands in.
+std::string Movement(const QOR_Controller& Controller, const engine::NavMeshAgent& Agent) {
+    const float remaining = Agent.pathPending()
+                                ? glm::distance(Controller.meTransform->position(), Agent.destination())
+                                : Agent.remainingDistance();
     if (Controller.navAIFalling) return "fall";
     if (Controller.navAIRotateAroundDestination) return "circle";
     if (Controller.navAIChangeDestinationMovingAway) return "back off";
     if (Controller.navAIChangeDestinationMovingTowards) return "step closer";
-    if (Controller.navAIDestinationSet) return Controller.AINavigationWithinStoppingDistance() ? "hold" : "chase";
+    if (Controller.navAIDestinationSet) return remaining <= Agent.stoppingDistance ? "hold" : "chase";
     return Controller.navAIWanderSet ? "wander" : "stand";
 }
 
@@ -74,7 +80,7 @@ void CombatTrace::TraceNavigation(Armed& Character, QOR_Controller& Controller) 
     // A held agent (an ability activating, say) has no path to read: its last state stands.
     const engine::NavMeshAgent* agent = Controller.meNavAgent.get();
     if (agent && agent->enabled && agent->isOnNavMesh())
-        Changed(Character.movement, Movement(Controller), "nav", Character.name);
+        Changed(Character.movement, Movement(Controller, *agent), "nav", Character.name);
 }
 
 // One line when a value changes; the first reading of "none" or false shows nothing.
