@@ -178,7 +178,7 @@ TEST(GameProgram, TheDemoScriptAnswersThePhoneAndWinsAMissionByTargetsAndOneByWa
 }
 
 // After the missions the city's own buttons: pause and resume, a free-cash video, a car code
-// on the phone's dialer, a power, the hero shrunk and grown back, then slow motion.
+// on the phone's dialer (the car 5 m ahead), a power, the hero shrunk and grown back, then slow motion.
 TEST(GameProgram, TheDemoPausesClaimsCashDialsACarUsesAPowerShrinksTheHeroAndSlowsTime) {
     engine::testing::TempDir save;
     const std::string trace = PlayDemo(save.path(), 290.0f);
@@ -194,8 +194,9 @@ TEST(GameProgram, TheDemoPausesClaimsCashDialsACarUsesAPowerShrinksTheHeroAndSlo
                                 "analytics Reward_video_watch_free_cash_Claim",
                                 "free cash paid",
                                 "tap OpenWorldCanvas/PhoneCallPanel/Phone/ButtonsScreen/CallButton",
-                                "log CorrectCode1",
-                                "cheat vehicle 1 summoned",
+                                "log CorrectCode3",
+                                "placed PooledCar1 at (-1.4, 0.0, 16.1)",
+                                "cheat vehicle 3 summoned",
                                 "phone closed",
                                 "power 1 used, 2 left",
                                 "log Is Player Big:False",
@@ -218,6 +219,25 @@ TEST(GameProgram, TheDemoCityPlacesStuntRampsNearTheHeroAndTakesThemBackAndATraf
         {"scene GameHero loaded", "placed StuntRamp1 at (-20.0, 0.0, -1.5)", "placed StuntRamp3 at (20.0, 0.0, -1.5)",
          "taken back StuntRamp2", "hero placed at SpawnPoint1", "placed StuntRamp2 at (-20.0, 0.0, -1.5)",
          "hero enters TrafficCar2", "log -------------------Enter MTS detect player", "log Played Sound Horn"}));
+}
+
+// After the missions the hero walks to the east end of the cross street, to the west end and
+// back to the middle: the pools follow him there and back.
+TEST(GameProgram, TheDemoCityPlacesPooledVehiclesAndEnemyGroupsAroundTheHeroAsHeWalksTheCrossStreet) {
+    engine::testing::TempDir save;
+    const std::string trace = PlayDemo(save.path(), 358.0f);
+    const std::size_t walk = trace.rfind("event pointer 260 140");
+    ASSERT_NE(walk, std::string::npos);
+    EXPECT_TRUE(InOrder(
+        trace,
+        {"Hero stops at (19.4,", "placed PooledCar1 at (-8.0, 0.6, 1.5)", "placed PooledBike1 at (-20.0, 0.0, -1.5)",
+         "taken back PooledCar2", "taken back EnemyGroup2", "placed PooledCar2 at (-28.5, 0.6, 12.0)",
+         "taken back EnemyGroup1", "taken back PooledHelicopter1", "Hero stops at (-18.8,"},
+        walk));
+    EXPECT_TRUE(InOrder(trace,
+                        {"Hero stops at (-18.8,", "placed PooledAmbulance1 at (8.0, 0.6, 1.5)", "taken back PooledCar2",
+                         "Hero stops at (-0.0,", "placed PooledHelicopter1 at (20.0, 0.0, -1.5)"},
+                        walk));
 }
 
 TEST(GameProgram, TheCombatArenaPunchesAndShootsItsDummiesDead) {
