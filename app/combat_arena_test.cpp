@@ -118,5 +118,31 @@ TEST(CombatArenaProgram, TheScriptTargetsBlocksParriesSwitchesReloadsAndDrops) {
     }
 }
 
+// Past the other steps of the script: the HUD slots are clicked, and the follow rig locks on to
+// each hard target and lets go when it is gone.
+TEST(CombatArenaProgram, TheHudSlotsCastAndEquipAndTheRigLocksOnToTheHardTarget) {
+    engine::testing::TempDir save;
+    RunOptions options;
+    options.assets = engine::testing::World::BundledAssets();
+    options.saveDir = save.path();
+    options.scene = "CombatArena";
+    options.script = options.assets / "combat_script.json";
+    options.seconds = 88.0f;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    ASSERT_EQ(RunGame(options, out, error), 0) << error;
+    const std::string trace = out.str();
+    std::size_t at = 0;
+    for (const char* step :
+         {"event target Hero Thug", "event lock CameraRig Thug", "event death Thug", "event lock CameraRig none",
+          "event tap HUD/PunchSlot/Press", "event cast Hero Punch", "event tap HUD/BoltSlot/Press",
+          "event cast Hero Bolt", "event tap HUD/PistolSlot/Press", "event weapon Hero Pistol", "event key T",
+          "event lock CameraRig ", "event tap HUD/ZapSlot/Press", "event cast Hero Zap"}) {
+        at = trace.find(step, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step;
+    }
+}
+
 }  // namespace
 }  // namespace app
