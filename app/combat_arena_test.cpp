@@ -88,19 +88,24 @@ TEST_F(CombatArena, TheHeroCarriesASwordInHandAndAPistolPutAway) {
     EXPECT_FALSE(controller->FindWeapon("Pistol")->GetWeaponGraphics().front()->activeInHierarchy());
 }
 
-TEST(CombatArenaProgram, TheScriptTargetsBlocksParriesSwitchesReloadsAndDrops) {
+// The program's trace of the bundled fight and its script, run for that long.
+std::string ArenaTrace(float Seconds) {
     engine::testing::TempDir save;
     RunOptions options;
     options.assets = engine::testing::World::BundledAssets();
     options.saveDir = save.path();
     options.scene = "CombatArena";
     options.script = options.assets / "combat_script.json";
-    options.seconds = 10.0f;
+    options.seconds = Seconds;
     options.trace = true;
     std::ostringstream out;
     std::string error;
-    ASSERT_EQ(RunGame(options, out, error), 0) << error;
-    const std::string trace = out.str();
+    EXPECT_EQ(RunGame(options, out, error), 0) << error;
+    return out.str();
+}
+
+TEST(CombatArenaProgram, TheScriptTargetsBlocksParriesSwitchesReloadsAndDrops) {
+    const std::string trace = ArenaTrace(10.0f);
     std::size_t at = 0;
     for (const char* step :
          {"log Hero Equipping Sword", "event weapon Hero Sword", "event target Hero Thug", "event target Hero Brute",
@@ -121,18 +126,7 @@ TEST(CombatArenaProgram, TheScriptTargetsBlocksParriesSwitchesReloadsAndDrops) {
 // Past the other steps of the script: the HUD slots are clicked, and the follow rig locks on to
 // each hard target and lets go when it is gone.
 TEST(CombatArenaProgram, TheHudSlotsCastAndEquipAndTheRigLocksOnToTheHardTarget) {
-    engine::testing::TempDir save;
-    RunOptions options;
-    options.assets = engine::testing::World::BundledAssets();
-    options.saveDir = save.path();
-    options.scene = "CombatArena";
-    options.script = options.assets / "combat_script.json";
-    options.seconds = 88.0f;
-    options.trace = true;
-    std::ostringstream out;
-    std::string error;
-    ASSERT_EQ(RunGame(options, out, error), 0) << error;
-    const std::string trace = out.str();
+    const std::string trace = ArenaTrace(88.0f);
     std::size_t at = 0;
     for (const char* step :
          {"event target Hero Thug", "event lock CameraRig Thug", "event death Thug", "event lock CameraRig none",

@@ -9,7 +9,7 @@ namespace QORToolkit {
 class QOR_CameraBase;
 class QOR_Controller;
 class QOR_StateManager;
-}
+}  // namespace QORToolkit
 
 namespace app {
 

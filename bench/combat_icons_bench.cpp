@@ -69,7 +69,8 @@ std::vector<QOR_IconController*> Loaded(Engine& engine, benchmark::State& state)
     for (int a = 1; a <= kAbilities; ++a) controller->ForceAbilityActivation(a);
     for (int frame = 0; frame < 10; ++frame) engine.Step();
     for (int a = 1; a <= kAbilities; ++a)
-        if (controller->GetAbilityRemainingCooldown(a, true) <= 0.0f) state.SkipWithError("an ability is not cooling down");
+        if (controller->GetAbilityRemainingCooldown(a, true) <= 0.0f)
+            state.SkipWithError("an ability is not cooling down");
     std::vector<QOR_IconController*> slots = FindObjectsOfType<QOR_IconController>();
     if (slots.size() != kSlots) state.SkipWithError("the slots were not made");
     for (QOR_IconController* slot : slots)

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/ref.h"
 #include "engine/core/fields.h"
+#include "engine/core/ref.h"
 #include "platform/touch_input/key_code.h"
 
 namespace engine {

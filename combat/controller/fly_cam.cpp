@@ -29,8 +29,8 @@ void FlyCam::RecordRotation() {
     const float step = cameraSensitivity * engine::Time::deltaTime;
     rotationX += QOR_InputManager::GetXAxis("Mouse X") * step;
     rotationY = engine::Mathf::Clamp(rotationY + QOR_InputManager::GetYAxis("Mouse Y") * step, -kLookLimit, kLookLimit);
-    transform()->localRotation = engine::Quat::AngleAxis(rotationX, engine::Vec::up()) *
-                                 engine::Quat::AngleAxis(rotationY, engine::Vec::left());
+    transform()->localRotation =
+        engine::Quat::AngleAxis(rotationX, engine::Vec::up()) * engine::Quat::AngleAxis(rotationY, engine::Vec::left());
 }
 
 float FlyCam::Speed() const {

@@ -13,8 +13,11 @@ using platform::TouchInput;
 
 TEST(FlyCam, ShiftWinsOverControlAndSpaceClimbs) {
     engine::testing::World world;
-    ASSERT_EQ(world.LoadSceneJson(R"({"name": "Fly", "objects": [
-        {"name": "Eye", "components": [{"type": "FlyCam"}]}]})").error(), "");
+    ASSERT_EQ(world
+                  .LoadSceneJson(R"({"name": "Fly", "objects": [
+        {"name": "Eye", "components": [{"type": "FlyCam"}]}]})")
+                  .error(),
+              "");
     engine::Transform* eye = world.Find("Eye")->transform();
     world.StepFrames(1);
     EXPECT_EQ(TouchInput::Current().cursorLockState, platform::CursorLockMode::Locked);

@@ -21,8 +21,8 @@ constexpr float kShortestDirection = 1e-5f;
 
 void QOR_Camera::Awake() {
     const engine::Vector3 local = transform()->localPosition;
-    cameraDirection = engine::Vec::Magnitude(local) > kShortestDirection ? engine::Vec::Normalize(local)
-                                                                          : engine::Vector3(0.0f);
+    cameraDirection =
+        engine::Vec::Magnitude(local) > kShortestDirection ? engine::Vec::Normalize(local) : engine::Vector3(0.0f);
     currentDistance = desiredDistance;
 }
 

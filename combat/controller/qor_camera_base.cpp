@@ -55,8 +55,8 @@ void QOR_CameraBase::LateUpdate() {
     if (spine && (FPSMode || InZoomMode())) {
         engine::Camera* camera = engine::Camera::main();
         const float cameraPitch = camera ? camera->transform()->eulerAngles().x : 0.0f;
-        spine->localRotation = spine->localRotation.value() *
-                               engine::Quat::Euler(currentYRot / kSpineBendDivisor, 0.0f, cameraPitch);
+        spine->localRotation =
+            spine->localRotation.value() * engine::Quat::Euler(currentYRot / kSpineBendDivisor, 0.0f, cameraPitch);
     }
     MoveCamera();
 }
@@ -89,7 +89,9 @@ bool QOR_CameraBase::IsInputAvailable(const std::string&) const {
 void QOR_CameraBase::RotateCamera() {
     if (!enableRotation) return;
     if (rotationOnMouseHold && !QOR_InputManager::GetMouseButton(0) && !QOR_InputManager::GetMouseButton(1)) return;
-    const auto axis = [this](const char* Name) { return IsInputAvailable(Name) ? QOR_InputManager::GetYAxis(Name) : 0.0f; };
+    const auto axis = [this](const char* Name) {
+        return IsInputAvailable(Name) ? QOR_InputManager::GetYAxis(Name) : 0.0f;
+    };
     if (enableYRotation) {
         const float v = axis("RightStickVertical") + QOR_InputManager::GetYAxis("Mouse Y") * inputSensitivity;
         currentYRot += invertYAxis ? v : -v;
@@ -116,8 +118,8 @@ void QOR_CameraBase::MoveCamera() {
     engine::Transform* rig = transform();
     const bool zoomed = InZoomMode();
     const engine::Vector3 offset = zoomed ? zoomTargetOffset : followTargetOffset;
-    const engine::Vector3 goal = target->transform()->position() + rig->up() * offset.y + rig->forward() * offset.z +
-                                 rig->right() * offset.x;
+    const engine::Vector3 goal =
+        target->transform()->position() + rig->up() * offset.y + rig->forward() * offset.z + rig->right() * offset.x;
     if (zoomed && engine::Time::time - zoomStartTime > kZoomSnapTime) {
         rig->SetPosition(goal);
         return;

@@ -58,7 +58,9 @@ void QOR_IconController::Update() {
     if (engine::Button* button = iconButton.get()) button->enabled = false;
 }
 
-void QOR_IconController::OnDisable() { Invoke("FillImage", kFillImageDelay, [this] { FillImage(); }); }
+void QOR_IconController::OnDisable() {
+    Invoke("FillImage", kFillImageDelay, [this] { FillImage(); });
+}
 
 void QOR_IconController::OnDestroy() {
     if (IconUI) IconUI->RemoveFromCurrentEntity();
@@ -79,8 +81,7 @@ void QOR_IconController::OnPointerEnter(engine::PointerEventData&) { IconUI->Tog
 void QOR_IconController::OnPointerExit(engine::PointerEventData&) { IconUI->ToggleToolTip(false); }
 
 bool QOR_IconController::Draggable() const {
-    return IconUI->actionType != QOR_IconUI::ActionType::Static &&
-           IconUI->iconType != QOR_IconUI::IconType::EmptyIcon;
+    return IconUI->actionType != QOR_IconUI::ActionType::Static && IconUI->iconType != QOR_IconUI::IconType::EmptyIcon;
 }
 
 void QOR_IconController::OnBeginDrag(engine::PointerEventData&) {

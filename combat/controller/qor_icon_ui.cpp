@@ -43,23 +43,23 @@ void QOR_IconUI::Initialise(const EntityPtr& NewOriginator, int NewLinkID) {
     button->enabled = true;
     iconButton = button;
     switch (iconType) {
-    case IconType::EmptyIcon:
-        AddTextureToIcon({});
-        ConvertToEmptyIcon(false);
-        break;
-    case IconType::AbilityActivation:
-        AddTextureToIcon(NewOriginator ? NewOriginator->GetAbilityIcon(currentUILinkedID) : std::string());
-        UpdateToggleTipText();
-        break;
-    case IconType::ScrollAbilityActivation: {
-        const engine::Texture2D* texture = ScrollAbilityActivationTexture.Texture2D();
-        AddTextureToIcon(texture ? texture->name : std::string());
-        break;
-    }
-    case IconType::WeaponEquip:
-        AddTextureToIcon(NewOriginator ? NewOriginator->GetWeaponIcon(currentUILinkedID) : std::string());
-        UpdateToggleTipText();
-        break;
+        case IconType::EmptyIcon:
+            AddTextureToIcon({});
+            ConvertToEmptyIcon(false);
+            break;
+        case IconType::AbilityActivation:
+            AddTextureToIcon(NewOriginator ? NewOriginator->GetAbilityIcon(currentUILinkedID) : std::string());
+            UpdateToggleTipText();
+            break;
+        case IconType::ScrollAbilityActivation: {
+            const engine::Texture2D* texture = ScrollAbilityActivationTexture.Texture2D();
+            AddTextureToIcon(texture ? texture->name : std::string());
+            break;
+        }
+        case IconType::WeaponEquip:
+            AddTextureToIcon(NewOriginator ? NewOriginator->GetWeaponIcon(currentUILinkedID) : std::string());
+            UpdateToggleTipText();
+            break;
     }
     FindOrAdd<QOR_IconController>(*slot)->Bind(weak_from_this().lock());
 }
@@ -170,10 +170,17 @@ void QOR_IconUI::Click(bool OverrideClickableChecks) {
     const EntityPtr entity = Owner();
     if (!entity) return;
     switch (iconType) {
-    case IconType::AbilityActivation: entity->TriggerAbility(currentUILinkedID); break;
-    case IconType::ScrollAbilityActivation: entity->TriggerCurrentScrollAbility(); break;
-    case IconType::WeaponEquip: entity->EquipWeapon(currentUILinkedID, weaponQuickEquip); break;
-    case IconType::EmptyIcon: break;
+        case IconType::AbilityActivation:
+            entity->TriggerAbility(currentUILinkedID);
+            break;
+        case IconType::ScrollAbilityActivation:
+            entity->TriggerCurrentScrollAbility();
+            break;
+        case IconType::WeaponEquip:
+            entity->EquipWeapon(currentUILinkedID, weaponQuickEquip);
+            break;
+        case IconType::EmptyIcon:
+            break;
     }
 }
 
@@ -193,10 +200,14 @@ std::string QOR_IconUI::KeyToShow(const EntityPtr& Entity) const {
                                                               : platform::KeyCodeName(clickTriggerKey);
     if (!Entity) return {};
     switch (iconType) {
-    case IconType::AbilityActivation: return Entity->GetAbilityKey(currentUILinkedID);
-    case IconType::ScrollAbilityActivation: return Entity->GetScrollAbilityActivationKey();
-    case IconType::WeaponEquip: return Entity->GetWeaponEquipKey(currentUILinkedID);
-    case IconType::EmptyIcon: break;
+        case IconType::AbilityActivation:
+            return Entity->GetAbilityKey(currentUILinkedID);
+        case IconType::ScrollAbilityActivation:
+            return Entity->GetScrollAbilityActivationKey();
+        case IconType::WeaponEquip:
+            return Entity->GetWeaponEquipKey(currentUILinkedID);
+        case IconType::EmptyIcon:
+            break;
     }
     return {};
 }
@@ -205,7 +216,8 @@ void QOR_IconUI::TriggerWatcher() {
     if (!clickFromTrigger || actionType == ActionType::Source || iconType == IconType::EmptyIcon) return;
     const bool button = clickFromTriggerInputType == InputType::Button;
     if (clickFromTriggerOnKeyPress) {
-        if (button ? QOR_InputManager::GetButtonDown(clickTriggerButton) : QOR_InputManager::GetKeyDown(clickTriggerKey))
+        if (button ? QOR_InputManager::GetButtonDown(clickTriggerButton)
+                   : QOR_InputManager::GetKeyDown(clickTriggerKey))
             Click(true);
         return;
     }
