@@ -261,5 +261,14 @@ TEST_F(SlotBar, SlotsAreFoundAddedAndDeletedByIDOrName) {
     EXPECT_NE(world->Find("Canvas/Slot2"), nullptr) << "the slot's object stays";
 }
 
+TEST_F(SlotBar, AWeaponDroppedForGoodTakesItsSlotsAlong) {
+    const WeaponPtr pistol = controller->FindWeapon(2);
+    pistol->weaponDropAction = Weapon::WeaponDropAction::DeleteWeapon;
+    pistol->weaponDropActionApplyToAssignedUI = true;
+    pistol->UIToggleHandler(hero, WeaponState::Drop);
+    EXPECT_EQ(controller->FindIconUI("PistolSlot"), nullptr);
+    EXPECT_NE(controller->FindIconUI("SwordSlot"), nullptr);
+}
+
 }  // namespace
 }  // namespace QORToolkit
