@@ -122,6 +122,20 @@ TEST_F(SlotBar, StartUpShowsEachSlotsIconAndItsTooltipTexts) {
     EXPECT_FALSE(world->Find("Canvas/Slot1")->GetComponent<engine::Button>()->enabled) << "off from the first frame";
 }
 
+TEST_F(SlotBar, ThePointerOverAnAbilitySlotShowsItsTooltipAndLeavingHidesIt) {
+    engine::GameObject* tip = Slot(1)->toolTip.GameObject();
+    ASSERT_NE(tip, nullptr);
+    auto& events = engine::EventSystem::Current();
+    events.PointerDown(SlotCentre(1));
+    EXPECT_TRUE(tip->activeSelf());
+    events.PointerUp(SlotCentre(1));
+    EXPECT_FALSE(tip->activeSelf());
+    Slot(1)->toolTipShowOnHover = false;
+    events.PointerDown(SlotCentre(1));
+    EXPECT_FALSE(tip->activeSelf());
+    events.PointerUp(SlotCentre(1));
+}
+
 TEST_F(SlotBar, ADisabledAbilityShowsAnEnabledSubstituteElseGreysOut) {
     controller->DisableAbility(1);
     Reshow(1);
