@@ -51,14 +51,22 @@ void QOR_CameraBase::Update() {
 }
 
 void QOR_CameraBase::LateUpdate() {
+    BendSpine();
+    MoveCamera();
+}
+
+void QOR_CameraBase::BendSpine() {
     engine::Transform* spine = meSpine.get();
-    if (spine && (FPSMode || InZoomMode())) {
+    const bool bending = FPSMode || InZoomMode();
+    if (!spine || (!bending && spineBend == engine::Quat::identity())) return;
+    const engine::Quaternion pose = spine->localRotation.value() * engine::Quat::Inverse(spineBend);
+    spineBend = engine::Quat::identity();
+    if (bending) {
         engine::Camera* camera = engine::Camera::main();
         const float cameraPitch = camera ? camera->transform()->eulerAngles().x : 0.0f;
-        spine->localRotation =
-            spine->localRotation.value() * engine::Quat::Euler(currentYRot / kSpineBendDivisor, 0.0f, cameraPitch);
+        spineBend = engine::Quat::Euler(currentYRot / kSpineBendDivisor, 0.0f, cameraPitch);
     }
-    MoveCamera();
+    spine->localRotation = pose * spineBend;
 }
 
 void QOR_CameraBase::OnDisable() { Unsubscribe(); }

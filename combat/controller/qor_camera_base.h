@@ -100,9 +100,14 @@ public:
     void OnDisable() override;
 
 private:
+    void BendSpine();
     void Unsubscribe();
     // Angles from the rig's local rotation: yaw to X, pitch to Y.
     void TakeAnglesFrom(const engine::Transform& From);
+
+    // The bend last laid on the spine: the animator does not pose the bones again each frame,
+    // so a new bend replaces it instead of piling on.
+    engine::Quaternion spineBend{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace QORToolkit

@@ -4,6 +4,7 @@
 
 #include "combat/controller/qor_controller.h"
 #include "engine/core/game_object.h"
+#include "engine/math/quat.h"
 #include "engine/math/vec.h"
 #include "engine/testing/world.h"
 #include "platform/touch_input/touch_input.h"
@@ -15,10 +16,11 @@ using platform::CursorLockMode;
 using platform::KeyCode;
 using platform::TouchInput;
 
-// A hero whose hard target the rig faces, and a target above and to the right of it.
+// A hero with a spine bone, whose hard target the rig faces, and a target above and to the
+// right of it.
 constexpr const char* kFollow = R"({"name": "Follow", "objects": [
-  {"name": "Hero", "components": [{"type": "QOR_StateManager"},
-    {"type": "QOR_Controller", "targetSelectRaiseEvent": true}]},
+  {"name": "Hero", "components": [{"type": "Animator", "humanBones": {"Spine": "Spine"}}, {"type": "QOR_StateManager"},
+    {"type": "QOR_Controller", "targetSelectRaiseEvent": true}], "children": [{"name": "Spine"}]},
   {"name": "Thug", "transform": {"position": [3, 1, 6]}, "components": [{"type": "QOR_StateManager"}]},
   {"name": "CameraRig", "components": [{"type": "QOR_CameraBase", "followTarget": {"ref": "Hero"},
     "enableQORIntegration": true, "zoomKey": "Z", "zoomTargetOffset": [0, 0, 10]}]}]})";
@@ -90,6 +92,19 @@ TEST_F(FollowRig, ANewFollowTargetMovesTheSubscriptionsAlong) {
     EXPECT_EQ(rig->followTargetQOR.get(), controller);
     rig->enabled = false;
     EXPECT_TRUE(controller->onAbilityBeforeTarget.empty());
+}
+
+TEST_F(FollowRig, WhileZoomedTheSpineBendsOnceByTheVerticalAngleAndStraightensAfter) {
+    engine::Transform* spine = world.Find("Hero/Spine")->transform();
+    ASSERT_EQ(rig->meSpine.get(), spine);
+    rig->currentYRot = 7.0f;
+    TouchInput::PressKey(KeyCode::Z);
+    world.StepFrames(10);
+    EXPECT_LT(engine::Quat::Angle(spine->localRotation, engine::Quat::Euler(2.0f, 0.0f, 0.0f)), 0.01f)
+        << "7 over 3.5 degrees, not piled up frame on frame";
+    TouchInput::ReleaseKey(KeyCode::Z);
+    world.StepFrames(2);
+    EXPECT_LT(engine::Quat::Angle(spine->localRotation, engine::Quat::identity()), 0.01f);
 }
 
 }  // namespace
