@@ -61,5 +61,34 @@ TEST_F(Panel, TheQuitKeyQuitsOnlyWhileThePanelIsShown) {
     EXPECT_TRUE(world.engine().quitRequested());
 }
 
+// A doorway that shows its panel while a player stands in it.
+constexpr const char* kDoorway = R"({"name": "Doorway", "objects": [
+  {"name": "Sign", "active": false},
+  {"name": "Door", "components": [{"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]},
+    {"type": "DisplayController", "displayObject": {"ref": "Sign"}, "collisionOnTags": true, "collisionTag": "Player"}]},
+  {"name": "Thug", "tag": "Enemy", "transform": {"position": [20, 0, 0]},
+   "components": [{"type": "Rigidbody", "isKinematic": true}, {"type": "SphereCollider", "radius": 0.5}]},
+  {"name": "Hero", "tag": "Player", "transform": {"position": [-20, 0, 0]},
+   "components": [{"type": "Rigidbody", "isKinematic": true}, {"type": "SphereCollider", "radius": 0.5}]}]})";
+
+TEST(DisplayContact, OnlyTheTaggedVisitorShowsThePanelWhileInsideIt) {
+    engine::testing::World world;
+    ASSERT_EQ(world.LoadSceneJson(kDoorway).error(), "");
+    world.StepFrames(1);
+    engine::GameObject* sign = world.Find("Door")->GetComponent<DisplayController>()->displayObject.get();
+    const auto visit = [&](const char* Who, float X) {
+        world.Find(Who)->transform()->SetPosition(engine::Vector3(X, 0.0f, 0.0f));
+        world.StepSeconds(0.1f);
+    };
+    visit("Thug", 0.0f);
+    EXPECT_FALSE(sign->activeSelf()) << "another tag";
+    visit("Hero", 0.0f);
+    EXPECT_TRUE(sign->activeSelf());
+    visit("Thug", 20.0f);
+    EXPECT_TRUE(sign->activeSelf()) << "the other tag leaving changes nothing";
+    visit("Hero", -20.0f);
+    EXPECT_FALSE(sign->activeSelf());
+}
+
 }  // namespace
 }  // namespace QORToolkit
