@@ -384,8 +384,13 @@ void QOR_Controller::TabTargetsHandler() {
     const bool fromSoft = !targetObject || tabSoftTarget;
     const int start = fromSoft ? (softTarget ? indexOf(softTarget.get()) : 0) : indexOf(targetObject.get());
     const int step = next ? 1 : -1;
-    for (int visited = 1, index = start + step; visited <= count; ++visited, index += step) {
-        const int at = ((index % count) + count) % count;
+    // Stepped and wrapped one entry at a time, so stepping back from outside the list (-1)
+    // begins at its last entry.
+    int at = start;
+    for (int visited = 1; visited <= count; ++visited) {
+        at += step;
+        if (at >= count) at = 0;
+        if (at < 0) at = count - 1;
         if (at == start) break;
         const EntityPtr entity = CurrentTabTargets[static_cast<std::size_t>(at)].lock();
         engine::GameObject* obj = entity ? entity->gameObject() : nullptr;

@@ -145,6 +145,21 @@ TEST_F(Targeting, TabbingFollowsTheOrderEntitiesCameIntoRangeAndWraps) {
     EXPECT_EQ(controller->GetCurrentTarget(), Obj("Hero")) << "only the hero itself";
 }
 
+TEST_F(Targeting, TabbingFromASoftTargetOutsideTheListStartsAtAnEnd) {
+    Obj("Corpse")->SetActive(false);
+    Obj("Rock*_QORSurroundingObject")->SetActive(false);
+    const auto tabFromCrate = [&](platform::KeyCode Key) {
+        controller->RemoveTarget(true);
+        ASSERT_TRUE(controller->SetTarget(Obj("Crate"), true, false, false)) << "no state manager: never tabbed to";
+        Tap(Key);
+    };
+    tabFromCrate(platform::KeyCode::BackQuote);
+    ASSERT_EQ(controller->CurrentTabTargets.size(), 2u);
+    EXPECT_EQ(controller->GetCurrentTarget(), controller->CurrentTabTargets.back().lock()->gameObject()) << "back: the last";
+    tabFromCrate(platform::KeyCode::Tab);
+    EXPECT_EQ(controller->GetCurrentTarget(), controller->CurrentTabTargets.front().lock()->gameObject()) << "on: the first";
+}
+
 TEST_F(Targeting, TabbingInCameraPassesOverAnEntityOffScreen) {
     Obj("Corpse")->SetActive(false);
     Obj("Rock*_QORSurroundingObject")->SetActive(false);
