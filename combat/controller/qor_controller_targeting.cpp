@@ -9,6 +9,7 @@
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_input_manager.h"
+#include "combat/core/qor_terrain.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -50,9 +51,11 @@ bool SeenByACamera(engine::GameObject& Obj, bool PassWithoutRenderer) {
     return false;
 }
 
+// The ground itself is never picked, whatever it carries.
 bool Targetable(QOR_IEntity& Entity) {
     engine::GameObject* obj = Entity.gameObject();
-    return obj && obj->activeInHierarchy() && !QOR_Utilities::IsSurroundingObject(obj) && Entity.HasQORStateManager();
+    return obj && obj->activeInHierarchy() && !IsActiveTerrain(obj) && !QOR_Utilities::IsSurroundingObject(obj) &&
+           Entity.HasQORStateManager();
 }
 
 }  // namespace
