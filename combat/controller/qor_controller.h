@@ -267,7 +267,10 @@ public:
     void ClearAllPools();
     // Cancels the timers, stops the routines, runs creation again and starts up as a reload.
     void Reload();
-    void AdjustNavSpeed(float SpeedAdjustment) { navSpeedAdjustment += SpeedAdjustment; }
+    // Added, so an effect's adjustment and its negative at removal cancel out.
+    void AdjustNavSpeed(float SpeedAdjustment) {
+        if (navAIEnabled) navSpeedAdjustment += SpeedAdjustment;
+    }
 
     void Awake() override;
     void OnEnable() override;

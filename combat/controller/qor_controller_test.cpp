@@ -308,7 +308,10 @@ TEST_F(ControllerTest, EventsReachTheirSubscribersWithTheirArguments) {
     EXPECT_EQ(log, "Bolt4;4+Kit;2Nova-");
 }
 
-TEST_F(ControllerTest, NavigationSpeedAdjustmentsAdd) {
+TEST_F(ControllerTest, NavigationSpeedAdjustmentsAddOnlyWithNavigationOn) {
+    hero->AdjustMovementSpeed(2.0f);
+    EXPECT_EQ(controller->navSpeedAdjustment, 0.0f) << "navigation off";
+    controller->navAIEnabled = true;
     hero->AdjustMovementSpeed(2.0f);
     hero->AdjustMovementSpeed(-2.0f);
     EXPECT_EQ(controller->navSpeedAdjustment, 0.0f);
