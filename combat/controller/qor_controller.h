@@ -267,10 +267,8 @@ public:
     void ClearAllPools();
     // Cancels the timers, stops the routines, runs creation again and starts up as a reload.
     void Reload();
-    // Added, so an effect's adjustment and its negative at removal cancel out.
-    void AdjustNavSpeed(float SpeedAdjustment) {
-        if (navAIEnabled) navSpeedAdjustment += SpeedAdjustment;
-    }
+    // Added whether or not navigation is on, so an effect's adjustment and its removal always cancel.
+    void AdjustNavSpeed(float SpeedAdjustment) { navSpeedAdjustment += SpeedAdjustment; }
 
     void Awake() override;
     void OnEnable() override;
