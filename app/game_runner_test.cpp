@@ -209,6 +209,20 @@ TEST(GameProgram, TheDemoCityPlacesPooledVehiclesAndEnemyGroupsAroundTheHeroAsHe
                 walk));
 }
 
+// The coin pack is bought in the main menu before Play; late in the city the advert timer
+// stops the game for a break that ends by itself.
+TEST(GameProgram, TheDemoBuysTheCoinPackAndLaterTakesAnAdvertBreakThatEnds) {
+    engine::testing::TempDir save;
+    const std::string trace = PlayDemo(save.path(), 372.0f);
+    EXPECT_TRUE(InOrder(trace, {"scene MainMenu loaded", "OnProductPriceSuccess Product ID: coins_pack_1000 Price: $0.99",
+                                "tap Canvas/MainMenuPanel/CoinPackButton", "iap purchase coins_pack_1000",
+                                "ProcessPurchase: PASS. Product: 'coins_pack_1000'",
+                                "attribution transaction coins_pack_1000 USD x1 0.99",
+                                "IAP_Purchase item_id=coins_pack_1000 price=0.99 currency=USD",
+                                "tap Canvas/MainMenuPanel/PlayButton", "scene GameHero loaded", "gameplay advert break",
+                                "Show Interstitial", "analytics Interstitial_ad_watched"}));
+}
+
 TEST(GameProgram, TheCombatArenaPunchesAndShootsItsDummiesDead) {
     engine::testing::TempDir save;
     const std::string trace = PlayBundled(save.path(), "CombatArena", "combat_script.json", 7.0f);
