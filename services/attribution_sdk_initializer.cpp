@@ -1,31 +1,13 @@
 #include "services/attribution_sdk_initializer.h"
 
-#include <optional>
-
-#include "engine/core/fields_json.h"
 #include "engine/core/register_type.h"
 #include "engine/core/singleton_claim.h"
 #include "platform/attribution/attribution_service.h"
+#include "services/store_receipt.h"
 
 namespace services {
 
 using platform::AttributionService;
-
-namespace {
-
-std::optional<engine::json> ObjectIn(const std::string& text) {
-    engine::json parsed = engine::json::parse(text, nullptr, false);
-    if (!parsed.is_object()) return std::nullopt;
-    return parsed;
-}
-
-std::optional<std::string> TextIn(const engine::json& object, const char* key) {
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_string()) return std::nullopt;
-    return found->get<std::string>();
-}
-
-}  // namespace
 
 void AttributionSdkInitializer::Awake() {
     engine::ClaimSingleton(initializer, this, engine::SingletonClaim::LastWins);
@@ -45,18 +27,10 @@ void AttributionSdkInitializer::OnDestroy() {
 
 // The store's decimal price and currency code, never the price text.
 void AttributionSdkInitializer::OnProcessPurchase(const platform::Product& product) {
-    const std::optional<engine::json> receipt = ObjectIn(product.receipt);
-    if (!receipt) return;
-    const std::optional<std::string> store = TextIn(*receipt, "Store");
-    const std::optional<std::string> payloadText = TextIn(*receipt, "Payload");
-    if (store != "AndroidStore" || !payloadText) return;
-    const std::optional<engine::json> payload = ObjectIn(*payloadText);
-    if (!payload) return;
-    const std::optional<std::string> data = TextIn(*payload, "json");
-    const std::optional<std::string> signature = TextIn(*payload, "signature");
-    if (!data || !signature) return;
+    const std::optional<StoreReceipt> receipt = StoreReceipt::Read(product.receipt);
+    if (!receipt || receipt->store != "AndroidStore" || !receipt->json || !receipt->signature) return;
     CompletedAndroidPurchase(product.definition.id, product.metadata.isoCurrencyCode, 1,
-                             product.metadata.localizedPrice, *data, *signature);
+                             product.metadata.localizedPrice, *receipt->json, *receipt->signature);
 }
 
 void AttributionSdkInitializer::CompletedAndroidPurchase(const std::string& ProductId,

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "engine/application.h"
-#include "engine/core/fields_json.h"
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
 #include "engine/core/singleton_claim.h"
@@ -12,6 +11,7 @@
 #include "engine/store/player_prefs.h"
 #include "services/ad_constants.h"
 #include "services/kz_iap_listener.h"
+#include "services/store_receipt.h"
 
 namespace services {
 
@@ -33,17 +33,6 @@ const char* PlatformName(engine::RuntimePlatform platform) {
             return "LinuxPlayer";
     }
     return "Android";
-}
-
-// The receipt's text field, or empty when it has none.
-std::string Text(const engine::json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-engine::json ParseObject(const std::string& text) {
-    engine::json parsed = engine::json::parse(text, nullptr, false);
-    return parsed.is_object() ? parsed : engine::json::object();
 }
 
 }  // namespace
@@ -165,14 +154,12 @@ bool StorePurchaser::Catalogued(const std::string& productId) const {
 }
 
 bool StorePurchaser::ValidReceipt(const Product& product) const {
-    const engine::json receipt = ParseObject(product.receipt);
-    if (Text(receipt, "Store") != storeName) return false;
-    if (product.transactionID.empty() || Text(receipt, "TransactionID") != product.transactionID) return false;
-    const engine::json payload = ParseObject(Text(receipt, "Payload"));
-    const std::string data = Text(payload, "json");
-    if (!PurchasingService::Current().VerifySignature(data, Text(payload, "signature"))) return false;
-    const engine::json purchase = ParseObject(data);
-    return Text(purchase, "orderId") == product.transactionID && Text(purchase, "productId") == product.definition.id &&
+    const std::optional<StoreReceipt> receipt = StoreReceipt::Read(product.receipt);
+    if (!receipt || receipt->store != storeName || !receipt->json || !receipt->signature) return false;
+    if (product.transactionID.empty() || receipt->transactionId != product.transactionID) return false;
+    if (!PurchasingService::Current().VerifySignature(*receipt->json, *receipt->signature)) return false;
+    return StoreReceipt::TextOf(*receipt->json, "orderId") == product.transactionID &&
+           StoreReceipt::TextOf(*receipt->json, "productId") == product.definition.id &&
            Catalogued(product.definition.id);
 }
 
