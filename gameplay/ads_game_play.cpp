@@ -34,7 +34,6 @@ void AdsGamePlay::StartBreak() {
     }
     engine::Time::timeScale = 0.0f;
     if (services::MyAdsScript* ads = services::MyAdsScript::Instance()) ads->RemoveIconAd();
-    timer = 0.0f;
 }
 
 void AdsGamePlay::ShowAudioIconAd() {

@@ -13,9 +13,9 @@ class GameObject;
 namespace services {
 
 // The one way in for adverts and analytics: every screen and gameplay script asks it. It
-// forwards advert requests to the advert controller, keeps the no-adverts flag and turns
-// analytics events into log and trace lines. One lives in the first scene and is kept
-// across scene loads.
+// forwards advert requests to the advert controller and the audio-advert manager, keeps the
+// no-adverts flag and turns analytics events into log and trace lines. One lives in the
+// first scene and is kept across scene loads from its creation.
 class MyAdsScript : public engine::Behaviour {
 public:
     enum class DebugMode { Enable, Disable };
