@@ -29,7 +29,7 @@ std::string Play(const std::filesystem::path& saveDir, int seed) {
 }
 
 // Plays the bundled data headless and traced, from `scene` (the data's first when empty) with
-// the assets' `script` (none when empty), for `seconds` of game time.
+// the assets' `script` (none when empty), for `seconds` of frames at the fixed step.
 std::string PlayBundled(const std::filesystem::path& saveDir, const std::string& scene, const std::string& script,
                         float seconds) {
     RunOptions options;
@@ -238,6 +238,20 @@ TEST(GameProgram, TheDemoCityPlacesPooledVehiclesAndEnemyGroupsAroundTheHeroAsHe
                         {"Hero stops at (-18.8,", "placed PooledAmbulance1 at (8.0, 0.6, 1.5)", "taken back PooledCar2",
                          "Hero stops at (-0.0,", "placed PooledHelicopter1 at (20.0, 0.0, -1.5)"},
                         walk));
+}
+
+// The coin pack is bought in the main menu before Play; late in the city the advert timer
+// stops the game for a break that ends by itself.
+TEST(GameProgram, TheDemoBuysTheCoinPackAndLaterTakesAnAdvertBreakThatEnds) {
+    engine::testing::TempDir save;
+    const std::string trace = PlayDemo(save.path(), 480.0f);
+    EXPECT_TRUE(InOrder(trace, {"scene MainMenu loaded", "OnProductPriceSuccess Product ID: coins_pack_1000 Price: $0.99",
+                                "tap Canvas/MainMenuPanel/CoinPackButton", "iap purchase coins_pack_1000",
+                                "ProcessPurchase: PASS. Product: 'coins_pack_1000'",
+                                "attribution transaction coins_pack_1000 USD x1 0.99",
+                                "IAP_Purchase item_id=coins_pack_1000 price=0.99 currency=USD",
+                                "tap Canvas/MainMenuPanel/PlayButton", "scene GameHero loaded", "gameplay advert break",
+                                "Show Interstitial", "analytics Interstitial_ad_watched"}));
 }
 
 TEST(GameProgram, TheCombatArenaPunchesAndShootsItsDummiesDead) {
