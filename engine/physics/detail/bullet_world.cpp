@@ -455,6 +455,7 @@ void BulletWorld::Attach(ColliderRecord& record, Desired desired) {
     record.role = desired.role;
     const Collider& collider = *record.collider;
     record.transformPose = PoseOf(*collider.transform());
+    record.lossyScale = collider.transform()->lossyScale();
     if (desired.role == Role::None) {
         if (IsScenery(record.kind) && desired.body)
             Debug::LogError(
@@ -491,8 +492,7 @@ void BulletWorld::Attach(ColliderRecord& record, Desired desired) {
 
 bool BulletWorld::BuildShape(ColliderRecord& record) {
     const Collider& collider = *record.collider;
-    const Transform& t = *collider.transform();
-    const Vector3 scale = t.lossyScale();
+    const Vector3 scale = record.lossyScale;
     record.scale = scale;
     record.trigger = record.kind != ColliderKind::Controller && collider.isTrigger;
     record.layer = collider.gameObject()->layer;
@@ -771,9 +771,11 @@ void BulletWorld::Step(float dt) {
 }
 
 void BulletWorld::SyncScene(float dt) {
+    MarkMoved();
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         ColliderRecord& record = *colliders_[i];
-        if (ChainChanged(record) || (record.role == Role::None && (record.refused || record.awaitingBody)))
+        if ((record.stale && ChainChanged(record)) ||
+            (record.role == Role::None && (record.refused || record.awaitingBody)))
             Bind(record);
     }
     Prepare();
@@ -782,10 +784,31 @@ void BulletWorld::SyncScene(float dt) {
     Prepare();
 }
 
+// A parent change or a destroy lists the subtree too, so a collider whose transform is not
+// listed kept its parent chain, pose and scale.
+void BulletWorld::MarkMoved() {
+    const std::vector<ObjectId> moved = moves_.Take();
+    if (moves_.blind()) {
+        for (auto& record : colliders_) record->stale = true;
+        for (auto& body : bodies_) body->stale = true;
+        return;
+    }
+    for (const ObjectId id : moved) {
+        const auto* t = static_cast<const Transform*>(ObjectTable::Find(id));
+        if (!t) continue;
+        const GameObject* object = t->gameObject();
+        if (joinedOn_.contains(object))
+            for (Collider* collider : object->GetComponents<Collider>())
+                if (collider->world_ == this && collider->record_) collider->record_->stale = true;
+        if (const auto body = bodyOf_.find(object); body != bodyOf_.end() && body->second) body->second->stale = true;
+    }
+}
+
 void BulletWorld::SyncBody(BodyRecord& body, float dt) {
     Rigidbody& rigidbody = *body.rigidbody;
     Transform& t = *rigidbody.transform();
-    Pose now = PoseOf(t);
+    Pose now = body.stale ? PoseOf(t) : body.transformPose;
+    body.stale = false;
     if (!Finite(now)) {
         if (!body.badPoseReported)
             Debug::LogError(
@@ -801,12 +824,15 @@ void BulletWorld::SyncBody(BodyRecord& body, float dt) {
     btRigidBody& rb = *body.body;
     const bool teleported = !(now == body.transformPose);
     if (teleported) body.transformPose = now;
+    body.poseChanged = teleported;
     if (body.targetPosition || body.targetRotation) {
         body.transformPose = {body.targetPosition.value_or(body.transformPose.position),
                               body.targetRotation.value_or(body.transformPose.rotation)};
         body.targetPosition.reset();
         body.targetRotation.reset();
         body.moved = true;
+        body.stale = true;
+        body.poseChanged = true;
     }
     if (teleported || body.moved) {
         const btTransform frame = ToBt(BodyFrame(body));
@@ -858,6 +884,8 @@ void BulletWorld::SyncSettings(BodyRecord& body, float dt) {
 }
 
 void BulletWorld::SyncCollider(ColliderRecord& record) {
+    const bool moved = record.stale || (record.body && record.body->poseChanged);
+    record.stale = false;
     const Collider& collider = *record.collider;
     const int layer = collider.gameObject()->layer;
     if (layer != record.layer) {
@@ -874,7 +902,8 @@ void BulletWorld::SyncCollider(ColliderRecord& record) {
         return;
     }
     const Transform& t = *collider.transform();
-    const Vector3 scale = t.lossyScale();
+    if (moved) record.lossyScale = t.lossyScale();
+    const Vector3 scale = record.lossyScale;
     const Pose offset = record.offset;
     if (record.role != Role::Wheel && SolidChanged(record, scale)) {
         Unbind(record);
@@ -883,8 +912,8 @@ void BulletWorld::SyncCollider(ColliderRecord& record) {
     }
     const bool offsetMoved = !(offset == record.offset);
     const bool onBody = record.body && t.gameObject() == record.body->rigidbody->gameObject();
-    if (onBody && !offsetMoved) return;
-    const Pose now = onBody ? record.body->transformPose : PoseOf(t);
+    if ((onBody || !moved) && !offsetMoved) return;
+    const Pose now = onBody ? record.body->transformPose : moved ? PoseOf(t) : record.transformPose;
     if (!Finite(now)) {
         if (!record.badPoseReported)
             Debug::LogError(
@@ -892,6 +921,7 @@ void BulletWorld::SyncCollider(ColliderRecord& record) {
                             "collider keeps its last pose",
                             Describe(collider)));
         record.badPoseReported = true;
+        record.stale = true;  // its last pose is not what it reads
         return;
     }
     record.badPoseReported = false;

@@ -9,6 +9,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/transform_changes.h"
 #include "engine/physics/detail/records.h"
 
 namespace engine {
@@ -101,6 +102,7 @@ private:
     void CollectColliders(const GameObject& object, std::vector<Collider*>& found) const;
 
     void SyncScene(float dt);
+    void MarkMoved();
     void SyncBody(BodyRecord& body, float dt);
     void SyncSettings(BodyRecord& body, float dt);
     void SyncCollider(ColliderRecord& record);
@@ -126,6 +128,7 @@ private:
     std::vector<std::unique_ptr<BodyRecord>> parked_;
     std::unordered_map<const GameObject*, BodyRecord*> bodyOf_;
     std::unordered_map<const GameObject*, int> joinedOn_;  // how many colliders in the world each object holds
+    TransformChangeListener moves_;
     bool dirty_ = false;
     std::uint64_t nextOrder_ = 0;
     int joinedSinceBalance_ = 0;
