@@ -20,7 +20,6 @@ namespace {
 
 using namespace engine;
 
-
 std::filesystem::path EmptyFolder() {
     auto path = std::filesystem::temp_directory_path() / "game-bench";
     std::filesystem::create_directories(path);

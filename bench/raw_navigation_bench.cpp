@@ -33,7 +33,7 @@ constexpr int kQueryNodes = 4096;
 constexpr float kWalkedWeight = 0.6f;
 
 struct City {
-    std::vector<float> corners;  // nine floats a triangle
+    std::vector<float> corners;               // nine floats a triangle
     std::vector<std::array<float, 4>> boxes;  // each box's triangles' ground rectangle: x0, z0, x1, z1
     std::vector<int> firstTriangle;
     float top = 0.0f;
@@ -235,8 +235,9 @@ void FinishSearch(dtCrowd& crowd, const dtNavMeshQuery& query, int agent) {
         return;
     dtPolyRef path[kMaxCorridor];
     int count = 0;
-    const dtStatus status = query.findPath(walker->corridor.getFirstPoly(), walker->targetRef, walker->corridor.getPos(),
-                                           walker->targetPos, crowd.getFilter(0), path, &count, kMaxCorridor);
+    const dtStatus status =
+        query.findPath(walker->corridor.getFirstPoly(), walker->targetRef, walker->corridor.getPos(), walker->targetPos,
+                       crowd.getFilter(0), path, &count, kMaxCorridor);
     walker->targetPathqRef = DT_PATHQ_INVALID;
     walker->targetReplan = false;
     walker->targetReplanTime = 0.0f;
