@@ -256,8 +256,8 @@ TEST(AnimatorParameters, AConditionFollowsANewParameterName) {
     AnimatorParameters values;
     values.Reset({ready, idle});
     AnimatorCondition condition;
-    for (const auto& [name, holds] : std::vector<std::pair<std::string, bool>>{
-             {"Ready", true}, {"Idle", false}, {"", false}, {"Ready", true}}) {
+    for (const auto& [name, holds] :
+         std::vector<std::pair<std::string, bool>>{{"Ready", true}, {"Idle", false}, {"", false}, {"Ready", true}}) {
         condition.parameter = name;
         EXPECT_EQ(values.Holds(condition), holds) << "'" << name << "'";
     }
