@@ -203,6 +203,10 @@ BulletWorld::~BulletWorld() {
         body->rigidbody->world_ = nullptr;
         body->rigidbody->parked_ = nullptr;
     }
+    for (Rigidbody* rigidbody : coming_) {
+        rigidbody->world_ = nullptr;
+        rigidbody->coming_ = false;
+    }
 }
 
 void BulletWorld::LoadProjectSettings() {
@@ -274,6 +278,30 @@ void BulletWorld::Drop(ColliderRecord& record, bool notify) {
 }
 
 void BulletWorld::Join(Rigidbody& rigidbody) {
+    if (rigidbody.record_ || rigidbody.coming_) return;
+    rigidbody.world_ = this;
+    rigidbody.coming_ = true;
+    coming_.push_back(&rigidbody);
+}
+
+void BulletWorld::JoinComing() {
+    while (!coming_.empty()) {
+        const std::vector<Rigidbody*> coming = std::exchange(coming_, {});
+        for (Rigidbody* rigidbody : coming) {
+            rigidbody->coming_ = false;
+            JoinNow(*rigidbody);
+        }
+    }
+}
+
+// Out of the queue; the world holds it only if it was parked before.
+void BulletWorld::DropComing(Rigidbody& rigidbody) {
+    std::erase(coming_, &rigidbody);
+    rigidbody.coming_ = false;
+    if (!rigidbody.parked_) rigidbody.world_ = nullptr;
+}
+
+void BulletWorld::JoinNow(Rigidbody& rigidbody) {
     if (rigidbody.record_) return;
     std::unique_ptr<BodyRecord> record = Unpark(rigidbody);
     BodyRecord& body = *record;
@@ -311,7 +339,12 @@ void BulletWorld::Join(Rigidbody& rigidbody) {
 }
 
 void BulletWorld::Leave(Rigidbody& rigidbody) {
-    if (!rigidbody.record_) return;
+    if (rigidbody.coming_) DropComing(rigidbody);
+    if (!rigidbody.record_) {
+        for (Collider* collider : CollidersUnder(*rigidbody.gameObject()))
+            if (collider->record_ && collider->record_->awaitingBody) Bind(*collider->record_);
+        return;
+    }
     const std::vector<ColliderRecord*> carried = Release(rigidbody);
     for (ColliderRecord* record : carried) Bind(*record);
     // Meshes it kept out stand again.
@@ -320,6 +353,7 @@ void BulletWorld::Leave(Rigidbody& rigidbody) {
 }
 
 void BulletWorld::Forget(Rigidbody& rigidbody) {
+    if (rigidbody.coming_) DropComing(rigidbody);
     if (rigidbody.record_) Release(rigidbody);
     if (const auto entry = bodyOf_.find(rigidbody.gameObject()); entry != bodyOf_.end() && !entry->second)
         bodyOf_.erase(entry);
@@ -386,6 +420,7 @@ void BulletWorld::CollectColliders(const GameObject& object, std::vector<Collide
 }
 
 Rigidbody* BulletWorld::AttachedBody(const Collider& collider) {
+    JoinComing();
     const ColliderRecord* record = collider.record_;
     return record && record->body ? record->body->rigidbody : nullptr;
 }
@@ -418,6 +453,7 @@ BulletWorld::Desired BulletWorld::Want(const ColliderRecord& record) const {
 bool BulletWorld::BodyComing(const Transform* from) {
     for (const Transform* at = from; at; at = at->parent()) {
         const Rigidbody* rigidbody = at->gameObject()->GetComponent<Rigidbody>();
+        if (rigidbody && rigidbody->coming_) return true;
         if (rigidbody && !rigidbody->record_ && rigidbody->enabled && !rigidbody->isActiveAndEnabled() &&
             at->gameObject()->activeInHierarchy())
             return true;
@@ -670,6 +706,7 @@ void BulletWorld::UpdateMass(BodyRecord& body) {
 }
 
 void BulletWorld::Prepare() {
+    JoinComing();
     // Many objects added one by one (a scene loading) leave the broadphase's trees lopsided;
     // the still ones move to its other tree over the next steps, so it is balanced then too.
     if (joinedSinceBalance_ > kRebalanceAfter) {
@@ -771,6 +808,7 @@ void BulletWorld::Step(float dt) {
 }
 
 void BulletWorld::SyncScene(float dt) {
+    JoinComing();
     MarkMoved();
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         ColliderRecord& record = *colliders_[i];
