@@ -251,7 +251,7 @@ void BulletWorld::Join(Collider& collider) {
     record->layer = collider.gameObject()->layer;
     collider.world_ = this;
     collider.record_ = record.get();
-    ++joinedOn_[collider.gameObject()];
+    joinedOn_[collider.gameObject()].push_back(record.get());
     ColliderRecord& joined = *record;
     colliders_.push_back(std::move(record));
     Bind(joined);
@@ -270,7 +270,8 @@ void BulletWorld::Drop(ColliderRecord& record, bool notify) {
     std::erase_if(ignoredPairs_,
                   [&](const auto& pair) { return pair.first == KeyOf(record.id) || pair.second == KeyOf(record.id); });
     const auto joined = joinedOn_.find(record.collider->gameObject());
-    if (--joined->second == 0) joinedOn_.erase(joined);
+    std::erase(joined->second, &record);
+    if (joined->second.empty()) joinedOn_.erase(joined);
     record.collider->world_ = nullptr;
     record.collider->record_ = nullptr;
     contacts_->Drop(record, notify);
@@ -835,9 +836,8 @@ void BulletWorld::MarkMoved() {
         const auto* t = static_cast<const Transform*>(ObjectTable::Find(id));
         if (!t) continue;
         const GameObject* object = t->gameObject();
-        if (joinedOn_.contains(object))
-            for (Collider* collider : object->GetComponents<Collider>())
-                if (collider->world_ == this && collider->record_) collider->record_->stale = true;
+        if (const auto on = joinedOn_.find(object); on != joinedOn_.end())
+            for (ColliderRecord* record : on->second) record->stale = true;
         if (const auto body = bodyOf_.find(object); body != bodyOf_.end() && body->second) body->second->stale = true;
     }
 }

@@ -134,7 +134,8 @@ private:
     std::vector<std::unique_ptr<BodyRecord>> parked_;
     std::vector<Rigidbody*> coming_;
     std::unordered_map<const GameObject*, BodyRecord*> bodyOf_;
-    std::unordered_map<const GameObject*, int> joinedOn_;  // how many colliders in the world each object holds
+    // Each object's colliders in the world.
+    std::unordered_map<const GameObject*, std::vector<ColliderRecord*>> joinedOn_;
     TransformChangeListener moves_;
     bool dirty_ = false;
     std::uint64_t nextOrder_ = 0;
