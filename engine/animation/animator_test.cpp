@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/animator_parameters.h"
 #include "engine/core/fields_json.h"
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
@@ -246,6 +247,20 @@ TEST(Animator, ParameterConditionStartsATimedTransition) {
     animator->SetFloat("Speed", 0.6f);
     w.world().StepFrames(1);
     EXPECT_TRUE(animator->IsInTransition(0)) << "0.25 s of fixed duration by default";
+}
+
+// A condition hashes its parameter's name once, yet a new name counts at once.
+TEST(AnimatorParameters, AConditionFollowsANewParameterName) {
+    AnimatorControllerParameter ready{"Ready", AnimatorControllerParameterType::Bool, 0.0f, 0, true};
+    AnimatorControllerParameter idle{"Idle", AnimatorControllerParameterType::Bool, 0.0f, 0, false};
+    AnimatorParameters values;
+    values.Reset({ready, idle});
+    AnimatorCondition condition;
+    for (const auto& [name, holds] :
+         std::vector<std::pair<std::string, bool>>{{"Ready", true}, {"Idle", false}, {"", false}, {"Ready", true}}) {
+        condition.parameter = name;
+        EXPECT_EQ(values.Holds(condition), holds) << "'" << name << "'";
+    }
 }
 
 TEST(Animator, DampedFloatEasesTowardItsTarget) {
