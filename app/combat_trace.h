@@ -8,13 +8,14 @@
 namespace QORToolkit {
 class QOR_Controller;
 class QOR_StateManager;
-}
+}  // namespace QORToolkit
 
 namespace app {
 
 // Puts a combat scene's story in the program's trace: each cast of a character with a combat
 // controller, its hard target, the weapon it holds, blocks, parries, reloads and drops, each
-// change of an entity's health and each death.
+// change of an entity's health and each death; for an AI that navigates, each destination set
+// or lost and what it does on its way (wander, chase, hold, circle, step closer, back off, fall).
 class CombatTrace : public engine::Behaviour {
 public:
     template <class F> void Fields(F&) {}
@@ -31,15 +32,18 @@ private:
     struct Armed {
         engine::Ref<QORToolkit::QOR_Controller> controller;
         std::string name;
-        std::string weapon;
-        std::string target;
+        std::string weapon = "none";
+        std::string target = "none";
         bool blocking = false;
         bool parrying = false;
         bool reloading = false;
+        std::string destination = "none";
+        std::string movement = "stand";
         // Weapon names whose drop object lies in the world.
         std::vector<std::string> dropped;
     };
     void TraceArmed(Armed& Character);
+    static void TraceNavigation(Armed& Character, QORToolkit::QOR_Controller& Controller);
     std::vector<Watched> watched_;
     std::vector<Armed> armed_;
 };
