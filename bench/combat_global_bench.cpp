@@ -1,6 +1,6 @@
-// Global elements and weapon trails: the deep copy of an element of ten abilities, a run-time add
-// of an element of twenty abilities to a character holding three weapon elements, and one frame
-// of a trail of 90 pairs.
+// Global elements, weapon trails and pick-ups: the deep copy of an element of ten abilities, a
+// run-time add of an element of twenty abilities to a character holding three weapon elements, one
+// frame of a trail of 90 pairs and one frame of 20 pick-ups showing their prompts.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 
 #include "combat/abilities/qor_ability.h"
 #include "combat/controller/qor_controller.h"
+#include "combat/controller/qor_weapon_pick_up.h"
 #include "combat/controller/qor_weapon_trail.h"
 #include "combat/core/qor_global_element.h"
 #include "engine/core/fields_json.h"
@@ -111,5 +112,37 @@ void BM_TrailOfNinetyPairs(benchmark::State& state) {
     if (trail->weaponTrailMesh->vertexCount() != 180) state.SkipWithError("the ribbon is not 90 pairs");
 }
 BENCHMARK(BM_TrailOfNinetyPairs)->Unit(benchmark::kMicrosecond);
+
+// Ten prompts, each shared by two pick-ups, with the hero in contact with every pick-up; the
+// key is never pressed, so each frame checks the key and keeps its prompt up to date.
+void BM_TwentyPickUpsWithPrompts(benchmark::State& state) {
+    Engine engine({DataFolder(), DataFolder(), 0});
+    nlohmann::json objects = nlohmann::json::array();
+    nlohmann::json prompts = nlohmann::json::array();
+    for (int p = 0; p < 10; ++p) prompts.push_back({{"name", "Prompt" + std::to_string(p)}, {"components", {{{"type", "Text"}}}}});
+    objects.push_back({{"name", "Canvas"}, {"children", prompts}});
+    objects.push_back(nlohmann::json::parse(R"({"name": "Hero", "components": [{"type": "QOR_Controller",
+        "Weapons": [{"weaponName": "Axe", "weaponID": 2, "weaponEnabled": false}]}]})"));
+    for (int k = 0; k < 20; ++k)
+        objects.push_back({{"name", "Loot" + std::to_string(k)},
+                           {"components",
+                            {{{"type", "QOR_WeaponPickUp"},
+                              {"weaponLinkID", 2},
+                              {"key", "E"},
+                              {"addPickupCollider", false},
+                              {"displayPickUpText", true},
+                              {"displayTextObject", {{"refVal", {{"ref", "Canvas/Prompt" + std::to_string(k / 2)}}}}}}}}});
+    if (!engine.LoadSceneFromJson({{"name", "Yard"}, {"objects", objects}}, "scenes/Yard.json"))
+        return state.SkipWithError("the scene did not load");
+    engine.Step();
+    GameObject* hero = GameObject::Find("Hero");
+    const std::vector<QORToolkit::QOR_WeaponPickUp*> pickUps = FindObjectsOfType<QORToolkit::QOR_WeaponPickUp>();
+    for (QORToolkit::QOR_WeaponPickUp* pickUp : pickUps) pickUp->AddCollidingEntity(hero);
+    for (auto _ : state)
+        for (QORToolkit::QOR_WeaponPickUp* pickUp : pickUps) pickUp->Update();
+    if (pickUps.size() != 20 || !GameObject::Find("Canvas")->transform()->children()[0]->gameObject()->activeSelf())
+        state.SkipWithError("the prompts are not shown");
+}
+BENCHMARK(BM_TwentyPickUpsWithPrompts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
