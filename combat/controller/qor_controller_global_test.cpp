@@ -164,6 +164,8 @@ TEST_F(GlobalElements, AddingAPresentWeaponReEnablesItAndAddsNoDuplicateRules) {
     AddAtRunTime(hero, "Sword", true);
     EXPECT_EQ(hero->Weapons.size(), 1u) << "no second placeholder";
     EXPECT_TRUE(hero->FindWeapon(50)->weaponEnabled);
+    ASSERT_TRUE(hero->CurrentEquippedWeapon());
+    EXPECT_EQ(hero->CurrentEquippedWeapon()->weaponID, 50) << "equipped, as asked";
     ASSERT_EQ(hero->AIRules.size(), 2u) << "Swing was there; Guard comes once";
     EXPECT_EQ(hero->AIRules[1]->RuleName, "Guard");
     EXPECT_NE(hero->AIRules[1], Element("Sword")->ElementAIRules[1]);

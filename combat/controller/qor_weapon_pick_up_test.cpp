@@ -200,6 +200,14 @@ TEST_F(WeaponPickUp, APickUpThatCanHandOverNothingSaysSoOnce) {
     empty->AddComponent<QOR_WeaponPickUp>();
     EXPECT_EQ(world->log().Count("The weapon pick-up EmptyCrate names no weapon to hand over"), 1);
     EXPECT_EQ(world->log().Count("names no weapon"), 1) << "the yard's pick-ups name the Axe";
+
+    auto* crate = empty->GetComponent<QOR_WeaponPickUp>();
+    crate->triggerRequiredToPickUp = false;
+    MoveHero({0, 0, 0});
+    ASSERT_EQ(crate->collidingEntities.size(), 1u);
+    world->StepSeconds(0.7f);
+    EXPECT_FALSE(controller->FindWeapon(2)->weaponEnabled) << "ID 0 hands nothing over";
+    EXPECT_TRUE(empty->activeInHierarchy()) << "so the pick-up stays";
 }
 
 }  // namespace
