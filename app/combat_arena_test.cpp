@@ -205,5 +205,16 @@ TEST(CombatArenaProgram, TwoAIEnemiesWanderThenHuntTheHeroByTheirRules) {
     EXPECT_GT(firstBlow, trace.find("event dropped Hero Sword")) << "not before the hero's own fight is over";
 }
 
+// Past the other steps of the script: the HUD slots are clicked, and the follow rig locks on to
+// each hard target and lets go when it is gone.
+TEST(CombatArenaProgram, TheHudSlotsCastAndEquipAndTheRigLocksOnToTheHardTarget) {
+    ExpectInOrder(ArenaTrace(88.0f),
+                  {"event target Hero Thug", "event lock CameraRig Thug", "event death Thug",
+                   "event lock CameraRig none", "event tap HUD/PunchSlot/Press", "event cast Hero Punch",
+                   "event tap HUD/BoltSlot/Press", "event cast Hero Bolt", "event tap HUD/PistolSlot/Press",
+                   "event weapon Hero Pistol", "event key T", "event lock CameraRig ", "event tap HUD/ZapSlot/Press",
+                   "event cast Hero Zap"});
+}
+
 }  // namespace
 }  // namespace app

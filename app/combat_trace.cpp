@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "combat/controller/qor_camera_base.h"
 #include "combat/controller/qor_controller.h"
 #include "combat/controller/qor_weapon_trail.h"
 #include "combat/core/qor_state_manager.h"
@@ -16,6 +17,7 @@
 
 namespace app {
 
+using QORToolkit::QOR_CameraBase;
 using QORToolkit::QOR_Controller;
 using QORToolkit::QOR_StateManager;
 
@@ -35,11 +37,14 @@ void CombatTrace::Start() {
         entity->onPlayerDeath.Subscribe([name] { engine::Trace::Emit("death " + name); }, this);
         watched_.push_back({entity, name, entity->currentHealth()});
     }
+    for (QOR_CameraBase* rig : engine::FindObjectsOfType<QOR_CameraBase>())
+        rigs_.push_back({rig, rig->gameObject()->name, "none"});
 }
 
 // Health and weapons are read once a frame: every way of changing them shows, each change once.
 void CombatTrace::LateUpdate() {
     for (Armed& character : armed_) TraceArmed(character);
+    for (Rig& rig : rigs_) TraceRig(rig);
     for (Watched& w : watched_) {
         QOR_StateManager* entity = w.entity.get();
         if (!entity || entity->currentHealth() == w.health) continue;
@@ -121,6 +126,15 @@ void CombatTrace::TraceArmed(Armed& Character) {
         }
     }
     TraceNavigation(Character, *controller);
+}
+
+void CombatTrace::TraceRig(Rig& Camera) {
+    QOR_CameraBase* rig = Camera.rig.get();
+    if (!rig) return;
+    engine::GameObject* target = rig->lockOnTarget.get();
+    const std::string now = target ? target->name : "none";
+    if (now != Camera.lockedOn) engine::Trace::Emit(fmt::format("lock {} {}", Camera.name, now));
+    Camera.lockedOn = now;
 }
 
 ENGINE_COMPONENT(CombatTrace);

@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 
 namespace QORToolkit {
+class QOR_CameraBase;
 class QOR_Controller;
 class QOR_StateManager;
 }  // namespace QORToolkit
@@ -15,7 +16,8 @@ namespace app {
 // Puts a combat scene's story in the program's trace: each cast of a character with a combat
 // controller, its hard target, the weapon it holds, blocks, parries, reloads and drops, each
 // change of an entity's health and each death; for an AI that navigates, each destination set
-// or lost and what it does on its way (wander, chase, hold, circle, step closer, back off, fall).
+// or lost and what it does on its way (wander, chase, hold, circle, step closer, back off, fall);
+// and what each toolkit follow rig locks on to.
 class CombatTrace : public engine::Behaviour {
 public:
     template <class F> void Fields(F&) {}
@@ -43,10 +45,17 @@ private:
         // Weapon names whose drop object lies in the world.
         std::vector<std::string> dropped;
     };
+    struct Rig {
+        engine::Ref<QORToolkit::QOR_CameraBase> rig;
+        std::string name;
+        std::string lockedOn;
+    };
     void TraceArmed(Armed& Character);
     static void TraceNavigation(Armed& Character, QORToolkit::QOR_Controller& Controller);
+    void TraceRig(Rig& Camera);
     std::vector<Watched> watched_;
     std::vector<Armed> armed_;
+    std::vector<Rig> rigs_;
 };
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "combat/abilities/qor_animator_clip_runner_override.h"
 #include "combat/controller/qor_controller_settings.h"
 #include "combat/controller/qor_ability_group.h"
+#include "combat/controller/qor_icon_ui.h"
 #include "combat/controller/qor_mana_gui.h"
 #include "combat/controller/qor_weapon.h"
 #include "combat/core/qor_animator_parameter.h"
@@ -40,7 +41,6 @@ class QOR_AnimationsRunner;
 // empty result: false, 0, none, an empty list or a routine that ends at once.
 // clang-format off
 #define QOR_CONTROLLER_PENDING_MEMBERS(X) \
-X(std::vector<int>, FindIconsLinkedToWeapon, (int WeaponID)) \
 X(std::string, GetScrollAbilityActivationKey, ()) \
 X(bool, CancelTriggered, ()) \
 X(bool, CurrentScrollAbilityButtonPressed, (bool OnPress)) \
@@ -59,12 +59,6 @@ X(void, AdjustAbilityGroupsEnablePoints, (int GroupID, float AdjustmentValue)) \
 X(void, ToggleAbilityGroup, (int GroupID, bool Enabled)) \
 X(void, DeleteAbilityGroup, (const std::string& GroupName)) \
 X(void, DeleteAbilityGroup, (int GroupID)) \
-X(IconPtr, FindIconUI, (int IconID)) \
-X(IconPtr, FindIconUI, (const std::string& IconName)) \
-X(void, AddIconUI, (IconPtr Icon)) \
-X(void, RemoveIconUI, (IconPtr Icon)) \
-X(void, DeleteIconUI, (const std::string& IconName)) \
-X(void, DeleteIconUI, (int IconID)) \
 X(engine::Routine, ToggleIdleMode, (bool Enabled, bool Instant)) \
 X(engine::Routine, SwitchIdleMode, (bool Instant)) \
 X(void, StartAnimationRunner, (ControllerAnimationState State, QOR_AnimationsRunner* AnimationRunner)) \
@@ -73,7 +67,6 @@ X(void, StartAnimation, (ControllerAnimationState State, engine::Animator* Anima
 X(void, EndAnimation, (ControllerAnimationState State, engine::Animator* Animator)) \
 X(engine::GameObject*, ActivateGraphic, (ControllerGraphicType GraphicType)) \
 X(void, GenerateListOfAbilityInputComboKeys, ()) \
-X(void, SetupUIIcons, ()) \
 X(engine::Routine, SetupAbilityGroups, (bool InitialSetup)) \
 X(engine::Routine, SetupScrollAbilities, ()) \
 X(void, KeyInputRecorder, ()) \
@@ -236,6 +229,7 @@ public:
         f("Abilities", Abilities);
         f("ManaGUIList", ManaGUIList);
         f("AIRules", AIRules);
+        f("IconUIs", IconUIs);
         f("importElementObj", importElementObj);
     }
 
@@ -280,6 +274,7 @@ public:
     engine::Routine AddGlobalElementAtRunTime(GlobalElementPtr GlobalElement, bool EquipWeapon,
                                               bool EnableGameTypeModification,
                                               QOR_GlobalPortal::GameType GameTypeModification);
+    // Added whether or not navigation is on, so an effect's adjustment and its removal always cancel.
     void AdjustNavSpeed(float SpeedAdjustment) { navSpeedAdjustment += SpeedAdjustment; }
 
     void Awake() override;
@@ -374,6 +369,19 @@ public:
     float GetAbilityGlobalPrepareTimeAdjustment() const;
     float GetAbilityGlobalInitiationSpeedAdjustment() const;
     float GetAbilityGlobalCooldownAdjustment() const;
+
+    // ---------------------------------------------------------------- icon slots
+    // Look-ups give the first slot of that ID or exact name, none otherwise.
+    IconPtr FindIconUI(int IconID);
+    IconPtr FindIconUI(const std::string& IconName);
+    void SetupUIIcons();
+    void AddIconUI(IconPtr Icon);
+    // The slot leaves the list; its object stays.
+    void RemoveIconUI(IconPtr Icon);
+    void DeleteIconUI(const std::string& IconName);
+    void DeleteIconUI(int IconID);
+    // In list order, emptied slots that kept the weapon's ID included.
+    std::vector<int> FindIconsLinkedToWeapon(int WeaponID);
 
     // ---------------------------------------------------------------- targeting
     // The one gate of every way of choosing a target: refuses the dead, the far (unless
