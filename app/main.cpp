@@ -28,7 +28,14 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", options.scene, "scene to start at (default: the data's first)");
     cli.add_option("--script", options.script, "timed input script (JSON; default: none)");
     cli.add_flag("--trace", options.trace, "print scene loads, log lines and events, one per line (default: off)");
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return cli.exit(help);
+    } catch (const CLI::ParseError& bad) {
+        std::cerr << "game: " << engine::OneLine(bad.what()) << " (see --help)\n";
+        return app::kBadArguments;
+    }
     if (options.saveDir.empty()) options.saveDir = app::DefaultSaveDir();
     std::string error;
     const int code = app::RunGame(options, std::cout, error);
