@@ -373,5 +373,13 @@ TEST(GameProgram, TheMovementTestLevelJumpsClimbsSwimsAndMeetsTheWindTheSameEver
     EXPECT_EQ(trace, PlayBundled(second.path(), "MovementTestLevel", "movement_script.json", 14.0f));
 }
 
+// The script walks on after the wind for longer than the pool floor is long.
+TEST(GameProgram, TheMovementTestLevelKeepsTheHeroOnItsFloorAfterTheScript) {
+    engine::testing::TempDir save;
+    const std::string trace = PlayBundled(save.path(), "MovementTestLevel", "movement_script.json", 20.0f);
+    EXPECT_TRUE(InOrder(trace, {"Hero meets the wind", "Hero lands at (-0.0, -6.0", "Hero stops at (-0.0, -6.0"}))
+        << trace;
+}
+
 }  // namespace
 }  // namespace app
