@@ -10,6 +10,24 @@
 #include "app/game_runner.h"
 #include "engine/debug.h"
 
+namespace {
+
+// The clock's float time still moves by whole frames within a day of play.
+constexpr double kMostSeconds = 86400.0;
+
+// A duration the clock can reach: above 0 and at most a day; NaN and infinity are refused.
+CLI::Validator PlayableSeconds() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            double value = 0.0;
+            if (CLI::detail::lexical_cast(text, value) && value > 0.0 && value <= kMostSeconds) return {};
+            return fmt::format("must be above 0 and at most {:g}", kMostSeconds);
+        },
+        "", "");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     app::RunOptions options;
     options.assets = GAME_DEFAULT_ASSETS;
@@ -21,9 +39,11 @@ int main(int argc, char** argv) {
                                app::DefaultSaveDir().string()));
     auto* seconds = cli.add_option(
         "--seconds", options.seconds,
-        fmt::format("game seconds to play (default: {:g} when neither --seconds nor --frames is given)",
-                    app::kDefaultSeconds));
-    cli.add_option("--frames", options.frames, "frames to play (default: by --seconds)")->excludes(seconds);
+        fmt::format("game seconds to play, at most {:g} (default: {:g} when neither --seconds nor --frames is given)",
+                    kMostSeconds, app::kDefaultSeconds))->check(PlayableSeconds());
+    cli.add_option("--frames", options.frames, "frames to play (default: by --seconds)")
+        ->excludes(seconds)
+        ->check(CLI::Range(1, static_cast<int>(kMostSeconds * 60.0)));
     cli.add_option("--seed", options.seed, fmt::format("random seed (default: {})", options.seed));
     cli.add_option("--scene", options.scene, "scene to start at (default: the data's first)");
     cli.add_option("--script", options.script, "timed input script (JSON; default: none)");
