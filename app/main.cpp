@@ -19,8 +19,9 @@ constexpr double kMostSeconds = 86400.0;
 CLI::Validator PlayableSeconds() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
-            double value = 0.0;
-            if (CLI::detail::lexical_cast(text, value) && value > 0.0 && value <= kMostSeconds) return {};
+            char* end = nullptr;
+            const double value = std::strtod(text.c_str(), &end);
+            if (!text.empty() && *end == '\0' && value > 0.0 && value <= kMostSeconds) return {};
             return fmt::format("must be above 0 and at most {:g}", kMostSeconds);
         },
         "", "");
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
                     kMostSeconds, app::kDefaultSeconds))->check(PlayableSeconds());
     cli.add_option("--frames", options.frames, "frames to play (default: by --seconds)")
         ->excludes(seconds)
-        ->check(CLI::Range(1, static_cast<int>(kMostSeconds * 60.0)));
+        ->check(CLI::Range(1, static_cast<int>(kMostSeconds * 60.0)));  // a day at 60 frames a second
     cli.add_option("--seed", options.seed, fmt::format("random seed (default: {})", options.seed));
     cli.add_option("--scene", options.scene, "scene to start at (default: the data's first)");
     cli.add_option("--script", options.script, "timed input script (JSON; default: none)");
