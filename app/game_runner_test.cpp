@@ -431,5 +431,13 @@ TEST(GameProgram, TheSceneScriptsTestLevelSpawnsTapsAndSlowsTheSameEveryRun) {
     EXPECT_EQ(trace, PlayBundled(second.path(), "SceneScriptsTestLevel", "scene_scripts_script.json", 60.0f));
 }
 
+// The script walks on after the wind for longer than the pool floor is long.
+TEST(GameProgram, TheMovementTestLevelKeepsTheHeroOnItsFloorAfterTheScript) {
+    engine::testing::TempDir save;
+    const std::string trace = PlayBundled(save.path(), "MovementTestLevel", "movement_script.json", 20.0f);
+    EXPECT_TRUE(InOrder(trace, {"Hero meets the wind", "Hero lands at (-0.0, -6.0", "Hero stops at (-0.0, -6.0"}))
+        << trace;
+}
+
 }  // namespace
 }  // namespace app

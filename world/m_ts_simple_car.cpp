@@ -318,7 +318,10 @@ void MTSSimpleCar::carHornDelay() {
         trafficAI->playerTag.clear();
         trafficAI->playerLayerMask = 0;
     }
-    if (auto* box = GetComponent<engine::BoxCollider>()) box->isTrigger = false;
+    if (auto* box = GetComponent<engine::BoxCollider>()) {
+        if (!boxWasTrigger_) boxWasTrigger_ = box->isTrigger;
+        box->isTrigger = false;
+    }
     Invoke("RegainAI", 10.0f, [this] { RegainAI(); });
     count = 0;
 }
@@ -328,9 +331,12 @@ void MTSSimpleCar::PlayCarHorn() {
     if (auto* voice = GetComponent<gameplay::PlayRandomAudio>()) voice->PlayCarHornClip();
 }
 
-// The player mask is layer 8's bit, not the number 8.
+// The player mask is layer 8's bit, not the number 8. The box goes back to what it was: a car
+// whose box is its only solid body would otherwise drop through the street.
 void MTSSimpleCar::RegainAI() {
-    if (auto* box = GetComponent<engine::BoxCollider>()) box->isTrigger = true;
+    auto* box = GetComponent<engine::BoxCollider>();
+    if (box && boxWasTrigger_) box->isTrigger = *boxWasTrigger_;
+    boxWasTrigger_.reset();
     if (trafficAI) {
         trafficAI->playerTag = "Player";
         trafficAI->playerLayerMask = kPlayerMask;

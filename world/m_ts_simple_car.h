@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -135,6 +136,7 @@ private:
     engine::Vector3 FrontPoint() const;
 
     std::uint64_t hook_ = 0;
+    std::optional<bool> boxWasTrigger_;  // set while the car pushes through the hero
 };
 
 }  // namespace world

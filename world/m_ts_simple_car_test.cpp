@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/math/quat.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -145,6 +146,30 @@ TEST_F(TrafficCarTest, AHeroLeavingBeforeTheFirstHornLeavesItArmed) {
     car().OnTriggerEnter(hero());
     world.StepSeconds(0.6f);
     EXPECT_TRUE(world.log().Contains("Played Sound Horn"));
+}
+
+// The city's traffic car has one solid box: after pushing through it stays solid, so a car
+// turned over on the street rests on it instead of dropping through.
+TEST(TrafficCar, ASolidCarIsStillSolidAfterPushingThroughTheHero) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [
+        {"name": "Street", "transform": {"position": [0, -0.5, 0]},
+         "components": [{"type": "BoxCollider", "size": [100, 1, 100]}]},
+        {"name": "Hero", "tag": "Player", "components": [{"type": "CapsuleCollider"}]},
+        {"name": "Car", "template": "CityTrafficCar", "transform": {"position": [20, 0.6, 0]}}]})"))
+        << world.log().Dump();
+    world.StepFrames(1);
+    engine::GameObject* car = world.Find("Car");
+    auto* box = car->GetComponent<engine::BoxCollider>();
+    ASSERT_FALSE(box->isTrigger);
+    car->GetComponent<MTSSimpleCar>()->OnTriggerEnter(*world.Find("Hero")->GetComponent<engine::Collider>());
+    world.StepSeconds(27.0f);
+    ASSERT_EQ(world.log().Count("Played Sound Horn"), 7);
+    EXPECT_FALSE(box->isTrigger);
+
+    car->transform()->SetPositionAndRotation({20.0f, 1.0f, 0.0f}, engine::Quat::Euler(0.0f, 0.0f, 180.0f));
+    world.StepSeconds(2.0f);
+    EXPECT_GT(car->transform()->position().y, 0.0f);
 }
 
 // A cover point holds the car until it leaves, or for 10 s at most.

@@ -159,8 +159,10 @@ void MiniGameController::ClaimReward() {
 }
 
 // The stuck knife leaves its piece at once, so a result read this frame finds no old knife.
+// The new knife ends the miss watch of the old throw, which must not refund a paid-out knife.
 void MiniGameController::ResetGame() {
     if (popupPanel) popupPanel->SetActive(false);
+    ++throws_;
     minigames::Discard(knife.get());
     StartTurning();
     CreateKnife();

@@ -131,7 +131,7 @@ private:
 
     minigames::MiniGameTotals totals_;
     engine::Coroutine turning_;
-    int throws_ = 0;
+    int throws_ = 0;  // the knife in play: a watch on any other knife has ended
 };
 
 }  // namespace HitReward

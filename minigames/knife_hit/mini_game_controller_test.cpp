@@ -113,5 +113,19 @@ TEST_F(KnifeHit, AKnifeThatMeetsNothingInTimeIsRefundedAndReplaced) {
     EXPECT_EQ(game->knife->transform()->localPosition.y, 0.0f);
 }
 
+TEST_F(KnifeHit, AClaimedKnifeIsNotRefundedWhenItsMissWatchEnds) {
+    game->resultTimeout = 5.0f;
+    game->HitReward();
+    UntilStuck();
+    world.StepSeconds(3.0f);
+    ASSERT_TRUE(game->rewardPending());
+    game->ClaimReward();
+    const int paid = game->totalGold;
+    world.StepSeconds(3.0f);
+    EXPECT_FALSE(world.log().Contains("hit nothing")) << world.log().Dump();
+    EXPECT_EQ(game->totalGold, paid);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("totalGold"), paid);
+}
+
 }  // namespace
 }  // namespace HitReward
