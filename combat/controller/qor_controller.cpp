@@ -61,7 +61,6 @@ void Hide(const engine::Ref<engine::GameObject>& Held) {
     R QOR_Controller::name params { return Nothing<R>(); }
 QOR_CONTROLLER_PENDING_MEMBERS(QOR_DEFINE_PENDING)
 #undef QOR_DEFINE_PENDING
-void QOR_Controller::ToggleAbilityGroup(const std::string&, bool) {}
 #pragma GCC diagnostic pop
 
 // ---------------------------------------------------------------- run-time lists and look-ups
@@ -344,6 +343,8 @@ void QOR_Controller::CreatePools() {
         if (weapon) weapon->CreateObjectPools();
     for (const AbilityPtr& ability : CurrentAbilities())
         if (ability) ability->CreateObjectPools();
+    for (const AbilityGroupPtr& group : AbilityGroups)
+        if (group) group->CreateObjectPools();
     CreateTargetIndicators();
     CreateAbilityIndicators();
     CreateCrossHairOverrideGraphic();
@@ -395,6 +396,8 @@ void QOR_Controller::ClearAllPools() {
         if (weapon) weapon->ClearObjectPools();
     for (const AbilityPtr& ability : CurrentAbilities())
         if (ability) ability->ClearObjectPools();
+    for (const AbilityGroupPtr& group : AbilityGroups)
+        if (group) group->ClearObjectPools();
     DestroyHeld(targetIndicator);
     DestroyHeld(targetIndicatorSoft);
     DestroyHeld(abilityRangeIndicatorObj);

@@ -51,14 +51,6 @@ X(void, EquipNextScrollAbility, (bool ActivateAesthetic)) \
 X(void, EquipPreviousScrollAbility, (bool ActivateAesthetic)) \
 X(void, DisableCurrentScrollAbility, (bool MinNumberOfEnabledConstraint, int MinNumberOfEnabledToDisable)) \
 X(void, SwapCurrentScrollAbility, (int NewScrollAbilityID, bool MinNumberOfEnabledConstraint, int MinNumberOfEnabledToDisable)) \
-X(AbilityGroupPtr, FindAbilityGroup, (int AbilityGroupID)) \
-X(AbilityGroupPtr, FindAbilityGroup, (const std::string& AbilityGroupName)) \
-X(void, ShowAbilityGroupsGUI, (bool Enabled)) \
-X(void, EnableAbilityGroup, (int AbilityGroupID)) \
-X(void, AdjustAbilityGroupsEnablePoints, (int GroupID, float AdjustmentValue)) \
-X(void, ToggleAbilityGroup, (int GroupID, bool Enabled)) \
-X(void, DeleteAbilityGroup, (const std::string& GroupName)) \
-X(void, DeleteAbilityGroup, (int GroupID)) \
 X(IconPtr, FindIconUI, (int IconID)) \
 X(IconPtr, FindIconUI, (const std::string& IconName)) \
 X(void, AddIconUI, (IconPtr Icon)) \
@@ -76,11 +68,9 @@ X(void, EndAnimation, (ControllerAnimationState State, engine::Animator* Animato
 X(engine::GameObject*, ActivateGraphic, (ControllerGraphicType GraphicType)) \
 X(void, GenerateListOfAbilityInputComboKeys, ()) \
 X(void, SetupUIIcons, ()) \
-X(engine::Routine, SetupAbilityGroups, (bool InitialSetup)) \
 X(engine::Routine, SetupScrollAbilities, ()) \
 X(void, KeyInputRecorder, ()) \
 X(void, CheckForIdleToggle, ()) \
-X(void, AbilityGroupWatcher, ()) \
 X(void, CheckForCancelInput, ()) \
 X(void, CheckScrollAbilityKeyPress, ())
 // clang-format on
@@ -238,6 +228,7 @@ public:
         f("Abilities", Abilities);
         f("ManaGUIList", ManaGUIList);
         f("AIRules", AIRules);
+        f("AbilityGroups", AbilityGroups);
     }
 
 #define QOR_DECLARE_PENDING(R, name, params) R name params;
@@ -394,6 +385,22 @@ public:
     bool InRange(engine::GameObject* Target, float RangeMax);
     bool FacingTargetCheck(engine::GameObject* Target);
     void CheckCrossHairOverrideKeyPress();
+
+    // ---------------------------------------------------------------- ability groups
+    // By ID or exact name; a name or ID that matches no group does nothing.
+    AbilityGroupPtr FindAbilityGroup(int AbilityGroupID);
+    AbilityGroupPtr FindAbilityGroup(const std::string& AbilityGroupName);
+    void ShowAbilityGroupsGUI(bool Enabled);
+    void AdjustAbilityGroupsEnablePoints(int GroupID, float AdjustmentValue);
+    void ToggleAbilityGroup(int GroupID, bool Enabled);
+    // Started on the controller, so they stop with it.
+    void EnableAbilityGroup(int AbilityGroupID);
+    void DisableAbilityGroup(int AbilityGroupID);
+    void DeleteAbilityGroup(const std::string& GroupName);
+    void DeleteAbilityGroup(int GroupID);
+    // Frame step 6.
+    void AbilityGroupWatcher();
+    engine::Routine SetupAbilityGroups(bool InitialSetup);
 
     // ---------------------------------------------------------------- AI rules
     // One rule acts per pause drawn from [minimumAICheckIntermission, maximumAICheckIntermission].
