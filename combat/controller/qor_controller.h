@@ -41,24 +41,12 @@ class QOR_AnimationsRunner;
 // clang-format off
 #define QOR_CONTROLLER_PENDING_MEMBERS(X) \
 X(std::vector<int>, FindIconsLinkedToWeapon, (int WeaponID)) \
-X(std::string, GetScrollAbilityActivationKey, ()) \
-X(bool, CancelTriggered, ()) \
-X(bool, CurrentScrollAbilityButtonPressed, (bool OnPress)) \
-X(int, ScrollAbilityCount, ()) \
-X(void, EquipScrollAbility, (int AbilityID)) \
-X(void, EquipScrollAbility, (const std::string& AbilityName)) \
-X(void, EquipNextScrollAbility, (bool ActivateAesthetic)) \
-X(void, EquipPreviousScrollAbility, (bool ActivateAesthetic)) \
-X(void, DisableCurrentScrollAbility, (bool MinNumberOfEnabledConstraint, int MinNumberOfEnabledToDisable)) \
-X(void, SwapCurrentScrollAbility, (int NewScrollAbilityID, bool MinNumberOfEnabledConstraint, int MinNumberOfEnabledToDisable)) \
 X(IconPtr, FindIconUI, (int IconID)) \
 X(IconPtr, FindIconUI, (const std::string& IconName)) \
 X(void, AddIconUI, (IconPtr Icon)) \
 X(void, RemoveIconUI, (IconPtr Icon)) \
 X(void, DeleteIconUI, (const std::string& IconName)) \
 X(void, DeleteIconUI, (int IconID)) \
-X(engine::Routine, ToggleIdleMode, (bool Enabled, bool Instant)) \
-X(engine::Routine, SwitchIdleMode, (bool Instant)) \
 X(engine::Routine, AddGlobalElementAtRunTime, (GlobalElementPtr GlobalElement, bool EquipWeapon, bool EnableGameTypeModification, QOR_GlobalPortal::GameType GameTypeModification)) \
 X(void, ReloadGlobalElements, ()) \
 X(void, StartAnimationRunner, (ControllerAnimationState State, QOR_AnimationsRunner* AnimationRunner)) \
@@ -66,13 +54,7 @@ X(void, EndAnimationRunner, (ControllerAnimationState State, QOR_AnimationsRunne
 X(void, StartAnimation, (ControllerAnimationState State, engine::Animator* Animator)) \
 X(void, EndAnimation, (ControllerAnimationState State, engine::Animator* Animator)) \
 X(engine::GameObject*, ActivateGraphic, (ControllerGraphicType GraphicType)) \
-X(void, GenerateListOfAbilityInputComboKeys, ()) \
-X(void, SetupUIIcons, ()) \
-X(engine::Routine, SetupScrollAbilities, ()) \
-X(void, KeyInputRecorder, ()) \
-X(void, CheckForIdleToggle, ()) \
-X(void, CheckForCancelInput, ()) \
-X(void, CheckScrollAbilityKeyPress, ())
+X(void, SetupUIIcons, ())
 // clang-format on
 
 // The combat component of one character, hero and AI alike: its abilities and weapons, the
@@ -386,6 +368,27 @@ public:
     bool FacingTargetCheck(engine::GameObject* Target);
     void CheckCrossHairOverrideKeyPress();
 
+    // ---------------------------------------------------------------- scroll abilities
+    // Only enabled scroll abilities count and can be chosen; other requests are ignored.
+    int ScrollAbilityCount();
+    void EquipScrollAbility(int AbilityID);
+    void EquipScrollAbility(const std::string& AbilityName);
+    void EquipNextScrollAbility(bool ActivateAesthetic);
+    void EquipPreviousScrollAbility(bool ActivateAesthetic);
+    engine::Routine JumpToScrollAbility(int AbilityID);
+    // Wrap round the run-time list; with one or no enabled scroll ability nothing changes.
+    engine::Routine NextScrollAbility(bool ActivateAesthetic);
+    engine::Routine PreviousScrollAbility(bool ActivateAesthetic);
+    engine::Routine EnableScrollAbility(AbilityPtr ScrollAbility, bool ActivateAesthetic);
+    engine::Routine DisableScrollAbility(AbilityPtr ScrollAbility, bool ActivateAesthetic);
+    engine::Routine SetupScrollAbilities();
+    // Frame step 17.
+    void CheckScrollAbilityKeyPress();
+    void DisableCurrentScrollAbility(bool MinNumberOfEnabledConstraint, int MinNumberOfEnabledToDisable);
+    void SwapCurrentScrollAbility(int NewScrollAbilityID, bool MinNumberOfEnabledConstraint,
+                                  int MinNumberOfEnabledToDisable);
+    std::string GetScrollAbilityActivationKey();
+
     // ---------------------------------------------------------------- ability groups
     // By ID or exact name; a name or ID that matches no group does nothing.
     AbilityGroupPtr FindAbilityGroup(int AbilityGroupID);
@@ -432,6 +435,19 @@ public:
     // The action's input went down this frame (Press) or is held (Hold); the scroll wheel
     // also cycles weapons when `cycleWeaponsUsingMouseScroll` is set.
     bool ButtonPressed(ControllerButtonPressState State, ControllerButtonPressType PressType);
+    bool CurrentScrollAbilityButtonPressed(bool OnPress);
+    // False for an AI kept from system triggers and with the cancel input off.
+    bool CancelTriggered();
+    // Frame steps 16, 2 and 3, and start-up step 3.
+    void CheckForCancelInput();
+    void KeyInputRecorder();
+    void CheckForIdleToggle();
+    void GenerateListOfAbilityInputComboKeys();
+    // The history lives from a key press to the next expiry, overflow or interruption.
+    std::vector<platform::KeyCode>& GetRecordedKeyInputHistory() { return recordedKeyInputHistory; }
+    // A switch requested while one runs is dropped.
+    engine::Routine SwitchIdleMode(bool Instant);
+    engine::Routine ToggleIdleMode(bool Enabled, bool Instant);
 
     // ---------------------------------------------------------------- weapons
     // Look-ups by ID or name; a weapon that is not found gives none, false or empty text.
@@ -560,6 +576,9 @@ private:
     void CreateAbilityIndicators();
     void CreateCrossHairOverrideGraphic();
     bool MeleeEntryFinished(const MeleeEntry& Entry) const;
+    engine::Routine StepScrollAbility(int Step, bool ActivateAesthetic);
+    engine::Routine SwapScrollAbilities(AbilityPtr Old, AbilityPtr New, bool ActivateAesthetic);
+    void SwitchScrollLinkedGroups(bool Enable);
     bool TakeWeaponGate();
     engine::Routine RunWeaponToggle(WeaponPtr Weapon, WeaponState ToggleType, bool QuickToggle);
     engine::Routine SwitchWeapon(WeaponPtr From, WeaponPtr To, bool QuickToggle);
