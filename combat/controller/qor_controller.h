@@ -579,6 +579,7 @@ private:
     engine::Routine StepScrollAbility(int Step, bool ActivateAesthetic);
     engine::Routine SwapScrollAbilities(AbilityPtr Old, AbilityPtr New, bool ActivateAesthetic);
     void SwitchScrollLinkedGroups(bool Enable);
+    engine::Routine TakeDownScrollAbility(AbilityPtr ScrollAbility, bool ActivateAesthetic, bool SwitchGroups);
     bool TakeWeaponGate();
     engine::Routine RunWeaponToggle(WeaponPtr Weapon, WeaponState ToggleType, bool QuickToggle);
     engine::Routine SwitchWeapon(WeaponPtr From, WeaponPtr To, bool QuickToggle);

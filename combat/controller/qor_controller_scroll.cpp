@@ -82,12 +82,15 @@ engine::Routine QOR_Controller::SwapScrollAbilities(AbilityPtr Old, AbilityPtr N
     co_await EnableScrollAbility(New, ActivateAesthetic);
 }
 
-// Groups follow the ability current at this moment, not the one passed in.
+// Groups follow the ability current at this moment, not the one passed in. Only a group in the
+// other state is switched: a group's switch sets scroll abilities up again, which would
+// otherwise switch it back and forth without end.
 void QOR_Controller::SwitchScrollLinkedGroups(bool Enable) {
     const AbilityPtr current = CurrentScrollAbility();
     if (!current) return;
     for (const AbilityGroupPtr& group : std::vector<AbilityGroupPtr>(AbilityGroups)) {
-        if (!group || !Holds(group->enableOnScrollAbilityIDsActivated, current->abilityID)) continue;
+        if (!group || group->groupEnabled == Enable || !Holds(group->enableOnScrollAbilityIDsActivated, current->abilityID))
+            continue;
         if (Enable && group->enableOnScrollAbilitiesEnabled) EnableAbilityGroup(group->groupID);
         if (!Enable && group->disableOnScrollAbilitiesDisabled) DisableAbilityGroup(group->groupID);
     }
@@ -100,17 +103,24 @@ engine::Routine QOR_Controller::EnableScrollAbility(AbilityPtr ScrollAbility, bo
 }
 
 engine::Routine QOR_Controller::DisableScrollAbility(AbilityPtr ScrollAbility, bool ActivateAesthetic) {
+    return TakeDownScrollAbility(std::move(ScrollAbility), ActivateAesthetic, true);
+}
+
+engine::Routine QOR_Controller::TakeDownScrollAbility(AbilityPtr ScrollAbility, bool ActivateAesthetic,
+                                                     bool SwitchGroups) {
     if (!ScrollAbility || !ScrollAbility->IsAScrollAbility()) co_return;
-    SwitchScrollLinkedGroups(false);
+    if (SwitchGroups) SwitchScrollLinkedGroups(false);
     co_await ScrollAbility->DeinitializeScrollAbility(meEntity, ActivateAesthetic);
 }
 
+// The take-down of every scroll ability leaves the groups alone: the set-up is also run by the
+// groups' own switching, and the set-up of the current one that follows decides for them.
 engine::Routine QOR_Controller::SetupScrollAbilities() {
     const engine::Ref<QOR_Controller> self = this;
     if (ScrollAbilityCount() == 0) co_return;
     for (const AbilityPtr& ability : AbilityList(CurrentAbilities())) {
         if (!ability || !ability->IsAScrollAbility()) continue;
-        co_await DisableScrollAbility(ability, false);
+        co_await TakeDownScrollAbility(ability, false, false);
         if (!self) co_return;
     }
     if (!EnabledScroll(CurrentScrollAbility())) {
