@@ -185,22 +185,26 @@ engine::Routine AbilityGroup::AdjustGroupPointsOverTime(EntityPtr Originator) {
 
 // ---------------------------------------------------------------- displays
 
+// Texts are formatted again only when what they show changes.
 void AbilityGroup::UpdateAbilityGroupGUI() {
-    engine::Text* points = groupPointText.Get();
-    if (points && textShowing)
-        points->text = fmt::format("{:.0f}/{}", std::trunc(currentPointCount) + 0.0f, groupPointLimit);
-    engine::Slider* pointBar = groupPointSlider.Get();
-    if (pointBar && sliderShowing) {
+    if (engine::Text* points = textShowing ? groupPointText.Get() : nullptr) {
+        const engine::Vector2 shown(std::trunc(currentPointCount) + 0.0f, groupPointLimit);
+        if (shown != pointsShown || points->text != pointsText) {
+            pointsShown = shown;
+            pointsText = fmt::format("{:.0f}/{}", shown.x, shown.y);
+            points->text = pointsText;
+        }
+    }
+    if (engine::Slider* pointBar = sliderShowing ? groupPointSlider.Get() : nullptr) {
         pointBar->maxValue = groupPointLimit;
         pointBar->SetValue(currentPointCount);
     }
+    if (!durationTextShowing && !durationSliderShowing) return;
     const bool timed = groupEnabled && abilityGroupEnableDuration > 0.0f;
     const float remaining = timed ? abilityGroupEnableDuration - (Now() - groupEnableTime) : 0.0f;
-    engine::Text* time = groupEnableDurationText.Get();
-    if (time && durationTextShowing)
+    if (engine::Text* time = durationTextShowing ? groupEnableDurationText.Get() : nullptr)
         time->text = remaining == 0.0f ? std::string() : fmt::format("{:.0f}", std::trunc(remaining) + 0.0f);
-    engine::Slider* timeBar = groupEnableDurationSlider.Get();
-    if (timeBar && durationSliderShowing) {
+    if (engine::Slider* timeBar = durationSliderShowing ? groupEnableDurationSlider.Get() : nullptr) {
         timeBar->maxValue = abilityGroupEnableDuration;
         timeBar->SetValue(remaining);
     }

@@ -169,6 +169,9 @@ private:
     // The hand-IK request of the last aesthetic enable, handed back by the disable.
     float aestheticRequestTime = 0.0f;
     bool handIKHeld = false;
+    // What the points text shows, whole points and limit, and its text.
+    engine::Vector2 pointsShown{-1.0f};
+    std::string pointsText;
 };
 
 }  // namespace QORToolkit
