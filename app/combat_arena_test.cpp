@@ -118,5 +118,33 @@ TEST(CombatArenaProgram, TheScriptTargetsBlocksParriesSwitchesReloadsAndDrops) {
     }
 }
 
+TEST(CombatArenaProgram, HitsFillRageWhoseComboCastsThenSpellsScrollAndIdleModeComesAndGoes) {
+    engine::testing::TempDir save;
+    RunOptions options;
+    options.assets = engine::testing::World::BundledAssets();
+    options.saveDir = save.path();
+    options.scene = "CombatArena";
+    options.script = options.assets / "combat_script.json";
+    options.seconds = 37.0f;
+    options.trace = true;
+    std::ostringstream out;
+    std::string error;
+    ASSERT_EQ(RunGame(options, out, error), 0) << error;
+    const std::string trace = out.str();
+    const std::size_t window = trace.find("event key J");
+    ASSERT_NE(window, std::string::npos);
+    EXPECT_EQ(trace.find("event cast Hero Flurry"), trace.rfind("event cast Hero Flurry")) << "one combo, one cast";
+    std::size_t at = window;
+    for (const char* step :
+         {"event cast Sparrer Taunt", "event cast Sparrer Taunt", "event group Hero Rage on",
+          "log Current Tracked Input History: U > I > O", "event cast Hero Flurry", "event scroll Hero Frost",
+          "event scroll Hero Spark", "event scroll Hero Gust", "event cast Hero Gust", "event group Hero Rage off",
+          "event idle Hero on", "event cast Hero Gust", "event idle Hero off", "event idle Hero on",
+          "event idle Hero off", "event scroll Hero Pistol"}) {
+        at = trace.find(step, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << step;
+    }
+}
+
 }  // namespace
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "combat/abilities/qor_ability.h"
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_state_manager.h"
 #include "engine/core/game_object.h"
@@ -22,7 +23,7 @@ void CombatTrace::Start() {
         controller->onAbilityActivation.Subscribe(
             [caster](std::string Ability, int) { engine::Trace::Emit(fmt::format("cast {} {}", caster, Ability)); },
             this);
-        armed_.push_back({controller, caster, "none", "none", false, false, false, {}});
+        armed_.push_back({controller, caster, "none", "none", false, false, false, "none", false, {}, {}});
     }
     for (QOR_StateManager* entity : engine::FindObjectsOfType<QOR_StateManager>()) {
         const std::string name = entity->gameObject()->name;
@@ -62,6 +63,12 @@ void CombatTrace::TraceArmed(Armed& Character) {
     flag(Character.blocking, held && held->isWeaponBlocking, "block", "unblock", detail);
     flag(Character.parrying, held && held->isWeaponParrying, "parry", "parry over", detail);
     flag(Character.reloading, held && held->weaponIsReloading, "reload", "reloaded", detail);
+    const QORToolkit::AbilityPtr scroll = controller->CurrentScrollAbility();
+    changed(Character.scroll, scroll ? scroll->name : "none", "scroll");
+    if (controller->inIdleMode != Character.idle)
+        engine::Trace::Emit(fmt::format("idle {} {}", Character.name, controller->inIdleMode ? "on" : "off"));
+    Character.idle = controller->inIdleMode;
+    TraceGroups(Character, *controller);
     for (const QORToolkit::WeaponPtr& each : controller->Weapons) {
         engine::GameObject* drop = each ? each->weaponDropObjectPool.get() : nullptr;
         const bool lying = drop && drop->activeInHierarchy();
@@ -74,6 +81,19 @@ void CombatTrace::TraceArmed(Armed& Character) {
             names.erase(known);
         }
     }
+}
+
+void CombatTrace::TraceGroups(Armed& Character, QOR_Controller& Controller) {
+    std::vector<std::string> on;
+    for (const QORToolkit::AbilityGroupPtr& group : Controller.AbilityGroups)
+        if (group && group->groupEnabled) on.push_back(group->groupName);
+    for (const std::string& name : on)
+        if (std::find(Character.groupsOn.begin(), Character.groupsOn.end(), name) == Character.groupsOn.end())
+            engine::Trace::Emit(fmt::format("group {} {} on", Character.name, name));
+    for (const std::string& name : Character.groupsOn)
+        if (std::find(on.begin(), on.end(), name) == on.end())
+            engine::Trace::Emit(fmt::format("group {} {} off", Character.name, name));
+    Character.groupsOn = std::move(on);
 }
 
 ENGINE_COMPONENT(CombatTrace);

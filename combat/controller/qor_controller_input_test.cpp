@@ -97,6 +97,9 @@ TEST_F(ControllerInputTest, TheTypedComboCastsItsAbility) {
     Press(KeyCode::Alpha2);
     Press(KeyCode::Alpha1);
     EXPECT_EQ(cast, "Duo;");
+    EXPECT_EQ(History(), "") << "a typed combo fires once";
+    world.StepSeconds(1.0f);
+    EXPECT_EQ(cast, "Duo;");
 }
 
 TEST_F(ControllerInputTest, CancelAbandonsAPickAndDropsTheTargetsButOnlyInterruptsAnActivation) {
