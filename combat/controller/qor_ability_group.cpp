@@ -287,10 +287,14 @@ engine::Routine AbilityGroup::ActivateGraphic(EntityPtr Originator, AbilityGroup
     activeEnableAbilitiesGraphic = shown;
     if (abilityGroupEnableAestheticDelay > 0.0f) co_await engine::WaitForSeconds{abilityGroupEnableAestheticDelay};
     if (!shown) co_return;
-    GraphicPlacer{abilityGroupEnableStartPosition, abilityGroupEnablePositionAuxiliarySoftTarget,
-                     &abilityGroupEnablePositionOnObject, abilityGroupEnablePositionOnTag,
-                     abilityGroupEnableAestheticsPositionOffset, abilityGroupEnableAestheticsPositionForwardOffset,
-                     abilityGroupEnableAestheticsPositionRightOffset, engine::EnumNames<AbilityGroupGraphicType>::names[static_cast<int>(GraphicType)]}
+    GraphicPlacer{.startPosition = abilityGroupEnableStartPosition,
+                  .auxiliarySoftTarget = abilityGroupEnablePositionAuxiliarySoftTarget,
+                  .onObject = &abilityGroupEnablePositionOnObject,
+                  .onTag = abilityGroupEnablePositionOnTag,
+                  .offset = abilityGroupEnableAestheticsPositionOffset,
+                  .forwardOffset = abilityGroupEnableAestheticsPositionForwardOffset,
+                  .rightOffset = abilityGroupEnableAestheticsPositionRightOffset,
+                  .graphicName = engine::EnumNames<AbilityGroupGraphicType>::names[static_cast<int>(GraphicType)]}
         .Place(*Originator, *shown);
     if (abilityGroupEnableAestheticDuration != 0.0f)
         QOR_Utilities::Host(QOR_Utilities::PoolObjectAfterDuration(shown, abilityGroupEnableAestheticDuration));

@@ -49,11 +49,6 @@ X(void, DeleteIconUI, (const std::string& IconName)) \
 X(void, DeleteIconUI, (int IconID)) \
 X(engine::Routine, AddGlobalElementAtRunTime, (GlobalElementPtr GlobalElement, bool EquipWeapon, bool EnableGameTypeModification, QOR_GlobalPortal::GameType GameTypeModification)) \
 X(void, ReloadGlobalElements, ()) \
-X(void, StartAnimationRunner, (ControllerAnimationState State, QOR_AnimationsRunner* AnimationRunner)) \
-X(void, EndAnimationRunner, (ControllerAnimationState State, QOR_AnimationsRunner* AnimationRunner, float Delay)) \
-X(void, StartAnimation, (ControllerAnimationState State, engine::Animator* Animator)) \
-X(void, EndAnimation, (ControllerAnimationState State, engine::Animator* Animator)) \
-X(engine::GameObject*, ActivateGraphic, (ControllerGraphicType GraphicType)) \
 X(void, SetupUIIcons, ())
 // clang-format on
 
@@ -254,6 +249,18 @@ public:
     void FixedUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // The crosshair, drawn in the interface pass.
+    void OnGUI() override;
+
+    // ---------------------------------------------------------------- animation states
+    // The crosshair override and AI navigation animate through these; a weapon may replace
+    // a navigation clip with its own out of idle mode. Missing clips, runners or animators do nothing.
+    void StartAnimationRunner(ControllerAnimationState State, QOR_AnimationsRunner* AnimationRunner);
+    void EndAnimationRunner(ControllerAnimationState State, QOR_AnimationsRunner* AnimationRunner, float Delay);
+    void StartAnimation(ControllerAnimationState State, engine::Animator* Animator);
+    void EndAnimation(ControllerAnimationState State, engine::Animator* Animator);
+    // Places and shows the crosshair override graphic; none without it.
+    engine::GameObject* ActivateGraphic(ControllerGraphicType GraphicType);
 
     // ---------------------------------------------------------------- activation gate
     void AbilityWatcher();
@@ -576,6 +583,9 @@ private:
     void CreateAbilityIndicators();
     void CreateCrossHairOverrideGraphic();
     bool MeleeEntryFinished(const MeleeEntry& Entry) const;
+    bool AnimationStateMayStart(ControllerAnimationState State);
+    const AnimatorClipRunnerOverride* WeaponOverrideOf(ControllerAnimationState State);
+    void SetStateParameter(ControllerAnimationState State, engine::Animator* Animator, bool On);
     engine::Routine StepScrollAbility(int Step, bool ActivateAesthetic);
     engine::Routine SwapScrollAbilities(AbilityPtr Old, AbilityPtr New, bool ActivateAesthetic);
     void SwitchScrollLinkedGroups(bool Enable);

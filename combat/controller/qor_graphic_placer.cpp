@@ -19,25 +19,30 @@ engine::GameObject* GraphicPlacer::Anchor(QOR_IEntity& Originator) const {
     if (!Known(startPosition)) {
         Originator.AddToDiagnosticLog("Error: starting position for " + graphicName +
                                       "  graphic was not correctly determined.");
-        return Originator.gameObject();
+        return nullptr;
     }
     engine::GameObject* target = Originator.target();
     if (!target && auxiliarySoftTarget) target = Originator.softTarget();
     static const QOR_GameObjectReference kNone;
-    engine::GameObject* anchor = QOR_Ability::PositionAnchor(Originator, startPosition, target,
-                                                             Originator.worldTargetObj(), onObject ? *onObject : kNone,
-                                                             onTag);
-    return anchor ? anchor : Originator.gameObject();
+    return QOR_Ability::PositionAnchor(Originator, startPosition, target, Originator.worldTargetObj(),
+                                       onObject ? *onObject : kNone, onTag);
 }
 
+// Without an anchor the graphic shows at the character, without offsets.
 void GraphicPlacer::Place(QOR_IEntity& Originator, engine::GameObject& Graphic) const {
     engine::GameObject* anchor = Anchor(Originator);
-    engine::Transform* at = anchor->transform();
-    const bool onWorld = startPosition == StartingPosition::OnWorld && anchor != Originator.gameObject();
-    const engine::Vector3 base = onWorld ? Originator.worldTargetPos() : at->position();
-    Graphic.transform()->SetPositionAndRotation(
-        base + offset + at->forward() * forwardOffset + at->right() * rightOffset, at->rotation());
-    Graphic.transform()->SetParent(at, true);
+    engine::Vector3 position = Originator.transform()->position();
+    engine::GameObject* parent = Originator.gameObject();
+    if (anchor) {
+        engine::Transform* at = anchor->transform();
+        const bool onWorld = startPosition == StartingPosition::OnWorld;
+        position = (onWorld ? Originator.worldTargetPos() : at->position()) + offset + at->forward() * forwardOffset +
+                   at->right() * rightOffset;
+        parent = startPosition == StartingPosition::Self && selfParent ? selfParent : anchor;
+    }
+    engine::Transform* holder = parent->transform();
+    Graphic.transform()->SetPositionAndRotation(position, holder->rotation());
+    Graphic.transform()->SetParent(holder, true);
     Graphic.SetActive(true);
 }
 
