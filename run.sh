@@ -6,5 +6,8 @@ scripts/setup.sh
 dir=$(BUILD_TYPE=Release scripts/build.sh)
 save=${GAME_SAVE_DIR:-$(mktemp -d)}
 args=("$@")
-[[ " $* " == *" --script "* ]] || args+=(--script assets/demo_script.json)
+# The demo starts at the first scene; the combat arena, played on its own, has its own fight.
+script=assets/demo_script.json
+[[ " $* " == *" --scene CombatArena "* ]] && script=assets/combat_script.json
+[[ " $* " == *" --script "* ]] || args+=(--script "$script")
 exec "$dir/app/game" --trace --save-dir "$save" "${args[@]}"

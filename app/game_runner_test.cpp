@@ -189,6 +189,26 @@ TEST(GameProgram, TheDemoCityPlacesStuntRampsNearTheHeroAndTakesThemBackAndATraf
          "hero enters TrafficCar2", "log -------------------Enter MTS detect player", "log Played Sound Horn"}));
 }
 
+// After the missions the hero walks to the east end of the cross street, to the west end and
+// back to the middle: the pools follow him there and back.
+TEST(GameProgram, TheDemoCityPlacesPooledVehiclesAndEnemyGroupsAroundTheHeroAsHeWalksTheCrossStreet) {
+    engine::testing::TempDir save;
+    const std::string trace = PlayDemo(save.path(), 358.0f);
+    const std::size_t walk = trace.rfind("event pointer 260 140");
+    ASSERT_NE(walk, std::string::npos);
+    EXPECT_TRUE(InOrder(
+        trace,
+        {"Hero stops at (19.4,", "placed PooledCar1 at (-20.0, 0.0, -1.5)", "placed PooledCar2 at (-25.0, 0.0, -1.5)",
+         "taken back EnemyGroup2", "placed PooledBike1 at (-28.5, 0.6, 12.0)", "taken back EnemyGroup1",
+         "taken back PooledHelicopter1", "Hero stops at (-18.8,"},
+        walk));
+    EXPECT_TRUE(
+        InOrder(trace,
+                {"Hero stops at (-18.8,", "taken back PooledBike1", "Hero stops at (0.0,", "taken back PooledCar2",
+                 "placed PooledCar2 at (25.0, 0.0, -1.5)", "placed PooledHelicopter1 at (20.0, 0.0, -1.5)"},
+                walk));
+}
+
 TEST(GameProgram, TheCombatArenaPunchesAndShootsItsDummiesDead) {
     engine::testing::TempDir save;
     const std::string trace = PlayBundled(save.path(), "CombatArena", "combat_script.json", 7.0f);

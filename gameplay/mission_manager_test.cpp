@@ -8,6 +8,7 @@
 
 #include "combat/core/qor_state_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/math/vec.h"
 #include "engine/store/player_prefs.h"
 #include "engine/ui/text.h"
 #include "gameplay/game_level_call_handler.h"
@@ -209,7 +210,9 @@ TEST_F(MissionRunTest, ASummonFromAHelicopterTakesTheHeroOutOnceAndComesThreeSec
     EXPECT_FALSE(Logged("CorrectCode3"));
     world.StepSeconds(0.2f);
     EXPECT_EQ(world.log().Count("CorrectCode3"), 1);
-    EXPECT_FALSE(manager().DD);  // no spawner in the scene yet: the summon is dropped
+    ASSERT_TRUE(manager().DD);  // the city's pooled helicopter, at the marker
+    EXPECT_EQ(manager().DD->name, "PooledHelicopter1");
+    EXPECT_LT(engine::Vec::Distance(manager().DD->transform()->position(), marker->position()), 0.5f);
 
     manager().DD = world.Find("PlayerCar");
     manager().InstantiateSportsCar(marker);

@@ -31,8 +31,8 @@ std::string Car(bool simplified, const std::string& extra = "") {
            std::string(simplified ? "true" : "false") + R"(,
              "FrontWheels": [{"ref": "Car/FL"}, {"ref": "Car/FR"}], "BackWheels": [{"ref": "Car/RL"}, {"ref": "Car/RR"}])" +
            extra + R"(}],
-         "children": [{"name": "FL")" + wheel + R"(, {"name": "FR")" + wheel + R"(, {"name": "RL")" + wheel +
-           R"(, {"name": "RR")" + wheel + "]}]}";
+         "children": [{"name": "FL")" +
+           wheel + R"(, {"name": "FR")" + wheel + R"(, {"name": "RL")" + wheel + R"(, {"name": "RR")" + wheel + "]}]}";
 }
 
 class TrafficCarTest : public ::testing::Test {
@@ -93,12 +93,14 @@ TEST_F(TrafficCarTest, TheSimplifiedCarGripsLessAndSitsLowerWithSpeed) {
     EXPECT_FALSE(wheel("FL").enabled) << "the wheels are off in the simplified mode";
     auto* body = world.Find("Car")->GetComponent<engine::Rigidbody>();
     body->isKinematic = false;
-    for (const auto& [speed, grip] : std::vector<std::pair<float, float>>{{0.0f, 100.0f}, {25.0f, 85.0f}, {50.0f, 70.0f}}) {
+    for (const auto& [speed, grip] :
+         std::vector<std::pair<float, float>>{{0.0f, 100.0f}, {25.0f, 85.0f}, {50.0f, 70.0f}}) {
         body->SetVelocity({speed, 0.0f, 0.0f});
         car().SuperSimplePhysicsUpdate(0.0f, 0.0f);
         EXPECT_NEAR(car().actualGrip, grip, 1e-3f) << speed;
     }
-    for (const auto& [speed, y] : std::vector<std::pair<float, float>>{{0.0f, 0.286f}, {45.0f, -1.0f}, {100.0f, -2.0f}}) {
+    for (const auto& [speed, y] :
+         std::vector<std::pair<float, float>>{{0.0f, 0.286f}, {45.0f, -1.0f}, {100.0f, -2.0f}}) {
         body->SetVelocity({speed, 0.0f, 0.0f});
         car().Update();
         EXPECT_NEAR(body->centerOfMass().y, y, 1e-3f) << speed;
@@ -143,6 +145,72 @@ TEST_F(TrafficCarTest, AHeroLeavingBeforeTheFirstHornLeavesItArmed) {
     car().OnTriggerEnter(hero());
     world.StepSeconds(0.6f);
     EXPECT_TRUE(world.log().Contains("Played Sound Horn"));
+}
+
+// A cover point holds the car until it leaves, or for 10 s at most.
+TEST_F(TrafficCarTest, ACoverPointHoldsTheCarUntilItLeavesOrTenSecondsPass) {
+    Load(false);
+    platform::TrafficAI& ai = *world.Find("Car")->GetComponent<platform::TrafficAI>();
+    engine::GameObject* cover = world.engine().CreateGameObject("Cover");
+    cover->tag = "CoverPoint";
+    engine::Collider& point = *cover->AddComponent<engine::BoxCollider>();
+    car().OnTriggerEnter(point);
+    EXPECT_TRUE(world.log().Contains("------<><><><>BlaastCounter"));
+    ai.Pause();
+    world.StepSeconds(9.9f);
+    EXPECT_TRUE(car().addBrake);
+    world.StepSeconds(0.2f);
+    EXPECT_FALSE(car().addBrake);
+    EXPECT_FALSE(ai.paused());
+    EXPECT_TRUE(world.log().Contains("------!!!!MTesting"));
+
+    car().OnTriggerEnter(point);
+    ai.Pause();
+    car().OnTriggerExit(point);
+    EXPECT_FALSE(car().addBrake);
+    EXPECT_FALSE(ai.paused());
+    EXPECT_TRUE(world.log().Contains("------!!!!BlaastCounter"));
+}
+
+// A simplified car standing on a street, driven by the AI's values each frame.
+class RollingCarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [
+            {"name": "Street", "transform": {"position": [0, -0.5, 0]},
+             "components": [{"type": "BoxCollider", "size": [400, 1, 400]}]},
+            {"name": "Car", "transform": {"position": [0, 0.3, 0]}, "components": [
+                {"type": "Rigidbody", "mass": 1000}, {"type": "BoxCollider", "size": [2, 0.5, 4]},
+                {"type": "MTSSimpleCar", "superSimplePhysics": true}]}]})"))
+            << world.log().Dump();
+        world.StepSeconds(0.5f);
+    }
+    MTSSimpleCar& car() { return *world.Find("Car")->GetComponent<MTSSimpleCar>(); }
+    engine::Rigidbody& body() { return *world.Find("Car")->GetComponent<engine::Rigidbody>(); }
+    void Drive(float throttle, float seconds) {
+        for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) {
+            car().OnAIUpdate(0.0f, 0.0f, throttle, false);
+            world.StepFrames(1);
+        }
+    }
+
+    engine::testing::World world;
+};
+
+TEST_F(RollingCarTest, ThrottlePushesItAheadGripTakesOutASlideAndAHoldStopsTheForces) {
+    Drive(1.0f, 0.5f);
+    EXPECT_GT(body().velocity().z, 5.0f) << "ahead";
+    EXPECT_NEAR(body().velocity().x, 0.0f, 0.1f);
+    EXPECT_LE(car().mySpeed, car().maxSpeed + 10.0f);
+
+    body().SetVelocity({6.0f, 0.0f, 0.0f});
+    Drive(0.0f, 0.3f);
+    EXPECT_LT(std::abs(body().velocity().x), 0.5f) << "the grip takes out the sideways slide";
+
+    body().SetVelocity({0.0f, 0.0f, 0.0f});
+    car().addBrake = true;
+    Drive(1.0f, 0.5f);
+    EXPECT_LT(glm::length(body().velocity()), 0.1f) << "held, it gets no drive";
 }
 
 TEST(TrafficCar, ACarWithoutGearsIsRefusedAndOneWithoutDrivenWheelsReadsNoRPM) {

@@ -14,6 +14,9 @@
 #include "gameplay/auto_hide_in_enemy.h"
 #include "gameplay/gameplay_script_handler.h"
 #include "platform/traffic/pedestrian_ai.h"
+#include "platform/traffic/pedestrian_controller.h"
+#include "world/ai_driver_navigation.h"
+#include "world/game_hero_test_world.h"
 #include "world/npc_driver_pooler.h"
 
 namespace world {
@@ -88,6 +91,18 @@ TEST_F(PedestrianTest, HurtWhileTheHeroDrivesItTurnsAtTheFirstFrameHeIsOnFoot) {
     EXPECT_EQ(walker().tag, "TrafficCar");
 }
 
+// Taken back and shown again healed before its agent came, it walks with the traffic and the
+// agent stays off.
+TEST_F(PedestrianTest, ReUsedBeforeItsAgentCameItStaysAPedestrian) {
+    Hurt(99.0f);
+    walker().GetComponent<QORToolkit::QOR_StateManager>()->currentHealth(100.0f);
+    ai().enabled = false;
+    ai().enabled = true;
+    world.StepSeconds(2.1f);
+    EXPECT_EQ(walker().tag, "TrafficCar");
+    EXPECT_FALSE(walker().GetComponent<engine::NavMeshAgent>()->enabled);
+}
+
 // Hit by the hero's car it falls, once, and leaves the traffic 5 s later.
 TEST_F(PedestrianTest, HitByADrivenVehicleItLeavesTheTrafficFiveSecondsLater) {
     hub().UsedAICar = world.Find("Car");
@@ -136,6 +151,56 @@ TEST(StreetMarkers, TheStarterPointsTheRangeWatchAtTheHeroAndAWaypointHidesItsRe
     EXPECT_TRUE(watch->enabled);
     EXPECT_EQ(watch->target.get(), world.Find("Hero"));
     EXPECT_FALSE(world.Find("Marker")->GetComponent<engine::Renderer>()->enabled);
+}
+
+using CityPeopleTest = testing::GameHeroTest;
+
+// The city's pedestrians walk their sidewalk on the street mesh; one hurt while the hero is on
+// foot gets its agent on that mesh 2 s later.
+TEST_F(CityPeopleTest, APedestrianWalksTheSidewalkAndHurtItsAgentJoinsTheStreetMesh) {
+    engine::GameObject* walker = world.Find("Pedestrians/Pedestrian1");
+    const engine::Vector3 start = walker->transform()->position();
+    EXPECT_TRUE(walker->GetComponent<platform::PedestrianController>()->walking());
+    world.StepSeconds(5.0f);
+    const engine::Vector3 now = walker->transform()->position();
+    EXPECT_GT(std::abs(now.x - start.x), 2.0f);
+    EXPECT_NEAR(now.z, 18.5f, 0.5f) << "along the sidewalk";
+
+    walker->GetComponent<QORToolkit::QOR_StateManager>()->currentHealth(60.0f);
+    world.StepFrames(1);
+    EXPECT_EQ(walker->tag, "Enemy");
+    world.StepSeconds(2.1f);
+    EXPECT_TRUE(walker->GetComponent<engine::NavMeshAgent>()->isOnNavMesh());
+    EXPECT_FALSE(walker->GetComponent<platform::PedestrianController>()->enabled);
+    world.StepSeconds(3.0f);
+    EXPECT_EQ(world.log().CountOf(engine::LogType::Error), 0) << world.log().Dump();
+}
+
+// The runner in the street was not handed out by the pool, so it stays where it stopped; a
+// runner the pool hands out goes back to it when it arrives.
+TEST_F(CityPeopleTest, TheInjuredRunnerRunsToAStreetPointAndOnlyTheOneThePoolGaveGoesBack) {
+    engine::GameObject* runner = world.Find("InjuredRunner");
+    auto* agent = runner->GetComponent<engine::NavMeshAgent>();
+    EXPECT_FALSE(agent->enabled);
+    world.StepSeconds(2.1f);
+    EXPECT_TRUE(agent->isOnNavMesh()) << "up at 3 s";
+    EXPECT_TRUE(runner->GetComponent<AIDriverNavigation>()->isNpcReached);
+    world.StepSeconds(10.0f);
+    EXPECT_EQ(world.log().Count("AI has reached the target point!"), 1);
+    EXPECT_FALSE(agent->enabled);
+    EXPECT_TRUE(runner->activeSelf());
+    EXPECT_EQ(runner->transform()->parent(), nullptr);
+
+    auto& pool = *NPCDriverPooler::Instance();
+    EXPECT_EQ(pool.gameObject(), world.Find("RunnerPool"));
+    engine::GameObject* given = pool.GetObject();
+    ASSERT_NE(given, nullptr);
+    EXPECT_EQ(pool.availableObjects.size(), 1u);
+    world.StepSeconds(13.0f);
+    EXPECT_EQ(world.log().Count("AI has reached the target point!"), 2);
+    EXPECT_FALSE(given->activeSelf());
+    EXPECT_EQ(given->transform()->parent(), pool.transform());
+    EXPECT_EQ(pool.availableObjects.size(), 2u);
 }
 
 }  // namespace

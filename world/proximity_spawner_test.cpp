@@ -1,5 +1,6 @@
 #include "world/proximity_spawner.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,11 +8,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object_api.h"
+#include "engine/math/vec.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/testing/trace_capture.h"
 #include "engine/testing/world.h"
+#include "gameplay/enemy_death.h"
 #include "gameplay/enemy_enableto_fight.h"
 #include "gameplay/gameplay_script_handler.h"
+#include "world/game_hero_test_world.h"
 #include "world/my_d_enemy_stats.h"
 #include "world/proximity_spawners.h"
 
@@ -24,7 +28,8 @@ std::string Points(int count) {
     std::string out;
     for (int i = 0; i < count; ++i)
         out += std::string(i ? "," : "") + R"({"name": "P)" + std::to_string(i) + R"(", "layer": "SpawnPoint",
-            "transform": {"position": [)" + std::to_string(3 * i) + R"(, 0, 5]},
+            "transform": {"position": [)" +
+               std::to_string(3 * i) + R"(, 0, 5]},
             "components": [{"type": "SphereCollider", "isTrigger": true, "radius": 0.5}]})";
     return out;
 }
@@ -183,8 +188,9 @@ TEST_F(SpawnerTest, AnEnemyGroupHandsItsRecordToItsZone) {
 }
 
 TEST_F(SpawnerTest, OnDemandACarOfTheKindTakesEveryPlacedOneBack) {
-    Load(Street("MPlayerCarSpawner", 2, 0,
-                R"({"name": "Car0", "active": false, "components": [{"type": "CarEnterExit", "carID": 1}, {"type": "MPooler"}]},
+    Load(Street(
+        "MPlayerCarSpawner", 2, 0,
+        R"({"name": "Car0", "active": false, "components": [{"type": "CarEnterExit", "carID": 1}, {"type": "MPooler"}]},
                    {"name": "Car1", "active": false, "components": [{"type": "CarEnterExit", "carID": 1}, {"type": "MPooler"}]},
                    {"name": "Car2", "active": false, "components": [{"type": "CarEnterExit", "carID": 3}, {"type": "MPooler"}]})"));
     spawner().Scan();
@@ -222,6 +228,40 @@ TEST_F(SpawnerTest, WithoutAHeroNothingIsPlacedOrTakenBack) {
     hub().PlayerObject = nullptr;
     world.StepSeconds(3.0f);
     EXPECT_EQ(Placed(), 3);
+}
+
+using CityPopulationTest = testing::GameHeroTest;
+
+// Each kind of the city's pools comes out near the hero and goes back as he goes back and forth
+// along the cross street; walking into an enemy group's zone brings a gangster from
+// the enemy pool and sends the group back.
+TEST_F(CityPopulationTest, EveryKindComesOutAndGoesBackAndAnEnemyGroupHandsOverToAGangster) {
+    engine::Transform& hero = *hub().PlayerObject->transform();
+    for (const float x : {0.0f, 18.0f, -18.0f, 18.0f, -18.0f, 18.0f, -18.0f}) {
+        hero.SetPosition({x, 0.0f, -4.5f});
+        world.StepSeconds(6.0f);
+    }
+    const auto seen = [&](const std::string& start) {
+        return std::ranges::any_of(trace.lines, [&](const std::string& line) { return line.starts_with(start); });
+    };
+    for (const char* kind :
+         {"PooledCar", "PooledBike", "PooledHelicopter", "PooledAmbulance", "EnemyGroup", "StuntRamp"}) {
+        SCOPED_TRACE(kind);
+        EXPECT_TRUE(seen(std::string("placed ") + kind));
+        EXPECT_TRUE(seen(std::string("taken back ") + kind));
+    }
+
+    engine::GameObject* group = nullptr;
+    for (const auto& placed : world.Find("Spawners/EnemyGroups")->GetComponent<ProximitySpawner>()->playerSpawnedCars)
+        if (placed && placed->activeSelf()) group = placed.get();
+    ASSERT_NE(group, nullptr);
+    hero.SetPosition(group->transform()->position());
+    world.StepSeconds(0.1f);
+    EXPECT_FALSE(group->activeSelf());
+    EXPECT_EQ(group->transform()->parent(), hub().enemyObjPool.get());
+    const std::vector<gameplay::EnemyDeath*> gangsters = engine::FindObjectsOfType<gameplay::EnemyDeath>();
+    ASSERT_EQ(gangsters.size(), 1u);
+    EXPECT_LT(engine::Vec::Distance(gangsters[0]->transform()->position(), hero.position()), 3.0f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "combat/abilities/qor_animator_clip_runner_override.h"
 #include "combat/controller/qor_controller_settings.h"
 #include "combat/controller/qor_ability_group.h"
+#include "combat/controller/qor_icon_ui.h"
 #include "combat/controller/qor_mana_gui.h"
 #include "combat/controller/qor_weapon.h"
 #include "combat/core/qor_animator_parameter.h"
@@ -40,16 +41,8 @@ class QOR_AnimationsRunner;
 // empty result: false, 0, none, an empty list or a routine that ends at once.
 // clang-format off
 #define QOR_CONTROLLER_PENDING_MEMBERS(X) \
-X(std::vector<int>, FindIconsLinkedToWeapon, (int WeaponID)) \
-X(IconPtr, FindIconUI, (int IconID)) \
-X(IconPtr, FindIconUI, (const std::string& IconName)) \
-X(void, AddIconUI, (IconPtr Icon)) \
-X(void, RemoveIconUI, (IconPtr Icon)) \
-X(void, DeleteIconUI, (const std::string& IconName)) \
-X(void, DeleteIconUI, (int IconID)) \
 X(engine::Routine, AddGlobalElementAtRunTime, (GlobalElementPtr GlobalElement, bool EquipWeapon, bool EnableGameTypeModification, QOR_GlobalPortal::GameType GameTypeModification)) \
-X(void, ReloadGlobalElements, ()) \
-X(void, SetupUIIcons, ())
+X(void, ReloadGlobalElements, ())
 // clang-format on
 
 // The combat component of one character, hero and AI alike: its abilities and weapons, the
@@ -206,6 +199,7 @@ public:
         f("ManaGUIList", ManaGUIList);
         f("AIRules", AIRules);
         f("AbilityGroups", AbilityGroups);
+        f("IconUIs", IconUIs);
     }
 
 #define QOR_DECLARE_PENDING(R, name, params) R name params;
@@ -347,6 +341,19 @@ public:
     float GetAbilityGlobalPrepareTimeAdjustment() const;
     float GetAbilityGlobalInitiationSpeedAdjustment() const;
     float GetAbilityGlobalCooldownAdjustment() const;
+
+    // ---------------------------------------------------------------- icon slots
+    // Look-ups give the first slot of that ID or exact name, none otherwise.
+    IconPtr FindIconUI(int IconID);
+    IconPtr FindIconUI(const std::string& IconName);
+    void SetupUIIcons();
+    void AddIconUI(IconPtr Icon);
+    // The slot leaves the list; its object stays.
+    void RemoveIconUI(IconPtr Icon);
+    void DeleteIconUI(const std::string& IconName);
+    void DeleteIconUI(int IconID);
+    // In list order, emptied slots that kept the weapon's ID included.
+    std::vector<int> FindIconsLinkedToWeapon(int WeaponID);
 
     // ---------------------------------------------------------------- targeting
     // The one gate of every way of choosing a target: refuses the dead, the far (unless

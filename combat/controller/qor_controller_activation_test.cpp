@@ -2,6 +2,7 @@
 
 #include "combat/abilities/qor_ability.h"
 #include "combat/controller/qor_controller.h"
+#include "combat/controller/qor_controller_test_scene.h"
 #include "combat/core/effects/qor_effect.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_utilities.h"
@@ -12,7 +13,6 @@ namespace QORToolkit {
 namespace {
 
 using platform::KeyCode;
-using platform::TouchInput;
 
 // Bolt and Nova share a key; Beam has its own. Bolt prepares for half a second.
 constexpr const char* kArena = R"({"name": "Arena", "objects": [
@@ -24,39 +24,29 @@ constexpr const char* kArena = R"({"name": "Arena", "objects": [
        "enableAfterAbilityIDsActivated": [1]}]}]},
   {"name": "Blade"}]})";
 
-class ControllerActivationTest : public ::testing::Test {
+class ControllerActivationTest : public testing::ControllerScene {
 protected:
+    ControllerActivationTest() : ControllerScene(kArena) {}
+
     void SetUp() override {
-        ASSERT_TRUE(world.LoadSceneJson(kArena));
-        world.StepFrames(1);
-        controller = world.Find("Hero")->GetComponent<QOR_Controller>();
-        hero = QOR_Utilities::GetStaticQOREntity(world.Find("Hero"));
-        activations.clear();
+        ControllerScene::SetUp();
+        if (HasFatalFailure()) return;
         controller->onAbilityActivation.Subscribe([this](std::string name, int) { activations += name + ";"; });
         for (const AbilityPtr& ability : controller->CurrentAbilities()) ability->abilityActivationRaiseEvent = true;
     }
 
-    void Press(KeyCode key) {
-        TouchInput::PressKey(key);
-        world.StepFrames(1);
-        TouchInput::ReleaseKey(key);
-    }
-
-    engine::testing::World world;
-    QOR_Controller* controller = nullptr;
-    std::shared_ptr<QOR_IEntity> hero;
     std::string activations;
 };
 
 TEST_F(ControllerActivationTest, OfTwoAbilitiesOnOneKeyTheFirstInTheListFires) {
     for (const AbilityPtr& ability : controller->CurrentAbilities()) ability->abilityCombo = false;
-    Press(KeyCode::Alpha1);
+    Tap(KeyCode::Alpha1);
     EXPECT_EQ(activations, "Bolt;") << "Nova is refused while Bolt activates";
     EXPECT_TRUE(hero->activatingAbility());
     world.StepSeconds(3.0f);
     ASSERT_FALSE(hero->activatingAbility());
     controller->FindAbility(1)->abilityEnabled = false;
-    Press(KeyCode::Alpha1);
+    Tap(KeyCode::Alpha1);
     EXPECT_EQ(activations, "Bolt;Nova;");
 }
 
@@ -173,7 +163,7 @@ TEST_F(ControllerActivationTest, HitRestrictionRunsForTheLongestDurationFromTheL
 
 TEST_F(ControllerActivationTest, InterruptsReachActivatingAbilitiesAndClearTheKeyHistory) {
     controller->recordedKeyInputHistory = {KeyCode::Alpha1};
-    Press(KeyCode::Alpha1);
+    Tap(KeyCode::Alpha1);
     ASSERT_TRUE(hero->activatingAbility());
     hero->HitInterruptAbilityActivation();
     EXPECT_TRUE(hero->AbilityActivationCurrentlyInterrupted());
@@ -187,7 +177,7 @@ TEST_F(ControllerActivationTest, AbilitiesWaitingOnAnEventAreEnabledByIt) {
     hero->EnableOriginatorsAbilitiesAfterEvent(2, AbilityEvent::Activation);
     EXPECT_FALSE(hero->IsAbilityEnabled(3));
     EXPECT_TRUE(controller->diagnosticLog.empty());
-    Press(KeyCode::Alpha1);
+    Tap(KeyCode::Alpha1);
     world.StepSeconds(0.6f);
     EXPECT_TRUE(hero->IsAbilityEnabled(3)) << "Bolt's activation enables Beam";
     const auto& log = controller->diagnosticLog;

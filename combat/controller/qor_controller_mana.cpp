@@ -4,62 +4,53 @@
 
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_ientity.h"
+#include "combat/core/qor_utilities.h"
 
 namespace QORToolkit {
 
 namespace {
 
-// The controller's own value, or with a character kit the kit's attribute.
-float KitOrOwn(QOR_IEntity& Entity, QORIntegrationType Type, const std::string& Id, float Own, bool Maximum) {
-    switch (Type) {
-        case QORIntegrationType::CharacterKit:
-            return Maximum ? Entity.GetCKMaxAttributeValue(Id) : Entity.GetCKStatValue(Id, CKStatType::Attribute);
-        case QORIntegrationType::CharacterKit2:
-            return Maximum ? Entity.GetCK2MaxAttributeValue(Id) : Entity.GetCK2StatValue(Id, CKStatType::Attribute);
-        default:
-            return Own;
-    }
-}
-
-void SetKitOrOwn(QOR_IEntity& Entity, QORIntegrationType Type, const std::string& Id, float Value, float& Own) {
-    switch (Type) {
-        case QORIntegrationType::CharacterKit:
-            return Entity.SetCKStatValue(Id, Value, CKStatType::Attribute);
-        case QORIntegrationType::CharacterKit2:
-            return Entity.SetCK2StatValue(Id, Value, CKStatType::Attribute);
-        default:
-            Own = Value;
-    }
+// The controller's facade, asked for only when a kit holds the value.
+auto FacadeOf(QOR_Controller& Controller) {
+    return [&Controller]() -> QOR_IEntity& { return *Controller.meEntity; };
 }
 
 }  // namespace
 
-float QOR_Controller::currentMaxMana() { return KitOrOwn(*meEntity, manaIntergrationType, gcManaID, maxMana, true); }
-
-void QOR_Controller::currentMaxMana(float Value) {
-    SetKitOrOwn(*meEntity, manaIntergrationType, gcManaID, Value, maxMana);
+float QOR_Controller::currentMaxMana() {
+    return QOR_Utilities::KitOrOwn(FacadeOf(*this), manaIntergrationType, gcManaID, maxMana, true);
 }
 
-float QOR_Controller::currentMana() { return KitOrOwn(*meEntity, manaIntergrationType, gcManaID, manaQOR, false); }
+void QOR_Controller::currentMaxMana(float Value) {
+    QOR_Utilities::SetKitOrOwn(FacadeOf(*this), manaIntergrationType, gcManaID, Value, maxMana);
+}
+
+float QOR_Controller::currentMana() {
+    return QOR_Utilities::KitOrOwn(FacadeOf(*this), manaIntergrationType, gcManaID, manaQOR, false);
+}
 
 void QOR_Controller::currentMana(float Value) {
-    SetKitOrOwn(*meEntity, manaIntergrationType, gcManaID, Value, manaQOR);
+    QOR_Utilities::SetKitOrOwn(FacadeOf(*this), manaIntergrationType, gcManaID, Value, manaQOR);
 }
 
 float QOR_Controller::currentMaxBlockDurability() {
-    return KitOrOwn(*meEntity, blockDurabilityIntergrationType, gcBlockDurabilityID, maxBlockDurability, true);
+    return QOR_Utilities::KitOrOwn(FacadeOf(*this), blockDurabilityIntergrationType, gcBlockDurabilityID,
+                                   maxBlockDurability, true);
 }
 
 void QOR_Controller::currentMaxBlockDurability(float Value) {
-    SetKitOrOwn(*meEntity, blockDurabilityIntergrationType, gcBlockDurabilityID, Value, maxBlockDurability);
+    QOR_Utilities::SetKitOrOwn(FacadeOf(*this), blockDurabilityIntergrationType, gcBlockDurabilityID, Value,
+                               maxBlockDurability);
 }
 
 float QOR_Controller::currentBlockDurability() {
-    return KitOrOwn(*meEntity, blockDurabilityIntergrationType, gcBlockDurabilityID, blockDurabilityQOR, false);
+    return QOR_Utilities::KitOrOwn(FacadeOf(*this), blockDurabilityIntergrationType, gcBlockDurabilityID,
+                                   blockDurabilityQOR, false);
 }
 
 void QOR_Controller::currentBlockDurability(float Value) {
-    SetKitOrOwn(*meEntity, blockDurabilityIntergrationType, gcBlockDurabilityID, Value, blockDurabilityQOR);
+    QOR_Utilities::SetKitOrOwn(FacadeOf(*this), blockDurabilityIntergrationType, gcBlockDurabilityID, Value,
+                               blockDurabilityQOR);
 }
 
 void QOR_Controller::AdjustMana(float Amount) { currentMana(std::max(0.0f, currentMana() + Amount)); }

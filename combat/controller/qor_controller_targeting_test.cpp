@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/controller/qor_controller.h"
+#include "combat/controller/qor_controller_test_scene.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"
@@ -33,27 +34,18 @@ constexpr const char* kRange = R"({"name": "Range", "objects": [
    "components": [{"type": "QOR_StateManager", "healthQOR": 0}]},
   {"name": "Far", "transform": {"position": [0, 0, -40.5]}, "components": [{"type": "QOR_StateManager"}]}]})";
 
-class Targeting : public ::testing::Test {
+class Targeting : public testing::ControllerScene {
 protected:
+    Targeting() : ControllerScene(kRange) {}
+
     void SetUp() override {
-        ASSERT_TRUE(world.LoadSceneJson(kRange));
-        world.StepFrames(1);
-        controller = world.Find("Hero")->GetComponent<QOR_Controller>();
-        hero = QOR_Utilities::GetStaticQOREntity(world.Find("Hero"));
+        ControllerScene::SetUp();
+        if (HasFatalFailure()) return;
         world.Find("Corpse")->GetComponent<QOR_StateManager>()->healthQOR = 0.0f;
     }
 
     engine::GameObject* Obj(const std::string& Name) { return world.Find(Name); }
 
-    void Tap(platform::KeyCode Key) {
-        platform::TouchInput::PressKey(Key);
-        world.StepFrames(1);
-        platform::TouchInput::ReleaseKey(Key);
-    }
-
-    engine::testing::World world;
-    QOR_Controller* controller = nullptr;
-    EntityPtr hero;
 };
 
 TEST_F(Targeting, TheGateRefusesTheDeadTheFarAndCarriedObjects) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/controller/qor_controller_test_scene.h"
+
 #include "combat/abilities/qor_ability.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_state_manager.h"
@@ -27,14 +29,9 @@ constexpr const char* kArena = R"({"name": "Arena", "objects": [
     "Abilities": [{"name": "Bolt", "abilityID": 1, "key": "Alpha1", "manaCost": 50, "abilityType": "RayCast"}]}]},
   {"name": "Kit", "components": [{"type": "QOR_Controller", "manaIntergrationType": "CharacterKit2"}]}]})";
 
-class ControllerTest : public ::testing::Test {
+class ControllerTest : public testing::ControllerScene {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(world.LoadSceneJson(kArena));
-        world.StepFrames(1);
-        controller = world.Find("Hero")->GetComponent<QOR_Controller>();
-        hero = QOR_Utilities::GetStaticQOREntity(world.Find("Hero"));
-    }
+    ControllerTest() : ControllerScene(kArena) {}
 
     // The named calls of the whole scene: the hero's, as the kit's are cancelled first.
     std::size_t HeroTimers() {
@@ -47,10 +44,6 @@ protected:
         for (engine::GameObject* object : engine::LiveObjects(true)) count += object->name == name;
         return count;
     }
-
-    engine::testing::World world;
-    QOR_Controller* controller = nullptr;
-    std::shared_ptr<QOR_IEntity> hero;
 };
 
 TEST_F(ControllerTest, StartUpRunsEachTimerOnceHoweverOftenItRuns) {

@@ -3,6 +3,7 @@
 
 #include "engine/math/types.h"
 #include "platform/touch_input/key_code.h"
+#include "platform/touch_input/touch_input.h"
 
 namespace QORToolkit {
 
@@ -18,6 +19,10 @@ public:
     static bool GetKeyUp(platform::KeyCode key);
     static bool AnyKey();
     static engine::Vector3 GetMousePosition();
+    static bool GetMouseButton(int Button);
+    // The touch-input layer's cursor, which the toolkit cameras and panels lock, confine and hide.
+    static void SetCursor(platform::CursorLockMode Lock, bool Visible);
+    static bool CursorVisible();
     static float GetXAxis(const std::string& Axis);
     // The same query as GetXAxis: the caller picks the axis by name.
     static float GetYAxis(const std::string& Axis);

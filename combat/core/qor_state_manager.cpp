@@ -75,6 +75,11 @@ std::string NameOf(const EntityPtr& Entity) {
     return object ? object->name : std::string();
 }
 
+// The manager's facade, asked for only when it is needed.
+auto FacadeOf(QOR_StateManager& Manager) {
+    return [&Manager]() -> QOR_IEntity& { return *Manager.meEntity(); };
+}
+
 }  // namespace
 
 std::shared_ptr<QOR_IEntity> QOR_StateManager::meEntity() {
@@ -82,62 +87,30 @@ std::shared_ptr<QOR_IEntity> QOR_StateManager::meEntity() {
     return _meEntity;
 }
 
+// The facade is asked for only when a kit or an outside AI holds the health: looking it up adds it
+// to the entity cache, and a character keeping its own health must not change that order.
 float QOR_StateManager::currentHealth() {
-    switch (healthIntergrationType) {
-        case QORIntegrationType::CharacterKit2:
-            return meEntity()->GetCK2StatValue(gcHealthID, CKStatType::Attribute);
-        case QORIntegrationType::CharacterKit:
-            return meEntity()->GetCKStatValue(gcHealthID, CKStatType::Attribute);
-        case QORIntegrationType::ExternalAI:
-            return static_cast<float>(meEntity()->GetExternalAICurrentHealth());
-        default:
-            return healthQOR;
-    }
+    if (healthIntergrationType == QORIntegrationType::ExternalAI)
+        return static_cast<float>(meEntity()->GetExternalAICurrentHealth());
+    return QOR_Utilities::KitOrOwn(FacadeOf(*this), healthIntergrationType, gcHealthID, healthQOR, false);
 }
 
 void QOR_StateManager::currentHealth(float value) {
-    switch (healthIntergrationType) {
-        case QORIntegrationType::CharacterKit2:
-            meEntity()->SetCK2StatValue(gcHealthID, value, CKStatType::Attribute);
-            break;
-        case QORIntegrationType::CharacterKit:
-            meEntity()->SetCKStatValue(gcHealthID, value, CKStatType::Attribute);
-            break;
-        case QORIntegrationType::ExternalAI:
-            meEntity()->SetExternalAICurrentHealth(static_cast<int>(value));
-            break;
-        default:
-            healthQOR = value;
-    }
+    if (healthIntergrationType == QORIntegrationType::ExternalAI)
+        return meEntity()->SetExternalAICurrentHealth(static_cast<int>(value));
+    QOR_Utilities::SetKitOrOwn(FacadeOf(*this), healthIntergrationType, gcHealthID, value, healthQOR);
 }
 
 float QOR_StateManager::currentMaxHealth() {
-    switch (healthIntergrationType) {
-        case QORIntegrationType::CharacterKit2:
-            return meEntity()->GetCK2MaxAttributeValue(gcHealthID);
-        case QORIntegrationType::CharacterKit:
-            return meEntity()->GetCKMaxAttributeValue(gcHealthID);
-        case QORIntegrationType::ExternalAI:
-            return static_cast<float>(meEntity()->GetExternalAIMaxHealth());
-        default:
-            return maxHealth;
-    }
+    if (healthIntergrationType == QORIntegrationType::ExternalAI)
+        return static_cast<float>(meEntity()->GetExternalAIMaxHealth());
+    return QOR_Utilities::KitOrOwn(FacadeOf(*this), healthIntergrationType, gcHealthID, maxHealth, true);
 }
 
 void QOR_StateManager::currentMaxHealth(float value) {
-    switch (healthIntergrationType) {
-        case QORIntegrationType::CharacterKit2:
-            meEntity()->SetCK2StatValue(gcHealthID, value, CKStatType::Attribute);
-            break;
-        case QORIntegrationType::CharacterKit:
-            meEntity()->SetCKStatValue(gcHealthID, value, CKStatType::Attribute);
-            break;
-        case QORIntegrationType::ExternalAI:
-            meEntity()->SetExternalMaxHealth(static_cast<int>(value));
-            break;
-        default:
-            maxHealth = value;
-    }
+    if (healthIntergrationType == QORIntegrationType::ExternalAI)
+        return meEntity()->SetExternalMaxHealth(static_cast<int>(value));
+    QOR_Utilities::SetKitOrOwn(FacadeOf(*this), healthIntergrationType, gcHealthID, value, maxHealth);
 }
 
 void QOR_StateManager::RestoreHealth() { currentHealth(currentMaxHealth()); }

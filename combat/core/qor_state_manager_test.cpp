@@ -7,6 +7,7 @@
 #include "combat/core/qor_hit_stop_freezes.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_utilities.h"
+#include "combat/core/qor_utilities_state.h"
 #include "engine/animation/animator.h"
 #include "engine/core/fields_json.h"
 #include "engine/core/object_api.h"
@@ -179,6 +180,21 @@ TEST_F(StateManagerTest, OutsideFrameworkHealthGoesThroughTheFacade) {
     EXPECT_EQ(pedestrian->healthQOR, 500.0f) << "the own field is untouched";
     EXPECT_TRUE(world.log().Contains("Character Kit Stats Integration is not correctly setup."));
     EXPECT_TRUE(world.log().Contains("External AI Integration is not correctly setup."));
+}
+
+// Looking the facade up registers it in the entity cache, whose order searches follow; the
+// facade is dropped and the cache emptied to see whether a reading fetches it again.
+TEST_F(StateManagerTest, OwnHealthNeverLooksTheFacadeUp) {
+    QOR_EntityCache& cache = QOR_Utilities::State().StaticQOREntities;
+    const auto cached = [&] { return cache.Contains(*world.Find("Pedestrian")); };
+    pedestrian->meEntity(nullptr);
+    cache.Clear();
+    pedestrian->currentMaxHealth(pedestrian->currentMaxHealth() + 10.0f);
+    pedestrian->currentHealth(pedestrian->currentHealth() + 1.0f);
+    EXPECT_FALSE(cached());
+    pedestrian->healthIntergrationType = QORIntegrationType::CharacterKit;
+    pedestrian->currentHealth();
+    EXPECT_TRUE(cached());
 }
 
 TEST_F(StateManagerTest, MovementAndGravityNotifications) {

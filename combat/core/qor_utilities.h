@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/core/qor_forward.h"
+#include "combat/core/qor_toolkit_enums.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
@@ -124,6 +125,14 @@ public:
     // The entity's mesh vertex nearest to the position when it lies within 3, else the position.
     static engine::Vector3 GetClosestSurfaceFromPosition(QOR_IEntity& Entity, const engine::Vector3& Position);
 
+    // A value the character holds itself, or with a character kit the kit's attribute `Id`.
+    // `EntityOf` yields the facade and is called only for a kit, so a character keeping its own
+    // value never looks its facade up (and never adds it to the entity cache).
+    template <class EntityOf>
+    static float KitOrOwn(EntityOf&& Entity, QORIntegrationType Type, const std::string& Id, float Own, bool Maximum);
+    template <class EntityOf>
+    static void SetKitOrOwn(EntityOf&& Entity, QORIntegrationType Type, const std::string& Id, float Value, float& Own);
+
     // Time, chance and arithmetic.
     static engine::Routine ModifyGameSpeed(float SpeedFactor, float Duration, float Delay);
     static float ModifyTimeByPercentage(float Percentage, float Value);
@@ -155,6 +164,32 @@ public:
 
 template <class T> void QOR_Utilities::ShuffleList(std::vector<T>& List) {
     if (List.size() > 1) engine::Random::Shuffle(List);
+}
+
+template <class EntityOf>
+float QOR_Utilities::KitOrOwn(EntityOf&& Entity, QORIntegrationType Type, const std::string& Id, float Own,
+                              bool Maximum) {
+    switch (Type) {
+        case QORIntegrationType::CharacterKit:
+            return Maximum ? Entity().GetCKMaxAttributeValue(Id) : Entity().GetCKStatValue(Id, CKStatType::Attribute);
+        case QORIntegrationType::CharacterKit2:
+            return Maximum ? Entity().GetCK2MaxAttributeValue(Id) : Entity().GetCK2StatValue(Id, CKStatType::Attribute);
+        default:
+            return Own;
+    }
+}
+
+template <class EntityOf>
+void QOR_Utilities::SetKitOrOwn(EntityOf&& Entity, QORIntegrationType Type, const std::string& Id, float Value,
+                                float& Own) {
+    switch (Type) {
+        case QORIntegrationType::CharacterKit:
+            return Entity().SetCKStatValue(Id, Value, CKStatType::Attribute);
+        case QORIntegrationType::CharacterKit2:
+            return Entity().SetCK2StatValue(Id, Value, CKStatType::Attribute);
+        default:
+            Own = Value;
+    }
 }
 
 template <class T> T* QOR_Utilities::TraverseObjectForComponent(engine::GameObject* ObjectToTraverse) {

@@ -126,18 +126,20 @@ GameObject* SceneBuilder::BuildObject(const json& entry, Transform* parent, cons
     Remember(*object, path);
     if (const auto components = entry.find("components"); components != entry.end())
         AddComponents(*components, *object, path);
-    if (const auto children = entry.find("children"); children != entry.end()) {
-        if (!children->is_array()) Fail(path, "'children' must be an array");
-        for (const json& child : *children) BuildObject(child, object->transform(), path, depth + 1);
-    }
+    BuildChildren(entry, *object, path, depth);
     return object;
+}
+
+void SceneBuilder::BuildChildren(const json& entry, GameObject& object, const std::string& path, int depth) {
+    const auto children = entry.find("children");
+    if (children == entry.end()) return;
+    if (!children->is_array()) Fail(path, "'children' must be an array");
+    for (const json& child : *children) BuildObject(child, object.transform(), path, depth + 1);
 }
 
 GameObject* SceneBuilder::BuildFromTemplate(const json& entry, Transform* parent, const std::string& path, int depth) {
     const json& name = entry["template"];
     if (!name.is_string()) Fail(path, "'template' must name a template");
-    if (entry.contains("components") || entry.contains("children"))
-        Fail(path, "an object made from a template takes no components or children of its own");
     GameObject* original = nullptr;
     const LoadResult loaded = Engine::Current().LoadTemplate(name.get<std::string>(), original);
     if (!loaded)
@@ -151,8 +153,28 @@ GameObject* SceneBuilder::BuildFromTemplate(const json& entry, Transform* parent
         object->name = original->name;
     }
     ApplyHeader(entry, *object, path);
-    RememberCopy(*object, path.empty() ? object->name : path);
+    RememberCopy(*object, path);
+    if (const auto components = entry.find("components"); components != entry.end())
+        OverrideComponents(*components, *object, path);
+    BuildChildren(entry, *object, path, depth);
     return object;
+}
+
+// A copy's component entry names a type: one the copy has takes the entry's fields over the
+// template's; a type it lacks is added.
+void SceneBuilder::OverrideComponents(const json& list, GameObject& object, const std::string& path) {
+    if (!list.is_array()) Fail(path, "'components' must be an array");
+    for (const json& entry : list) {
+        const TypeInfo& type = ComponentType(entry, path);
+        std::vector<Component*> matches;
+        for (const auto& component : object.components())
+            if (&component->type() == &type) matches.push_back(component.get());
+        if (matches.size() > 1)
+            Fail(path, fmt::format("the template's copy has {} '{}' components: an entry cannot tell which it sets",
+                                   matches.size(), type.name));
+        Component* component = matches.empty() ? object.AddComponent(type) : matches.front();
+        Defer(*component, entry, path, type.name);
+    }
 }
 
 // Paths of a copied hierarchy, made top-down in one walk, in the order a build remembers them.
@@ -164,7 +186,7 @@ void SceneBuilder::RememberCopy(GameObject& root, const std::string& base) {
         Remember(*at->gameObject(), path);
         const auto& children = at->children();
         for (auto child = children.rbegin(); child != children.rend(); ++child)
-            open.emplace_back(*child, path + "/" + (*child)->gameObject()->name);
+            open.emplace_back(*child, JoinPath(path, (*child)->gameObject()->name));
     }
 }
 
@@ -211,16 +233,25 @@ void SceneBuilder::ApplyHeader(const json& entry, GameObject& object, const std:
 void SceneBuilder::AddComponents(const json& list, GameObject& object, const std::string& path) {
     if (!list.is_array()) Fail(path, "'components' must be an array");
     for (const json& entry : list) {
-        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
-            Fail(path, "each component needs a \"type\" name");
-        const std::string typeName = entry["type"].get<std::string>();
-        const TypeInfo* type = TypeRegistry::Find(typeName);
-        if (!type) Fail(path, fmt::format("unknown component type '{}'", typeName));
-        if (!type->isComponent || !type->create || typeName == "Transform")
-            Fail(path, fmt::format("'{}' cannot be added as a component", typeName));
-        Component* component = object.AddComponent(*type);
-        pending_.push_back({component, &entry, fmt::format("{}: object '{}', component '{}'", file_, path, typeName)});
+        const TypeInfo& type = ComponentType(entry, path);
+        Defer(*object.AddComponent(type), entry, path, type.name);
     }
+}
+
+const TypeInfo& SceneBuilder::ComponentType(const json& entry, const std::string& path) {
+    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+        Fail(path, "each component needs a \"type\" name");
+    const std::string typeName = entry["type"].get<std::string>();
+    const TypeInfo* type = TypeRegistry::Find(typeName);
+    if (!type) Fail(path, fmt::format("unknown component type '{}'", typeName));
+    if (!type->isComponent || !type->create || typeName == "Transform")
+        Fail(path, fmt::format("'{}' cannot be added as a component", typeName));
+    return *type;
+}
+
+// Fields are read once the whole build stands, so references may point anywhere in it.
+void SceneBuilder::Defer(Component& component, const json& entry, const std::string& path, const std::string& typeName) {
+    pending_.push_back({&component, &entry, fmt::format("{}: object '{}', component '{}'", file_, path, typeName)});
 }
 
 void SceneBuilder::Remember(GameObject& object, const std::string& path) { paths_.try_emplace(path, &object); }

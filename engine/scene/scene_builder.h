@@ -11,6 +11,7 @@ class Component;
 class GameObject;
 class Scene;
 class Transform;
+struct TypeInfo;
 
 // Builds objects from scene and template data, and clones objects. Nothing it builds runs
 // until the whole build has succeeded; a failed build frees what it made, without callbacks.
@@ -48,6 +49,10 @@ private:
     void RememberCopy(GameObject& root, const std::string& base);
     void ApplyHeader(const json& entry, GameObject& object, const std::string& path);
     void AddComponents(const json& list, GameObject& object, const std::string& path);
+    void OverrideComponents(const json& list, GameObject& object, const std::string& path);
+    void BuildChildren(const json& entry, GameObject& object, const std::string& path, int depth);
+    const TypeInfo& ComponentType(const json& entry, const std::string& path);
+    void Defer(Component& component, const json& entry, const std::string& path, const std::string& typeName);
     void Remember(GameObject& object, const std::string& path);
     void ReadPendingFields();
     GameObject* Mirror(const GameObject& original, Transform* parent);

@@ -304,6 +304,33 @@ TEST_F(Scenes, InstantiatedTemplatesPointInsideTheirCopy) {
     EXPECT_NEAR(first->transform()->Find("Muzzle")->position().x, 5.0f, 1e-6f);
 }
 
+TEST_F(Scenes, ATemplateCopyTakesFieldsOverItsComponentsAndAddsComponentsAndChildren) {
+    data.Write("templates/Captain.json", R"({"name": "Captain", "template": "Enemy", "components": [
+        {"type": "Keeper", "count": 3, "lamp": {"ref": "Flag"}, "other": {"ref": "Muzzle"}}, {"type": "Lamp", "fillAmount": 0.75}],
+        "children": [{"name": "Flag", "components": [{"type": "Lamp", "fillAmount": 0.5}]}]})");
+    testing::World world(data.path());
+    ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [{"template": "Captain"}]})")) << world.log().Dump();
+    GameObject* captain = world.Find("Captain");
+    ASSERT_NE(captain, nullptr);
+    ASSERT_EQ(captain->components().size(), 3u) << "the transform, the copied keeper and the added lamp";
+    auto* keeper = captain->GetComponent<Keeper>();
+    EXPECT_EQ(keeper->count, 3);
+    EXPECT_EQ(keeper->other.get(), world.Find("Captain/Muzzle")) << "paths inside the copy are the template's own";
+    EXPECT_EQ(keeper->title, "default");
+    EXPECT_EQ(keeper->lamp.get(), world.Find("Captain/Flag")->GetComponent<Lamp>());
+    EXPECT_FLOAT_EQ(captain->GetComponent<Lamp>()->fillAmount, 0.75f);
+    EXPECT_FLOAT_EQ(world.Find("Captain/Muzzle")->GetComponent<Lamp>()->fillAmount, 0.25f)
+        << "what no entry names keeps the template's values";
+    EXPECT_EQ(captain->transform()->GetChild(1)->gameObject()->name, "Flag") << "added children follow the copied ones";
+}
+
+TEST_F(Scenes, AnEntryMatchingTwoComponentsOfACopyIsRefused) {
+    data.Write("templates/Twins.json", R"({"name": "Twins", "components": [{"type": "Lamp"}, {"type": "Lamp"}]})");
+    testing::World world(data.path());
+    EXPECT_FALSE(world.LoadSceneJson(R"({"objects": [{"template": "Twins", "components": [{"type": "Lamp"}]}]})"));
+    EXPECT_TRUE(world.log().Contains("the template's copy has 2 'Lamp' components")) << world.log().Dump();
+}
+
 TEST_F(Scenes, TemplateCyclesAreRefusedNamingTheChain) {
     data.Write("templates/Loop.json", R"({"name": "Loop", "children": [{"template": "Loop"}]})");
     data.Write("templates/A.json", R"({"name": "A", "children": [{"name": "Slot", "children": [{"template": "B"}]}]})");
