@@ -34,6 +34,10 @@ public:
 
         int LevelMax() const { return levelMax; }
         void LevelMax(int value) { levelMax = value < 1 ? 1 : value > 9999 ? 9999 : value; }
+        int XpMin() const { return xpMin; }
+        void XpMin(int value) { xpMin = value; }
+        int XpMax() const { return xpMax; }
+        void XpMax(int value) { xpMax = value; }
 
         template <class F> void Fields(F& f) {
             f("GraphName", GraphName);

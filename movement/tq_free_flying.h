@@ -31,7 +31,7 @@ public:
     Binding flyingSubInput{"LeftControl"};
     Binding straightUpInput{"Space"};
     Binding straightDownInput{"LeftControl"};
-    Binding strafeInput{"Tab"};
+    Binding strafeInput{"Tab", "RightStickClick"};
     Binding immediateSprintInput{"LeftControl"};
     Binding sprintInput{"LeftShift"};
     Binding slowInput{"LeftAlt"};

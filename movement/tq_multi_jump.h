@@ -15,7 +15,7 @@ class tqThirdPersonInput;
 // again from 0 on landing. Once a hero carries it, jumping is its business, not the package's.
 class tqMultiJump : public engine::Behaviour {
 public:
-    third_person::InputBinding jumpInput{"Space"};
+    third_person::InputBinding jumpInput{"Space", "X"};
     IntOrigin maxJumpCount{3, 0};
     float jumpInputDealy = 0.1f;
     engine::SceneEvent<int> OnMultiJump;

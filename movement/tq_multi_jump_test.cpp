@@ -46,6 +46,26 @@ TEST_F(MultiJumpTest, OneJumpFromTheGroundAndTwoInTheAirThenTheCountIsSpent) {
     EXPECT_EQ(jump().maxJumpCount.current, 0) << "counted again from the ground";
 }
 
+TEST(tqMultiJumpInput, TheGamepadButtonJumpsTooAndABareKeyNameKeepsIt) {
+    struct Case {
+        const char* binding;
+        const char* pressed;
+        bool jumps;
+    };
+    for (const Case& c : {Case{"", "X", true}, Case{R"(, "jumpInput": "J")", "X", true},
+                          Case{R"(, "jumpInput": {"key": "J", "joystick": "A"})", "A", true},
+                          Case{R"(, "jumpInput": {"key": "J", "joystick": "A"})", "X", false}}) {
+        SCOPED_TRACE(std::string(c.binding) + " " + c.pressed);
+        testing::tqHeroWorld w;
+        ASSERT_TRUE(w.Load(std::string(R"({"type": "tqMultiJump")") + c.binding + "}")) << w.world.log().Dump();
+        w.world.StepSeconds(0.5f);
+        int jumps = 0;
+        w.get<tqMultiJump>().OnMultiJump.AddListener([&jumps](int) { ++jumps; });
+        w.TapButton(c.pressed);
+        EXPECT_EQ(jumps, c.jumps ? 1 : 0);
+    }
+}
+
 TEST_F(MultiJumpTest, TheFirstJumpMustLeaveFromTheGround) {
     Load();
     w.Place(Vector3(0.0f, 6.0f, 0.0f));

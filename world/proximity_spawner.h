@@ -41,6 +41,7 @@ public:
     float radius = 60.0f;
     engine::LayerMask ignoreMask;
     std::vector<engine::Ref<engine::GameObject>> playerSpawnedCars;  // placed and not yet taken back
+    std::vector<engine::Ref<engine::GameObject>> policeSpawnedCars;  // kept for scenes; no police are placed
     engine::Ref<engine::GameObject> p;                               // the last object taken out of the pool
     float t = 0.0f;                                                  // points handled by the last scan
     std::vector<engine::Collider*> positions;                        // the scan's points, during a scan only
