@@ -23,9 +23,9 @@ engine::GameObject* GraphicPlacer::Anchor(QOR_IEntity& Originator) const {
     }
     engine::GameObject* target = Originator.target();
     if (!target && auxiliarySoftTarget) target = Originator.softTarget();
-    static const QOR_GameObjectReference kNone;
+    const QOR_GameObjectReference none;
     return QOR_Ability::PositionAnchor(Originator, startPosition, target, Originator.worldTargetObj(),
-                                       onObject ? *onObject : kNone, onTag);
+                                       onObject ? *onObject : none, onTag);
 }
 
 // Without an anchor the graphic shows at the character, without offsets.
