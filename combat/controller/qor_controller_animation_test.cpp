@@ -49,6 +49,19 @@ TEST_F(ControllerAnimationTest, ANavigationClipPlayingIsNotRestartedButTheCrossh
     EXPECT_TRUE(runner->IsAnimationRunning(aim)) << "no clip, no state, no runner: nothing";
 }
 
+TEST_F(ControllerAnimationTest, EndingTheCrosshairStateDuringAReloadLeavesTheReloadPlaying) {
+    controller->crossHairOverrideAnimationRunnerClip.Set(aim);
+    runner->StartAnimation(draw, 0.0f, 1.0f, nullptr, true, true, false, nullptr);
+    sword->weaponIsReloading = true;
+    controller->EndAnimationRunner(State::CrossHairOverride, runner, 0.0f);
+    world->StepFrames(2);
+    EXPECT_TRUE(runner->IsAnimationRunning(draw));
+    sword->weaponIsReloading = false;
+    controller->EndAnimationRunner(State::CrossHairOverride, runner, 0.0f);
+    world->StepSeconds(0.5f);
+    EXPECT_FALSE(runner->IsAnimationRunning(draw)) << "not reloading: the runner is interrupted";
+}
+
 TEST_F(ControllerAnimationTest, TheEquippedWeaponsOwnClipReplacesTheWanderClipOutOfIdleMode) {
     AnimatorClipRunnerOverride own;
     own.animatorClipNamesToOverride = {"Draw"};
