@@ -216,5 +216,21 @@ TEST(CombatArenaProgram, TheHudSlotsCastAndEquipAndTheRigLocksOnToTheHardTarget)
                    "event cast Hero Zap"});
 }
 
+// The sparrer's taunts fill the hero's Rage, which hands it the staff and whose combo casts once;
+// spells scroll, and idle mode comes and goes by its key and by a cast.
+TEST(CombatArenaProgram, HitsFillRageWhoseComboCastsThenSpellsScrollAndIdleModeComesAndGoes) {
+    const std::string trace = ArenaTrace(37.0f);
+    const std::size_t window = trace.find("event key J");
+    ASSERT_NE(window, std::string::npos);
+    EXPECT_EQ(trace.find("event cast Hero Flurry"), trace.rfind("event cast Hero Flurry")) << "one combo, one cast";
+    ExpectInOrder(trace.substr(window),
+                  {"event cast Sparrer Taunt", "event cast Sparrer Taunt", "event weapon Hero Staff",
+                   "event group Hero Rage on",
+                   "log Current Tracked Input History: U > I > O", "event cast Hero Flurry", "event scroll Hero Frost",
+                   "event scroll Hero Spark", "event scroll Hero Gust", "event cast Hero Gust",
+                   "event group Hero Rage off", "event idle Hero on", "event cast Hero Gust", "event idle Hero off",
+                   "event idle Hero on", "event idle Hero off", "event scroll Hero Pistol"});
+}
+
 }  // namespace
 }  // namespace app

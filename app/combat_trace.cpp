@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "combat/abilities/qor_ability.h"
 #include "combat/controller/qor_camera_base.h"
 #include "combat/controller/qor_controller.h"
 #include "combat/controller/qor_weapon_trail.h"
@@ -113,6 +114,12 @@ void CombatTrace::TraceArmed(Armed& Character) {
     flag(Character.parrying, held && held->isWeaponParrying, "parry", "parry over", detail);
     flag(Character.reloading, held && held->weaponIsReloading, "reload", "reloaded", detail);
     flag(Character.trailing, held && Trailing(*held), "trail", "trail over", detail);
+    const QORToolkit::AbilityPtr scroll = controller->CurrentScrollAbility();
+    Changed(Character.scroll, scroll ? scroll->name : "none", "scroll", Character.name);
+    if (controller->inIdleMode != Character.idle)
+        engine::Trace::Emit(fmt::format("idle {} {}", Character.name, controller->inIdleMode ? "on" : "off"));
+    Character.idle = controller->inIdleMode;
+    TraceGroups(Character, *controller);
     for (const QORToolkit::WeaponPtr& each : controller->Weapons) {
         engine::GameObject* drop = each ? each->weaponDropObjectPool.get() : nullptr;
         const bool lying = drop && drop->activeInHierarchy();
@@ -135,6 +142,19 @@ void CombatTrace::TraceRig(Rig& Camera) {
     const std::string now = target ? target->name : "none";
     if (now != Camera.lockedOn) engine::Trace::Emit(fmt::format("lock {} {}", Camera.name, now));
     Camera.lockedOn = now;
+}
+
+void CombatTrace::TraceGroups(Armed& Character, QOR_Controller& Controller) {
+    std::vector<std::string> on;
+    for (const QORToolkit::AbilityGroupPtr& group : Controller.AbilityGroups)
+        if (group && group->groupEnabled) on.push_back(group->groupName);
+    for (const std::string& name : on)
+        if (std::find(Character.groupsOn.begin(), Character.groupsOn.end(), name) == Character.groupsOn.end())
+            engine::Trace::Emit(fmt::format("group {} {} on", Character.name, name));
+    for (const std::string& name : Character.groupsOn)
+        if (std::find(on.begin(), on.end(), name) == on.end())
+            engine::Trace::Emit(fmt::format("group {} {} off", Character.name, name));
+    Character.groupsOn = std::move(on);
 }
 
 ENGINE_COMPONENT(CombatTrace);

@@ -17,7 +17,8 @@ namespace app {
 // controller, its hard target, the weapon it holds, blocks, parries, reloads and drops, each
 // change of an entity's health and each death; for an AI that navigates, each destination set
 // or lost and what it does on its way (wander, chase, hold, circle, step closer, back off, fall);
-// and what each toolkit follow rig locks on to.
+// the scroll ability held ready, idle mode and the ability groups switched on and off; and what
+// each toolkit follow rig locks on to.
 class CombatTrace : public engine::Behaviour {
 public:
     template <class F> void Fields(F&) {}
@@ -40,6 +41,10 @@ private:
         bool parrying = false;
         bool reloading = false;
         bool trailing = false;
+        std::string scroll = "none";
+        bool idle = false;
+        // Names of the ability groups switched on.
+        std::vector<std::string> groupsOn;
         std::string destination = "none";
         std::string movement = "stand";
         // Weapon names whose drop object lies in the world.
@@ -51,6 +56,7 @@ private:
         std::string lockedOn;
     };
     void TraceArmed(Armed& Character);
+    void TraceGroups(Armed& Character, QORToolkit::QOR_Controller& Controller);
     static void TraceNavigation(Armed& Character, QORToolkit::QOR_Controller& Controller);
     void TraceRig(Rig& Camera);
     std::vector<Watched> watched_;

@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/debug.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/gui.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/schedule/time.h"
@@ -155,6 +156,8 @@ void Engine::Step(float dt) {
     routines_.RunFrameWaits();
     invokes_.Run(time_);
     RunList(lateUpdates_, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
+    if (GUI* gui = FindModule<GUI>()) gui->BeginPass();
+    RunList(onGUIs_, "OnGUI", [](Behaviour& b) { b.OnGUI(); });
     EndOfFrame();
 }
 
@@ -253,6 +256,7 @@ void Engine::ActivateBehaviour(Behaviour& behaviour) {
             if (type.hasUpdate) add(updates_, behaviour.updateSlot_);
             if (type.hasFixedUpdate) add(fixedUpdates_, behaviour.fixedSlot_);
             if (type.hasLateUpdate) add(lateUpdates_, behaviour.lateSlot_);
+            if (type.hasOnGUI) add(onGUIs_, behaviour.guiSlot_);
         }
         RunCallback(behaviour, "Awake", [&behaviour] { behaviour.Awake(); });
     }
@@ -281,6 +285,7 @@ void Engine::Unlist(Behaviour& behaviour) {
     RemoveAt(updates_, behaviour.updateSlot_);
     RemoveAt(fixedUpdates_, behaviour.fixedSlot_);
     RemoveAt(lateUpdates_, behaviour.lateSlot_);
+    RemoveAt(onGUIs_, behaviour.guiSlot_);
     behaviour.listed_ = false;
     listsDirty_ = true;
 }
@@ -293,6 +298,7 @@ void Engine::CompactLists() {
     compact(updates_, &Behaviour::updateSlot_);
     compact(fixedUpdates_, &Behaviour::fixedSlot_);
     compact(lateUpdates_, &Behaviour::lateSlot_);
+    compact(onGUIs_, &Behaviour::guiSlot_);
     std::erase(objects_, nullptr);
     for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
     listsDirty_ = false;

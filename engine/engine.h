@@ -205,6 +205,7 @@ private:
     std::vector<Behaviour*> updates_;
     std::vector<Behaviour*> fixedUpdates_;
     std::vector<Behaviour*> lateUpdates_;
+    std::vector<Behaviour*> onGUIs_;
     std::vector<ObjectId> pendingStart_;
     std::vector<Object*> pendingDestroy_;
     std::vector<Delayed> delayedDestroy_;

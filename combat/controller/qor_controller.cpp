@@ -30,10 +30,6 @@ constexpr float kShortestPeriod = 0.00001f;
 // Due on the next frame, but not while the time scale is 0.
 constexpr float kNextFrame = 0.000001f;
 
-template <class T> T Nothing() {
-    if constexpr (!std::is_void_v<T>) return T{};
-}
-
 engine::GameObject* PooledInstance(engine::GameObject* Template, const std::string& Name) {
     if (!Template) return nullptr;
     engine::GameObject* instance = engine::Instantiate(*Template);
@@ -53,17 +49,6 @@ void Hide(const engine::Ref<engine::GameObject>& Held) {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------- members filled in later
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#define QOR_DEFINE_PENDING(R, name, params) \
-    R QOR_Controller::name params { return Nothing<R>(); }
-QOR_CONTROLLER_PENDING_MEMBERS(QOR_DEFINE_PENDING)
-#undef QOR_DEFINE_PENDING
-void QOR_Controller::ToggleAbilityGroup(const std::string&, bool) {}
-#pragma GCC diagnostic pop
 
 // ---------------------------------------------------------------- run-time lists and look-ups
 
@@ -344,6 +329,8 @@ void QOR_Controller::CreatePools() {
         if (weapon) weapon->CreateObjectPools();
     for (const AbilityPtr& ability : CurrentAbilities())
         if (ability) ability->CreateObjectPools();
+    for (const AbilityGroupPtr& group : AbilityGroups)
+        if (group) group->CreateObjectPools();
     CreateTargetIndicators();
     CreateAbilityIndicators();
     CreateCrossHairOverrideGraphic();
@@ -395,6 +382,8 @@ void QOR_Controller::ClearAllPools() {
         if (weapon) weapon->ClearObjectPools();
     for (const AbilityPtr& ability : CurrentAbilities())
         if (ability) ability->ClearObjectPools();
+    for (const AbilityGroupPtr& group : AbilityGroups)
+        if (group) group->ClearObjectPools();
     DestroyHeld(targetIndicator);
     DestroyHeld(targetIndicatorSoft);
     DestroyHeld(abilityRangeIndicatorObj);

@@ -36,45 +36,6 @@ namespace QORToolkit {
 
 class QOR_AnimationsRunner;
 
-// Members of the controller that the weapon, input, scroll, targeting, group, icon, AI
-// navigation parts of the controller fill in. Until then each gives its
-// empty result: false, 0, none, an empty list or a routine that ends at once.
-// clang-format off
-#define QOR_CONTROLLER_PENDING_MEMBERS(X) \
-X(std::string, GetScrollAbilityActivationKey, ()) \
-X(bool, CancelTriggered, ()) \
-X(bool, CurrentScrollAbilityButtonPressed, (bool OnPress)) \
-X(int, ScrollAbilityCount, ()) \
-X(void, EquipScrollAbility, (int AbilityID)) \
-X(void, EquipScrollAbility, (const std::string& AbilityName)) \
-X(void, EquipNextScrollAbility, (bool ActivateAesthetic)) \
-X(void, EquipPreviousScrollAbility, (bool ActivateAesthetic)) \
-X(void, DisableCurrentScrollAbility, (bool MinNumberOfEnabledConstraint, int MinNumberOfEnabledToDisable)) \
-X(void, SwapCurrentScrollAbility, (int NewScrollAbilityID, bool MinNumberOfEnabledConstraint, int MinNumberOfEnabledToDisable)) \
-X(AbilityGroupPtr, FindAbilityGroup, (int AbilityGroupID)) \
-X(AbilityGroupPtr, FindAbilityGroup, (const std::string& AbilityGroupName)) \
-X(void, ShowAbilityGroupsGUI, (bool Enabled)) \
-X(void, EnableAbilityGroup, (int AbilityGroupID)) \
-X(void, AdjustAbilityGroupsEnablePoints, (int GroupID, float AdjustmentValue)) \
-X(void, ToggleAbilityGroup, (int GroupID, bool Enabled)) \
-X(void, DeleteAbilityGroup, (const std::string& GroupName)) \
-X(void, DeleteAbilityGroup, (int GroupID)) \
-X(engine::Routine, ToggleIdleMode, (bool Enabled, bool Instant)) \
-X(engine::Routine, SwitchIdleMode, (bool Instant)) \
-X(void, StartAnimationRunner, (ControllerAnimationState State, QOR_AnimationsRunner* AnimationRunner)) \
-X(void, EndAnimationRunner, (ControllerAnimationState State, QOR_AnimationsRunner* AnimationRunner, float Delay)) \
-X(void, StartAnimation, (ControllerAnimationState State, engine::Animator* Animator)) \
-X(void, EndAnimation, (ControllerAnimationState State, engine::Animator* Animator)) \
-X(engine::GameObject*, ActivateGraphic, (ControllerGraphicType GraphicType)) \
-X(void, GenerateListOfAbilityInputComboKeys, ()) \
-X(engine::Routine, SetupAbilityGroups, (bool InitialSetup)) \
-X(engine::Routine, SetupScrollAbilities, ()) \
-X(void, KeyInputRecorder, ()) \
-X(void, CheckForIdleToggle, ()) \
-X(void, AbilityGroupWatcher, ()) \
-X(void, CheckForCancelInput, ()) \
-X(void, CheckScrollAbilityKeyPress, ())
-// clang-format on
 
 // The combat component of one character, hero and AI alike: its abilities and weapons, the
 // activation gate, mana and block durability, logs, timers and the fixed order of its combat
@@ -229,13 +190,11 @@ public:
         f("Abilities", Abilities);
         f("ManaGUIList", ManaGUIList);
         f("AIRules", AIRules);
+        f("AbilityGroups", AbilityGroups);
         f("IconUIs", IconUIs);
         f("importElementObj", importElementObj);
     }
 
-#define QOR_DECLARE_PENDING(R, name, params) R name params;
-    QOR_CONTROLLER_PENDING_MEMBERS(QOR_DECLARE_PENDING)
-#undef QOR_DECLARE_PENDING
     // The controller's one overridable operation.
     virtual void ToggleAbilityGroup(const std::string& GroupName, bool Enabled);
 
@@ -283,6 +242,18 @@ public:
     void FixedUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // The crosshair, drawn in the interface pass.
+    void OnGUI() override;
+
+    // ---------------------------------------------------------------- animation states
+    // The crosshair override and AI navigation animate through these; a weapon may replace
+    // a navigation clip with its own out of idle mode. Missing clips, runners or animators do nothing.
+    void StartAnimationRunner(ControllerAnimationState State, QOR_AnimationsRunner* AnimationRunner);
+    void EndAnimationRunner(ControllerAnimationState State, QOR_AnimationsRunner* AnimationRunner, float Delay);
+    void StartAnimation(ControllerAnimationState State, engine::Animator* Animator);
+    void EndAnimation(ControllerAnimationState State, engine::Animator* Animator);
+    // Places and shows the crosshair override graphic; none without it.
+    engine::GameObject* ActivateGraphic(ControllerGraphicType GraphicType);
 
     // ---------------------------------------------------------------- activation gate
     void AbilityWatcher();
@@ -410,6 +381,43 @@ public:
     bool FacingTargetCheck(engine::GameObject* Target);
     void CheckCrossHairOverrideKeyPress();
 
+    // ---------------------------------------------------------------- scroll abilities
+    // Only enabled scroll abilities count and can be chosen; other requests are ignored.
+    int ScrollAbilityCount();
+    void EquipScrollAbility(int AbilityID);
+    void EquipScrollAbility(const std::string& AbilityName);
+    void EquipNextScrollAbility(bool ActivateAesthetic);
+    void EquipPreviousScrollAbility(bool ActivateAesthetic);
+    engine::Routine JumpToScrollAbility(int AbilityID);
+    // Wrap round the run-time list; with one or no enabled scroll ability nothing changes.
+    engine::Routine NextScrollAbility(bool ActivateAesthetic);
+    engine::Routine PreviousScrollAbility(bool ActivateAesthetic);
+    engine::Routine EnableScrollAbility(AbilityPtr ScrollAbility, bool ActivateAesthetic);
+    engine::Routine DisableScrollAbility(AbilityPtr ScrollAbility, bool ActivateAesthetic);
+    engine::Routine SetupScrollAbilities();
+    // Frame step 17.
+    void CheckScrollAbilityKeyPress();
+    void DisableCurrentScrollAbility(bool MinNumberOfEnabledConstraint, int MinNumberOfEnabledToDisable);
+    void SwapCurrentScrollAbility(int NewScrollAbilityID, bool MinNumberOfEnabledConstraint,
+                                  int MinNumberOfEnabledToDisable);
+    std::string GetScrollAbilityActivationKey();
+
+    // ---------------------------------------------------------------- ability groups
+    // By ID or exact name; a name or ID that matches no group does nothing.
+    AbilityGroupPtr FindAbilityGroup(int AbilityGroupID);
+    AbilityGroupPtr FindAbilityGroup(const std::string& AbilityGroupName);
+    void ShowAbilityGroupsGUI(bool Enabled);
+    void AdjustAbilityGroupsEnablePoints(int GroupID, float AdjustmentValue);
+    void ToggleAbilityGroup(int GroupID, bool Enabled);
+    // Started on the controller, so they stop with it.
+    void EnableAbilityGroup(int AbilityGroupID);
+    void DisableAbilityGroup(int AbilityGroupID);
+    void DeleteAbilityGroup(const std::string& GroupName);
+    void DeleteAbilityGroup(int GroupID);
+    // Frame step 6.
+    void AbilityGroupWatcher();
+    engine::Routine SetupAbilityGroups(bool InitialSetup);
+
     // ---------------------------------------------------------------- AI rules
     // One rule acts per pause drawn from [minimumAICheckIntermission, maximumAICheckIntermission].
     void AutoCastHandler();
@@ -440,6 +448,19 @@ public:
     // The action's input went down this frame (Press) or is held (Hold); the scroll wheel
     // also cycles weapons when `cycleWeaponsUsingMouseScroll` is set.
     bool ButtonPressed(ControllerButtonPressState State, ControllerButtonPressType PressType);
+    bool CurrentScrollAbilityButtonPressed(bool OnPress);
+    // False for an AI kept from system triggers and with the cancel input off.
+    bool CancelTriggered();
+    // Frame steps 16, 2 and 3, and start-up step 3.
+    void CheckForCancelInput();
+    void KeyInputRecorder();
+    void CheckForIdleToggle();
+    void GenerateListOfAbilityInputComboKeys();
+    // The history lives from a key press to the next expiry, overflow or interruption.
+    std::vector<platform::KeyCode>& GetRecordedKeyInputHistory() { return recordedKeyInputHistory; }
+    // A switch requested while one runs is dropped.
+    engine::Routine SwitchIdleMode(bool Instant);
+    engine::Routine ToggleIdleMode(bool Enabled, bool Instant);
 
     // ---------------------------------------------------------------- weapons
     // Look-ups by ID or name; a weapon that is not found gives none, false or empty text.
@@ -570,6 +591,13 @@ private:
     void CreateAbilityIndicators();
     void CreateCrossHairOverrideGraphic();
     bool MeleeEntryFinished(const MeleeEntry& Entry) const;
+    bool AnimationStateMayStart(ControllerAnimationState State);
+    const AnimatorClipRunnerOverride* WeaponOverrideOf(ControllerAnimationState State);
+    void SetStateParameter(ControllerAnimationState State, engine::Animator* Animator, bool On);
+    engine::Routine StepScrollAbility(int Step, bool ActivateAesthetic);
+    engine::Routine SwapScrollAbilities(AbilityPtr Old, AbilityPtr New, bool ActivateAesthetic);
+    void SwitchScrollLinkedGroups(bool Enable);
+    engine::Routine TakeDownScrollAbility(AbilityPtr ScrollAbility, bool ActivateAesthetic, bool SwitchGroups);
     bool TakeWeaponGate();
     engine::Routine RunWeaponToggle(WeaponPtr Weapon, WeaponState ToggleType, bool QuickToggle);
     engine::Routine SwitchWeapon(WeaponPtr From, WeaponPtr To, bool QuickToggle);

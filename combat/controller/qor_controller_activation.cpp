@@ -80,6 +80,8 @@ bool QOR_Controller::ActivateAbility(AbilityPtr Ability, bool IgnoreTriggerCheck
         return false;
     if (inIdleMode) StartCoroutine(SwitchIdleMode(true));
     timeOfLastAbilityActivation = engine::Time::time;
+    // A typed combo fires once; the history would otherwise match again after the interval.
+    if (!IgnoreTriggerCheck && Ability->triggerType == TriggerType::InputCombo) recordedKeyInputHistory.clear();
     return true;
 }
 

@@ -105,15 +105,19 @@ TEST_F(WeaponArena, ARequestDuringASwitchIsRefusedAndTheFirstWeaponEndsInHand) {
     EXPECT_EQ(world->log().Count("Hero Equipping Bow"), 0);
 }
 
-TEST_F(WeaponArena, EquippingInIdleModeRecordsTheWeaponAndLeavesTheRestToTheIdleSwitch) {
-    controller->inIdleMode = true;
+TEST_F(WeaponArena, EquippingInIdleModeLeavesItThroughTheIdleSwitchWithTheWeaponInHand) {
+    Run(controller->SwitchIdleMode(true));
+    world->StepSeconds(2.5f);
+    ASSERT_TRUE(controller->inIdleMode);
+    EXPECT_EQ(Place(sword), "Back") << "put away on entering";
     Run(controller->EquipWeapon(2, false));
     EXPECT_EQ(controller->CurrentEquippedWeapon(), pistol);
-    EXPECT_FALSE(controller->weaponBeingToggled) << "weapon input works again";
     world->StepSeconds(2.5f);
-    EXPECT_EQ(Place(pistol), "parked") << "the idle switch brings it to hand";
-    EXPECT_EQ(Place(sword), "Hand");
-    EXPECT_FALSE(world->log().Contains("Hero Equipping Pistol"));
+    EXPECT_FALSE(controller->inIdleMode);
+    EXPECT_EQ(Place(pistol), "Hand");
+    EXPECT_EQ(Place(sword), "Back");
+    EXPECT_FALSE(controller->weaponBeingToggled) << "weapon input works again";
+    EXPECT_FALSE(controller->idleModeBeingToggled);
 }
 
 TEST_F(WeaponArena, AQuickToggleSetsTheParameterButPlaysNoClipAndMovesModelsAtOnce) {

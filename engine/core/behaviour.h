@@ -43,6 +43,8 @@ public:
     virtual void Update() {}
     virtual void FixedUpdate() {}
     virtual void LateUpdate() {}
+    // The interface-drawing pass, after the late step (engine/ui/gui.h).
+    virtual void OnGUI() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -96,6 +98,7 @@ private:
     int updateSlot_ = -1;
     int fixedSlot_ = -1;
     int lateSlot_ = -1;
+    int guiSlot_ = -1;
     std::vector<RoutineId> routines_;
 };
 

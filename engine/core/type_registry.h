@@ -37,6 +37,7 @@ struct TypeInfo {
     bool hasUpdate = false;
     bool hasFixedUpdate = false;
     bool hasLateUpdate = false;
+    bool hasOnGUI = false;
     std::unique_ptr<Object> (*create)() = nullptr;
     void (*readFields)(Object&, FieldReader&) = nullptr;
     void (*writeFields)(Object&, FieldWriter&) = nullptr;
@@ -99,6 +100,7 @@ template <class T> TypeInfo MakeTypeInfo() {
         info.hasUpdate = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
         info.hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
         info.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+        info.hasOnGUI = !std::is_same_v<decltype(&T::OnGUI), void (Behaviour::*)()>;
     }
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
         info.create = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
