@@ -375,7 +375,8 @@ private:
     OriginatorEffects* FindOriginator(const EntityPtr& Originator);
     const OriginatorEffects* FindOriginator(const EntityPtr& Originator) const;
     bool AnyEffectOver() const;
-    engine::Routine PlayHitReaction(float Delay, engine::Ref<engine::AnimationClip> Clip, std::string Specific);
+    engine::Routine PlayHitReaction(float Delay, engine::Ref<engine::AnimationClip> Clip, std::string Specific,
+                                    bool Air);
     void CreationSetup();
     void Revive();
     void ReleaseTargetIndicators();
