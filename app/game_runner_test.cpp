@@ -29,7 +29,7 @@ std::string Play(const std::filesystem::path& saveDir, int seed) {
 }
 
 // Plays the bundled data headless and traced, from `scene` (the data's first when empty) with
-// the assets' `script` (none when empty), for `seconds` of game time.
+// the assets' `script` (none when empty), for `seconds` of frames at the fixed step.
 std::string PlayBundled(const std::filesystem::path& saveDir, const std::string& scene, const std::string& script,
                         float seconds) {
     RunOptions options;
@@ -177,6 +177,38 @@ TEST(GameProgram, TheDemoScriptAnswersThePhoneAndWinsAMissionByTargetsAndOneByWa
     EXPECT_EQ(trace.find("fail_"), std::string::npos);
 }
 
+// After the missions the city's own buttons: pause and resume, a free-cash video, a car code
+// on the phone's dialer (the car 5 m ahead), a power, the hero shrunk and grown back, then slow motion.
+TEST(GameProgram, TheDemoPausesClaimsCashDialsACarUsesAPowerShrinksTheHeroAndSlowsTime) {
+    engine::testing::TempDir save;
+    const std::string trace = PlayDemo(save.path(), 290.0f);
+    EXPECT_TRUE(InOrder(trace, {"all waves cleared",
+                                "tap OpenWorldCanvas/PauseButton",
+                                "analytics Open_world_Pause_clk",
+                                "game paused",
+                                "tap OpenWorldCanvas/PauseScreen/ResumeButton",
+                                "game resumed",
+                                "tap OpenWorldCanvas/FreeCashButton",
+                                "tap Canvas/MovementControls/PhoneCallButtonOpen",
+                                "phone opened",
+                                "analytics Reward_video_watch_free_cash_Claim",
+                                "free cash paid",
+                                "tap OpenWorldCanvas/PhoneCallPanel/Phone/ButtonsScreen/CallButton",
+                                "log CorrectCode3",
+                                "placed PooledCar1 at (-1.4, 0.0, 16.1)",
+                                "cheat vehicle 3 summoned",
+                                "phone closed",
+                                "power 1 used, 2 left",
+                                "log Is Player Big:False",
+                                "hero shrinks",
+                                "log I'm Called In Complete",
+                                "log Is Player Big:True",
+                                "hero grows",
+                                "log I'm Called In Complete",
+                                "slow motion on",
+                                "log DoRealTime()"}));
+}
+
 // The stunt spawner fills the spawn points near the hero and takes its ramps back once he is
 // more than 25 m away; the traffic car behind the one the hero takes honks at it.
 TEST(GameProgram, TheDemoCityPlacesStuntRampsNearTheHeroAndTakesThemBackAndATrafficCarHonks) {
@@ -198,15 +230,28 @@ TEST(GameProgram, TheDemoCityPlacesPooledVehiclesAndEnemyGroupsAroundTheHeroAsHe
     ASSERT_NE(walk, std::string::npos);
     EXPECT_TRUE(InOrder(
         trace,
-        {"Hero stops at (19.4,", "placed PooledCar1 at (-20.0, 0.0, -1.5)", "placed PooledCar2 at (-25.0, 0.0, -1.5)",
-         "taken back EnemyGroup2", "placed PooledBike1 at (-28.5, 0.6, 12.0)", "taken back EnemyGroup1",
-         "taken back PooledHelicopter1", "Hero stops at (-18.8,"},
+        {"Hero stops at (19.4,", "placed PooledCar1 at (-8.0, 0.6, 1.5)", "placed PooledBike1 at (-20.0, 0.0, -1.5)",
+         "taken back PooledCar2", "taken back EnemyGroup2", "placed PooledCar2 at (-28.5, 0.6, 12.0)",
+         "taken back EnemyGroup1", "taken back PooledHelicopter1", "Hero stops at (-18.8,"},
         walk));
-    EXPECT_TRUE(
-        InOrder(trace,
-                {"Hero stops at (-18.8,", "taken back PooledBike1", "Hero stops at (0.0,", "taken back PooledCar2",
-                 "placed PooledCar2 at (25.0, 0.0, -1.5)", "placed PooledHelicopter1 at (20.0, 0.0, -1.5)"},
-                walk));
+    EXPECT_TRUE(InOrder(trace,
+                        {"Hero stops at (-18.8,", "placed PooledAmbulance1 at (8.0, 0.6, 1.5)", "taken back PooledCar2",
+                         "Hero stops at (-0.0,", "placed PooledHelicopter1 at (20.0, 0.0, -1.5)"},
+                        walk));
+}
+
+// The coin pack is bought in the main menu before Play; late in the city the advert timer
+// stops the game for a break that ends by itself.
+TEST(GameProgram, TheDemoBuysTheCoinPackAndLaterTakesAnAdvertBreakThatEnds) {
+    engine::testing::TempDir save;
+    const std::string trace = PlayDemo(save.path(), 480.0f);
+    EXPECT_TRUE(InOrder(trace, {"scene MainMenu loaded", "OnProductPriceSuccess Product ID: coins_pack_1000 Price: $0.99",
+                                "tap Canvas/MainMenuPanel/CoinPackButton", "iap purchase coins_pack_1000",
+                                "ProcessPurchase: PASS. Product: 'coins_pack_1000'",
+                                "attribution transaction coins_pack_1000 USD x1 0.99",
+                                "IAP_Purchase item_id=coins_pack_1000 price=0.99 currency=USD",
+                                "tap Canvas/MainMenuPanel/PlayButton", "scene GameHero loaded", "gameplay advert break",
+                                "Show Interstitial", "analytics Interstitial_ad_watched"}));
 }
 
 TEST(GameProgram, TheCombatArenaPunchesAndShootsItsDummiesDead) {
@@ -371,6 +416,19 @@ TEST(GameProgram, TheMovementTestLevelJumpsClimbsSwimsAndMeetsTheWindTheSameEver
                         "OnUnderWater", "OnAboveWater", "Hero leaves the water", "Hero meets the wind"}));
     EXPECT_EQ(trace.find("OnMultiJump 3"), std::string::npos);
     EXPECT_EQ(trace, PlayBundled(second.path(), "MovementTestLevel", "movement_script.json", 14.0f));
+}
+
+TEST(GameProgram, TheSceneScriptsTestLevelSpawnsTapsAndSlowsTheSameEveryRun) {
+    engine::testing::TempDir first;
+    engine::testing::TempDir second;
+    const std::string trace = PlayBundled(first.path(), "SceneScriptsTestLevel", "scene_scripts_script.json", 60.0f);
+    EXPECT_TRUE(InOrder(trace, {"scene SceneScriptsTestLevel loaded", "Driver hidden", "Puff(Clone) shown",
+                                "Dog(Clone) shown", "log Activate", "pointer 960 540", "log Item", "Gem hidden",
+                                "Spark hidden", "Gem shown", "Puff(Clone) gone", "Popup hidden",
+                                "tap Canvas/SlowMotionButton", "Ring shown", "time scale 0.05", "Ring hidden",
+                                "time scale 1"}));
+    EXPECT_EQ(trace.find("warning"), std::string::npos) << trace;
+    EXPECT_EQ(trace, PlayBundled(second.path(), "SceneScriptsTestLevel", "scene_scripts_script.json", 60.0f));
 }
 
 }  // namespace

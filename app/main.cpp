@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
                                app::DefaultSaveDir().string()));
     auto* seconds = cli.add_option(
         "--seconds", options.seconds,
-        fmt::format("game seconds to play (default: {:g} when neither --seconds nor --frames is given)",
+        fmt::format("seconds to play in real time, as frames of the fixed step; pauses and slow motion do not stretch it (default: {:g} when neither --seconds nor --frames is given)",
                     app::kDefaultSeconds));
     cli.add_option("--frames", options.frames, "frames to play (default: by --seconds)")->excludes(seconds);
     cli.add_option("--seed", options.seed, fmt::format("random seed (default: {})", options.seed));

@@ -14,14 +14,11 @@
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/box_collider.h"
 
+#include "city_blocks.h"
+
 namespace {
 
 using namespace engine;
-
-constexpr float kCitySize = 500.0f;
-constexpr int kBuildings = 2000;
-constexpr int kBlocksPerSide = 45;
-constexpr float kBlock = kCitySize / kBlocksPerSide;
 
 std::filesystem::path EmptyFolder() {
     auto path = std::filesystem::temp_directory_path() / "game-bench";
@@ -35,32 +32,17 @@ void AddBox(Engine& engine, const Vector3& position, const Vector3& size) {
     object->AddComponent<BoxCollider>()->size = size;
 }
 
-// A 500 m square of ground with 2,000 box buildings of 5 to 8 m on a side and 6 to 30 m
-// high, one per block of a 45 x 45 grid, streets between them.
+Vector3 ToVector(const std::array<float, 3>& v) { return Vector3(v[0], v[1], v[2]); }
+
 NavMeshSurface& BuildCity(Engine& engine, int tileSize, float voxelSize = 0.0f) {
-    std::mt19937 random(7);
-    std::uniform_real_distribution<float> side(5.0f, 8.0f);
-    std::uniform_real_distribution<float> height(6.0f, 30.0f);
-    AddBox(engine, Vector3(kCitySize * 0.5f, -0.5f, kCitySize * 0.5f), Vector3(kCitySize, 1.0f, kCitySize));
-    for (int i = 0; i < kBuildings; ++i) {
-        const float x = (static_cast<float>(i % kBlocksPerSide) + 0.5f) * kBlock;
-        const float z = (static_cast<float>(i / kBlocksPerSide) + 0.5f) * kBlock;
-        const float h = height(random);
-        AddBox(engine, Vector3(x, h * 0.5f, z), Vector3(side(random), h, side(random)));
-    }
+    for (const bench::CityBox& box : bench::CityBoxes()) AddBox(engine, ToVector(box.centre), ToVector(box.size));
     auto* surface = engine.CreateGameObject("City")->AddComponent<NavMeshSurface>();
     surface->tileSize = tileSize;
     surface->voxelSize = voxelSize;
     return *surface;
 }
 
-// A point on a street: on a grid line between blocks.
-Vector3 StreetPoint(std::mt19937& random) {
-    std::uniform_int_distribution<int> line(1, kBlocksPerSide - 1);
-    std::uniform_real_distribution<float> along(2.0f, kCitySize - 2.0f);
-    const float onLine = static_cast<float>(line(random)) * kBlock;
-    return random() % 2 ? Vector3(onLine, 0.0f, along(random)) : Vector3(along(random), 0.0f, onLine);
-}
+Vector3 StreetPoint(std::mt19937& random) { return ToVector(bench::StreetPoint(random)); }
 
 // The whole bake of the city, by voxel width in millimetres (167 is the default, a third of
 // the agent radius) and tile side in voxels: at 167 mm, 64, 128 and 256 voxels make 47 x 47,
@@ -142,20 +124,13 @@ BENCHMARK(BM_NavSamplePosition)->Unit(benchmark::kMicrosecond);
 void BM_NavPath300m(benchmark::State& state) {
     Engine engine({EmptyFolder(), EmptyFolder(), 0});
     BuildCity(engine, 256).BuildNavMesh();
-    std::vector<std::pair<Vector3, Vector3>> trips;
-    for (int i = 0; i < 16; ++i) {
-        const float from = static_cast<float>(2 + i) * kBlock;
-        if (state.range(0) == 0)
-            trips.push_back({Vector3(from, 0.0f, 60.0f), Vector3(from, 0.0f, 360.0f)});
-        else
-            trips.push_back({Vector3(from, 0.0f, from), Vector3(from + 19.0f * kBlock, 0.0f, from + 19.0f * kBlock)});
-    }
+    const auto trips = bench::CityTrips(static_cast<int>(state.range(0)));
     std::size_t next = 0;
     float length = 0.0f;
     NavMeshPath path;
     for (auto _ : state) {
-        const auto& [start, end] = trips[next++ % trips.size()];
-        NavMesh::CalculatePath(start, end, NavMesh::AllAreas, path);
+        const auto& trip = trips[next++ % trips.size()];
+        NavMesh::CalculatePath(ToVector(trip[0]), ToVector(trip[1]), NavMesh::AllAreas, path);
         length = path.Length();
     }
     state.counters["metres"] = length;

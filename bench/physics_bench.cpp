@@ -14,6 +14,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "scattered_boxes.h"
 #include "settle_boxes.h"
 
 namespace {
@@ -70,13 +71,11 @@ BENCHMARK(BM_LoadHelicopters)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// 5,000 boxes of assorted sizes scattered over 200 m by 200 m and 10 m up.
+Vector3 ToVector(const std::array<float, 3>& v) { return Vector3(v[0], v[1], v[2]); }
+
 void FillStaticScene(Engine& engine) {
-    std::mt19937 random(7);
-    std::uniform_real_distribution<float> across(-100.0f, 100.0f), up(0.0f, 10.0f), size(0.5f, 2.0f);
-    for (int i = 0; i < 5000; ++i)
-        AddBox(engine, Vector3(across(random), up(random), across(random)),
-               Vector3(size(random), size(random), size(random)));
+    for (const bench::ScatteredBox& box : bench::ScatteredBoxes())
+        AddBox(engine, ToVector(box.centre), ToVector(box.size));
     for (int step = 0; step < 5; ++step) engine.Step(0.02f);
 }
 
@@ -86,13 +85,9 @@ struct Probe {
 };
 
 std::vector<Probe> Probes(int count) {
-    std::mt19937 random(11);
-    std::uniform_real_distribution<float> across(-100.0f, 100.0f), up(0.0f, 10.0f), turn(-1.0f, 1.0f);
     std::vector<Probe> probes;
-    for (int i = 0; i < count; ++i) {
-        const Vector3 direction(turn(random), turn(random) * 0.2f, turn(random));
-        probes.push_back({Vector3(across(random), up(random), across(random)), glm::normalize(direction)});
-    }
+    for (const bench::Probe& probe : bench::Probes(count))
+        probes.push_back({ToVector(probe.origin), glm::normalize(ToVector(probe.heading))});
     return probes;
 }
 

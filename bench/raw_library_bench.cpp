@@ -12,6 +12,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "scattered_boxes.h"
 #include "settle_boxes.h"
 
 namespace {
@@ -127,5 +128,49 @@ void BM_RawBulletSettleThousandBoxes(benchmark::State& state) {
         [](RawBoxes& world) { world.Step(0.02f); });
 }
 BENCHMARK(BM_RawBulletSettleThousandBoxes)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Twin of BM_RaycastIntoFiveThousandColliders: the same boxes as still Bullet objects, and
+// the nearest hit of each of the same 10,000 rays within 50 m.
+void BM_RawBulletRaycastIntoFiveThousandBoxes(benchmark::State& state) {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher(&configuration);
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world(&dispatcher, &broadphase, &configuration);
+    std::vector<std::unique_ptr<btBoxShape>> shapes;
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+    for (const bench::ScatteredBox& box : bench::ScatteredBoxes()) {
+        const auto& [x, y, z] = box.size;
+        shapes.push_back(std::make_unique<btBoxShape>(btVector3(x, y, z) * 0.5f));
+        auto object = std::make_unique<btCollisionObject>();
+        object->setCollisionShape(shapes.back().get());
+        object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        object->setWorldTransform(
+            btTransform(btQuaternion::getIdentity(), btVector3(box.centre[0], box.centre[1], box.centre[2])));
+        world.addCollisionObject(object.get());
+        objects.push_back(std::move(object));
+    }
+    broadphase.optimize();
+    for (int step = 0; step < 5; ++step) world.performDiscreteCollisionDetection();
+    constexpr int kQueries = 10000;
+    std::vector<std::pair<btVector3, btVector3>> rays;
+    for (const bench::Probe& probe : bench::Probes(kQueries)) {
+        const btVector3 from(probe.origin[0], probe.origin[1], probe.origin[2]);
+        rays.emplace_back(from,
+                          from + btVector3(probe.heading[0], probe.heading[1], probe.heading[2]).normalized() * 50.0f);
+    }
+    int hits = 0;
+    for (auto _ : state)
+        for (const auto& [from, to] : rays) {
+            btCollisionWorld::ClosestRayResultCallback nearest(from, to);
+            world.rayTest(from, to, nearest);
+            hits += nearest.hasHit() ? 1 : 0;
+        }
+    benchmark::DoNotOptimize(hits);
+    state.counters["ns_per_query"] = benchmark::Counter(static_cast<double>(state.iterations()) * kQueries * 1e-9,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["hit_share"] = static_cast<double>(hits) / (static_cast<double>(state.iterations()) * kQueries);
+    for (auto& object : objects) world.removeCollisionObject(object.get());
+}
+BENCHMARK(BM_RawBulletRaycastIntoFiveThousandBoxes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

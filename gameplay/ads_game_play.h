@@ -3,8 +3,9 @@
 
 namespace gameplay {
 
-// The gameplay advert timer as the hub uses it: play time since the last break or reset.
-// The break itself comes with the advert scripts.
+// The gameplay advert timer: after `interval` seconds of unpaused play it freezes the game
+// behind the hub's advert loading panel; EnableAdsLoading gives it back. The interval is the
+// remote one, read each time the timer is enabled.
 class AdsGamePlay : public engine::Behaviour {
 public:
     float interval = 60.0f;  // play time between two advert breaks
@@ -14,9 +15,20 @@ public:
         f("interval", interval);
         f("timer", timer);
     }
-    template <class M> static void Methods(M& m) { m("resetAdTime", &AdsGamePlay::resetAdTime); }
+    template <class M> static void Methods(M& m) {
+        m("resetAdTime", &AdsGamePlay::resetAdTime);
+        m("ShowAudioIconAd", &AdsGamePlay::ShowAudioIconAd);
+    }
+
+    void OnEnable() override;
+    void Update() override;
 
     void resetAdTime() { timer = 0.0f; }
+    // One request for the audio icon advert, which the facade's ShowAudioAd consumes.
+    void ShowAudioIconAd();
+
+private:
+    void StartBreak();
 };
 
 }  // namespace gameplay

@@ -16,12 +16,14 @@
 #include "gameplay/gameplay_script_handler.h"
 #include "gameplay/hub_access.h"
 #include "gameplay/mission_event.h"
+#include "gameplay/vehicle_seat.h"
 #include "movement/tq_free_climb.h"
 #include "movement/tq_grappling_rope.h"
 #include "movement/tq_third_person_motor.h"
 #include "platform/image_effects/drunk_effect.h"
 #include "platform/third_person/third_person_input.h"
 #include "platform/tweens/tweens.h"
+#include "platform/weapon_switch/weapon_controller.h"
 #include "services/my_ads_script.h"
 #include "shell/nx_game_configuration.h"
 #include "shell/nx_sound_center.h"
@@ -83,6 +85,7 @@ void GameplayScript_Handler::pauseGameDialoug() {
         ads->ShowInterstatialAd();
         ads->RemoveIconAd();
     }
+    ShowHeliCrosshair(false);
     StopCoroutine(pauseRoutine_);
     pauseRoutine_ = StartCoroutine(PauseSoon());
     ReportPauseChoice(static_cast<int>(MissionStep::Pause), "Open_world_Pause_clk", kPauseToken);
@@ -114,6 +117,15 @@ void GameplayScript_Handler::LeavePause() {
     Time::fixedDeltaTime = kPhysicsStep;
 }
 
+void GameplayScript_Handler::ShowHeliCrosshair(bool shown) {
+    const VehicleSeat* seat = UsedAICar ? UsedAICar->GetComponent<VehicleSeat>() : nullptr;
+    if (!seat || !seat->IsHelicopter()) return;
+    auto* weapons = UsedAICar->GetComponentInChildren<platform::WeaponController>(true);
+    if (!weapons) return;
+    if (shown) return weapons->ShowCrosshair();
+    weapons->HideCrosshair();
+}
+
 // On when either the sound or the music switch is on.
 void GameplayScript_Handler::RestoreListenerVolume() {
     const bool on = NX_GameConfiguration::GetSoundMute() > 0.0f || NX_GameConfiguration::GetMusicMute() > 0.0f;
@@ -130,6 +142,7 @@ void GameplayScript_Handler::resumeGameplay() {
     showButtons();
     LeavePause();
     SetShown(pauseScreen, false);
+    ShowHeliCrosshair(true);
     engine::Trace::Emit("game resumed");
 }
 
@@ -139,11 +152,13 @@ void GameplayScript_Handler::restartGame() {
     LeavePause();
     ReportPauseChoice(static_cast<int>(MissionStep::PauseRestart), "Open_world_Pause_Restart", kRestartToken);
     hideButtons();
+    ShowHeliCrosshair(false);
     StartCoroutine(LoadingSceneManager(SceneNext));
 }
 
 void GameplayScript_Handler::home() {
     PlayButtonClickSound();
+    ShowHeliCrosshair(false);
     if (gpAds) gpAds->resetAdTime();
     LeavePause();
     ReportPauseChoice(static_cast<int>(MissionStep::PauseHome), "Open_world_Pause_Home", kHomeToken);
@@ -192,6 +207,7 @@ void GameplayScript_Handler::RewardMethod() {
     rewardedVideo_.End();
     showButtons();
     Report("Rewarded_video_watch_gameplay");
+    ShowHeliCrosshair(true);
     GiveReward(rewardedVideoCoins);
     SetShown(AdsLoadingPanel, false);
 }

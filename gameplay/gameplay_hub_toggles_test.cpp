@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/game_object.h"
+#include "engine/core/object_api.h"
 #include "engine/math/vec.h"
 #include "engine/schedule/time.h"
 #include "engine/store/player_prefs.h"
@@ -54,17 +55,8 @@ protected:
         panel->SetActive(shown);
         return panel;
     }
-    // The hero model, child 1 of child 0, as the scale toggle turns it; the hero's own parts
-    // made at start come after it.
-    engine::Transform* AddModel() {
-        engine::GameObject* body = world.engine().CreateGameObject("Body");
-        body->transform()->SetParent(hero()->transform(), false);
-        body->transform()->SetAsFirstSibling();
-        world.engine().CreateGameObject("Rig")->transform()->SetParent(body->transform(), false);
-        engine::GameObject* model = world.engine().CreateGameObject("Model");
-        model->transform()->SetParent(body->transform(), false);
-        return model->transform();
-    }
+    // The hero model, child 1 of child 0, as the scale toggle turns it.
+    engine::Transform* Model() { return hero()->transform()->GetChild(0)->GetChild(1); }
     shell::StoreScriptHandler& AddWallet() {
         return *world.engine().CreateGameObject("Store")->AddComponent<shell::StoreScriptHandler>();
     }
@@ -176,7 +168,6 @@ TEST_F(HubTogglesTest, RadioAndPhoneShutEachOther) {
 }
 
 TEST_F(HubTogglesTest, PhoneAndScaleIgnoreAnAirborneHeroAndThePhoneAVehicle) {
-    AddModel();
     motor().isGrounded = false;
     hub().PhoneCallToggle();
     hub().PlayerScaleToggle();
@@ -190,7 +181,7 @@ TEST_F(HubTogglesTest, PhoneAndScaleIgnoreAnAirborneHeroAndThePhoneAVehicle) {
 }
 
 TEST_F(HubTogglesTest, ShrinkingLocksRopeClimbAndEntryUntilTheRegrowEnds) {
-    engine::Transform* model = AddModel();
+    engine::Transform* model = Model();
     hub().PlayerScaleToggle();
     EXPECT_FALSE(hub().isScalePlayer);
     EXPECT_FALSE(motor().ephGrapplingRope->IsAvailable());
@@ -212,6 +203,7 @@ TEST_F(HubTogglesTest, ShrinkingLocksRopeClimbAndEntryUntilTheRegrowEnds) {
 }
 
 TEST_F(HubTogglesTest, AHeroWithoutItsModelLeavesTheScaleToggleFree) {
+    engine::DestroyImmediate(Model()->gameObject());
     hub().PlayerScaleToggle();
     EXPECT_TRUE(hub().isScalePlayer);
     EXPECT_TRUE(hub().PlayerScaleBtn->GetComponent<engine::Button>()->interactable);

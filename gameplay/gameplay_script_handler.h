@@ -310,6 +310,7 @@ private:
     // What every way out of the pause screen shares.
     void LeavePause();
     void RestoreListenerVolume();
+    void ShowHeliCrosshair(bool shown);
     void ReportPauseChoice(int missionStep, const char* openWorldEvent, const char* token);
     bool HeroGrounded() const;
     void SetHeroActionsAvailable(bool available);

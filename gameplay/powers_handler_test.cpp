@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/object_api.h"
 #include "engine/store/player_prefs.h"
 #include "engine/testing/trace_capture.h"
 #include "engine/testing/world.h"
@@ -26,7 +27,8 @@ using engine::PlayerPrefs;
 constexpr const char* kBoot = R"({"objects": [
     {"name": "Ads", "components": [{"type": "MyAdsScript", "debugMode": "Enable"}]}]})";
 
-// GameHero with a power panel of three buttons, each with its key press and its advert twin.
+// GameHero with a power panel of three buttons, each with its key press and its advert twin,
+// built by each test in place of the scene's own (which goes, with the charges it stored).
 class PowersTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,6 +36,8 @@ protected:
         ASSERT_NE(services::MyAdsScript::Instance(), nullptr);
         ASSERT_TRUE(world.LoadScene("GameHero"));
         world.StepFrames(1);
+        engine::DestroyImmediate(world.Find("OpenWorldCanvas/Powers"));
+        for (const char* key : {"Power1", "Power2", "Power3"}) PlayerPrefs::DeleteKey(key);
     }
     PowersHandler& AddPanel(int firstCount = 3, int coolDown = 10) {
         engine::GameObject* object = world.engine().CreateGameObject("Powers");

@@ -202,6 +202,10 @@ void AdController::HideBannerAd(BannerAdTypes type) {
     }
 }
 
+engine::Routine AdController::showingIOSRate(bool /*ratePopUp*/) { co_await engine::NextFrame{}; }
+
+void AdController::ResetBannerTime() { currentTime_banner = Now(); }
+
 void AdController::PromptRateMenu(bool /*ratePopUp*/) {
     if (!AdConstants::shouldDisplayRateMenu()) return;
     HideMRec();

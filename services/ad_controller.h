@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
@@ -80,6 +81,9 @@ public:
     double currentTime_Interstitial = 0.0;  // unscaled seconds
     double currentTime_Rewarded = 0.0;
     double currentTime_AppOpenAd = 0.0;
+    double currentTime_banner = 0.0;  // set by ResetBannerTime; nothing reads it
+    std::vector<std::string> adaptersUsed;
+    int staticAdCount = 0;
     bool isBannerAdShowing = false;
     bool isMRECBannerAdShowing = false;
     bool isBannerAdisbeingLoaded = false;
@@ -146,6 +150,22 @@ public:
     bool IsRewardedAdAvailable() const;
     bool IsAppOpenAdReadyToLoad() const;
     bool IsAppOpenAdAvailable() const;
+
+    // Hooks of the static events nothing raises, and steps that have nothing to do here.
+    void BannerAdLoadingSuccessful() {}
+    void BannerLoadingFailed() {}
+    void NativeBannerLoadSuccessful() {}
+    void NativeBannerLoadingFailed() {}
+    void RewardedAdLoaded() {}
+    void RewardedAdLoadFailed() {}
+    void RewardedAdShowing() {}
+    void RewardedAdShowingFailed() {}
+    void LoadAdapters() {}
+    void OnValidate() {}
+    void unregisterMRecEvents() {}
+    // Waits one frame.
+    engine::Routine showingIOSRate(bool ratePopUp);
+    void ResetBannerTime();
 
     void LoadBanner();
     void LoadMRec() { ShowMRec(); }

@@ -7,9 +7,12 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/store/player_prefs.h"
 #include "engine/trace.h"
+#include "platform/audio_ads/audio_ad_service.h"
 #include "platform/device_info/device_info.h"
 #include "services/ad_constants.h"
 #include "services/ad_controller.h"
+#include "services/audio_ad_sdk_manager.h"
+#include "services/remote_config.h"
 
 namespace services {
 
@@ -20,13 +23,21 @@ using Banner = AdController::BannerAdTypes;
 MyAdsScript* MyAdsScript::Instance() {
     if (_instance) return _instance.get();
     MyAdsScript* found = engine::FindObjectOfType<MyAdsScript>();
-    if (!found) return nullptr;
-    engine::ClaimSingleton(_instance, found, engine::SingletonClaim::FirstWins);
-    engine::DontDestroyOnLoad(found->gameObject());
+    if (found) found->Claim();
     return found;
 }
 
-void MyAdsScript::Awake() { Debug::SetLogEnabled(debugMode != DebugMode::Disable); }
+void MyAdsScript::Claim() {
+    if (!engine::ClaimSingleton(_instance, this, engine::SingletonClaim::FirstWins)) return;
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+// Claiming at creation keeps the facade for later scenes even when nothing asked for it in
+// the first one.
+void MyAdsScript::Awake() {
+    Debug::SetLogEnabled(debugMode != DebugMode::Disable);
+    Claim();
+}
 
 void MyAdsScript::Start() { ClassifyMemory(platform::DeviceInfo::Current().systemMemorySize); }
 
@@ -99,6 +110,31 @@ bool MyAdsScript::IsRewardedAdAvailable() {
 bool MyAdsScript::IsInterstitialLoaded() {
     AdController* ads = AdController::Instance();
     return ads && ads->IsInterstitialAdAvailable();
+}
+
+namespace {
+
+AudioAdSdkManager* AudioAds() {
+    const RemoteConfig* remote = RemoteConfig::instance.get();
+    return remote && remote->audio_ad ? AudioAdSdkManager::instance.get() : nullptr;
+}
+
+}  // namespace
+
+void MyAdsScript::ShowIconAd() {
+    if (AudioAdSdkManager* audio = AudioAds()) audio->ShowIconAd();
+}
+
+void MyAdsScript::RemoveIconAd() {
+    if (AudioAdSdkManager* audio = AudioAds()) audio->RemoveAudioAd();
+}
+
+void MyAdsScript::ApplicationPauseFun() {
+    if (AudioAds()) platform::AudioAdService::Current().OnApplicationPause(true);
+}
+
+void MyAdsScript::ApplicationResumeFun() {
+    if (AudioAds()) platform::AudioAdService::Current().OnApplicationPause(false);
 }
 
 void MyAdsScript::ShowAudioAd() {

@@ -13,9 +13,9 @@ class GameObject;
 namespace services {
 
 // The one way in for adverts and analytics: every screen and gameplay script asks it. It
-// forwards advert requests to the advert controller, keeps the no-adverts flag and turns
-// analytics events into log and trace lines. One lives in the first scene and is kept
-// across scene loads.
+// forwards advert requests to the advert controller and the audio-advert manager, keeps the
+// no-adverts flag and turns analytics events into log and trace lines. One lives in the
+// first scene and is kept across scene loads from its creation.
 class MyAdsScript : public engine::Behaviour {
 public:
     enum class DebugMode { Enable, Disable };
@@ -23,8 +23,8 @@ public:
     static inline engine::Ref<MyAdsScript> _instance;
     static inline const std::string noAdsString = "KZNoAds_inapp";
 
-    // The registered facade, or else the first one on an active object of the loaded
-    // scenes, which is then kept across loads; null when there is none.
+    // The facade claimed at creation, or else the first one on an active object of the
+    // loaded scenes, which is then kept across loads; null when there is none.
     static MyAdsScript* Instance();
 
     bool showAudioAd = false;  // one-shot request for the audio icon advert
@@ -87,12 +87,11 @@ public:
     bool IsRewardedAdAvailable();
     bool IsInterstitialLoaded();
 
-    // The audio-advert service is not part of this build: the icon advert and the pause
-    // notices have nowhere to go.
-    void ShowIconAd() {}
-    void RemoveIconAd() {}
-    void ApplicationPauseFun() {}
-    void ApplicationResumeFun() {}
+    // The audio icon advert, while the remote "audio_ad" switch is on.
+    void ShowIconAd();
+    void RemoveIconAd();
+    void ApplicationPauseFun();
+    void ApplicationResumeFun();
     // Consumes one request set by `showAudioAd`.
     void ShowAudioAd();
 
@@ -121,6 +120,7 @@ public:
     void ShowRewardedBannerAd() {}
 
 private:
+    void Claim();
     void ClassifyMemory(int megabytes);
     engine::Routine ShowDialogue(engine::Ref<engine::GameObject> dialogue);
 };

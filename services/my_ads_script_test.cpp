@@ -49,6 +49,17 @@ TEST(MyAdsScript, FoundOnFirstUseAndKeptAcrossLoads) {
     EXPECT_EQ(MyAdsScript::Instance(), found);
 }
 
+// Nothing asks for the facade in its first scene; the next one still finds it.
+TEST(MyAdsScript, ClaimsItselfAtCreation) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(kAdsScene));
+    world.StepFrames(1);
+    ASSERT_TRUE(world.LoadSceneJson(R"({"name": "Second", "objects": []})"));
+    world.StepFrames(1);
+    EXPECT_NE(MyAdsScript::Instance(), nullptr);
+    EXPECT_NE(MyAdsScript::_instance.get(), nullptr);
+}
+
 TEST(MyAdsScript, EventsGoToTheLogAndTheTrace) {
     engine::testing::World world;
     ASSERT_TRUE(world.LoadSceneJson(kAdsScene));

@@ -198,6 +198,10 @@ void MainMenu_Manager::RemoveIconAd() {
     if (MyAdsScript* ads = MyAdsScript::Instance()) ads->RemoveIconAd();
 }
 
+void MainMenu_Manager::RemoveAds() {
+    if (MyAdsScript* ads = MyAdsScript::Instance()) ads->RemoveAds();
+}
+
 void MainMenu_Manager::updateCoins() {
     if (!ScreenServices::ShowCoins(UserCoinsText.get())) Debug::Log(ScreenServices::noWalletLine);
 }
@@ -213,12 +217,16 @@ void MainMenu_Manager::GiveReward() { rewardedVideo_.Give(); }
 void MainMenu_Manager::RewardMethod() {
     rewardedVideo_.End();
     Report("Rewarded_Video_Watched_MainManu", kRewardedToken);
+    GrantCoins(rewardedVideoCoins);
+}
+
+void MainMenu_Manager::GrantCoins(int coins) {
     StoreScriptHandler* wallet = StoreScriptHandler::storeScript.get();
     if (!wallet) {
-        Debug::LogError("MainMenu_Manager: no store to pay the rewarded coins into");
+        Debug::LogError("MainMenu_Manager: no store to pay the coins into");
         return;
     }
-    wallet->setRewardforPlayer(rewardedVideoCoins);
+    wallet->setRewardforPlayer(coins);
     updateCoins();
 }
 

@@ -70,6 +70,8 @@ public:
         m("ShowRewardedIconAd", &MainMenu_Manager::ShowRewardedIconAd);
         m("ShowRewardedBannerAd", &MainMenu_Manager::ShowRewardedBannerAd);
         m("updateCoins", &MainMenu_Manager::updateCoins);
+        m("GrantCoins", &MainMenu_Manager::GrantCoins);
+        m("RemoveAds", &MainMenu_Manager::RemoveAds);
         m("PlayButtonClickSound", &MainMenu_Manager::PlayButtonClickSound);
     }
 
@@ -96,8 +98,12 @@ public:
     void ShowRewardedAd();
     void GiveReward();
     void RewardMethod();
+    // Pays coins into the run's wallet, as a coin pack bought here does, and shows the total.
+    void GrantCoins(int coins);
     void ShowIconAd();
     void RemoveIconAd();
+    // The remove-adverts purchase's grant, on the run's advert facade.
+    void RemoveAds();
     void ShowBannerAd() {}
     void ShowRewardedIconAd() {}
     void ShowRewardedBannerAd() {}

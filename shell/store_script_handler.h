@@ -22,6 +22,7 @@ public:
         f("rewardPerLevels", rewardPerLevels);
         f("costOfProduct", costOfProduct);
     }
+    template <class M> static void Methods(M& m) { m("setRewardforPlayer", &StoreScriptHandler::setRewardforPlayer); }
 
     void Awake() override;
 

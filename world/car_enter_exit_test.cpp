@@ -21,6 +21,7 @@
 #include "platform/hud_navigation/hud_navigation_system.h"
 #include "platform/touch_input/touch_input.h"
 #include "platform/traffic/traffic_ai.h"
+#include "platform/weapon_switch/weapon_controller.h"
 #include "world/follow_target_camera.h"
 #include "world/game_hero_test_world.h"
 #include "world/m_traffic_driver.h"
@@ -372,6 +373,30 @@ TEST_F(RideTest, TheHelicopterCameraChasesItsTarget) {
     EXPECT_LT(engine::Vec::Distance(world.Find("HeliCameraRig")->transform()->position(), follow.Target->position()),
               1.0f);
     EXPECT_TRUE(heli->transform()->Find("RotorBlur")->gameObject()->activeSelf());
+}
+
+TEST_F(RideTest, PauseHidesTheHelicopterCrosshairUntilPlayGoesOn) {
+    engine::GameObject* heli = world.Find("HeliSpawn/Helicopter");
+    hub().UsedAICar = heli;
+    hub().CarEnteringHeliFunction();
+    auto* weapons = heli->GetComponentInChildren<platform::WeaponController>(true);
+    ASSERT_NE(weapons, nullptr);
+    engine::GameObject* crosshair = world.engine().CreateGameObject("Crosshair");
+    weapons->crosshair = crosshair;
+    hub().pauseGameDialoug();
+    EXPECT_FALSE(crosshair->activeSelf());
+    hub().resumeGameplay();
+    EXPECT_TRUE(crosshair->activeSelf());
+    hub().pauseGameDialoug();
+    hub().RewardMethod();
+    EXPECT_TRUE(crosshair->activeSelf()) << "a paid video goes back to play";
+    hub().home();
+    EXPECT_FALSE(crosshair->activeSelf());
+
+    hub().UsedAICar = world.Find("Bike");
+    crosshair->SetActive(true);
+    hub().pauseGameDialoug();
+    EXPECT_TRUE(crosshair->activeSelf()) << "only a helicopter's crosshair";
 }
 
 }  // namespace

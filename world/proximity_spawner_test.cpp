@@ -12,9 +12,11 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/testing/trace_capture.h"
 #include "engine/testing/world.h"
+#include "engine/ui/input_field.h"
 #include "gameplay/enemy_death.h"
 #include "gameplay/enemy_enableto_fight.h"
 #include "gameplay/gameplay_script_handler.h"
+#include "gameplay/phone_call_cheats_manager.h"
 #include "world/game_hero_test_world.h"
 #include "world/my_d_enemy_stats.h"
 #include "world/proximity_spawners.h"
@@ -228,6 +230,42 @@ TEST_F(SpawnerTest, WithoutAHeroNothingIsPlacedOrTakenBack) {
     hub().PlayerObject = nullptr;
     world.StepSeconds(3.0f);
     EXPECT_EQ(Placed(), 3);
+}
+
+TEST_F(SpawnerTest, TheDialerReplacesItsCarAndLeavesItForAHelicopter) {
+    Load(Street("MPlayerCarSpawner", 0, 0, Cars(1) + "," +
+                R"({"name": "Goat0", "active": false, "components": [{"type": "CarEnterExit", "carID": 3}, {"type": "MPooler"}]})"));
+    engine::GameObject* heliSpawner = world.engine().CreateGameObject("HeliSpawner");
+    heliSpawner->AddComponent<MHeliObjSpawner>();
+    hub().cheatManager = {{"111", "Bezerker"}, {"222", "DZ Classic"}, {"333", "Goat"}, {"4", "Minari"}, {"5", "Palamino"},
+                          {"6", "Stang"}, {"7", "SUV"}, {"888", "Helicopter"}};
+    engine::GameObject* phone = world.engine().CreateGameObject("Phone");
+    auto* dialer = phone->AddComponent<gameplay::PhoneCallCheatsManager>();
+    dialer->ButtonInputField = world.engine().CreateGameObject("Number")->AddComponent<engine::InputField>();
+    dialer->spawner = world.Find("Spawner");
+    dialer->heliSpawner = heliSpawner;
+    world.StepFrames(1);
+    auto dial = [&](const std::string& number) {
+        dialer->ButtonInputField->SetText(number);
+        dialer->CallButtonPerson();
+        world.StepSeconds(3.05f);
+    };
+    auto ahead = [&](engine::GameObject* vehicle) {
+        return engine::Vec::Distance(vehicle->transform()->position(), world.Find("Hero")->transform()->position());
+    };
+
+    dial("111");
+    engine::GameObject* car = world.Find("Car0");
+    ASSERT_NE(car, nullptr) << "shown on the street";
+    EXPECT_NEAR(ahead(car), 5.0f, 1e-3f);
+    EXPECT_TRUE(trace.Has("cheat vehicle 1 summoned"));
+    dial("333");
+    EXPECT_EQ(world.Find("Car0"), nullptr) << "the first car went back to its pool";
+    ASSERT_NE(world.Find("Goat0"), nullptr);
+    dial("888");
+    EXPECT_NE(world.Find("Goat0"), nullptr) << "a helicopter leaves the car where it is";
+    ASSERT_NE(world.Find("Heli0"), nullptr);
+    EXPECT_NEAR(ahead(world.Find("Heli0")), 10.0f, 1e-3f);
 }
 
 using CityPopulationTest = testing::GameHeroTest;

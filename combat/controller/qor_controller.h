@@ -267,6 +267,7 @@ public:
     void ClearAllPools();
     // Cancels the timers, stops the routines, runs creation again and starts up as a reload.
     void Reload();
+    // Added whether or not navigation is on, so an effect's adjustment and its removal always cancel.
     void AdjustNavSpeed(float SpeedAdjustment) { navSpeedAdjustment += SpeedAdjustment; }
 
     void Awake() override;

@@ -50,6 +50,12 @@ float PercentOrUnchanged(float percent) { return percent == 0.0f ? 100.0f : perc
 
 float RandomBetween(float a, float b) { return engine::Random::Range(std::min(a, b), std::max(a, b)); }
 
+void ToggleEnableState(QOR_Controller& Controller, const AbilityPtr& Ability) {
+    if (!Ability) return;
+    if (Ability->abilityEnabled) return Ability->Disable(Controller.meEntity);
+    Controller.StartCoroutine(Ability->Enable(0.0f, Controller.meEntity));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the gate
@@ -423,15 +429,11 @@ void QOR_Controller::DisableAbility(const std::string& AbilityName) {
     if (const AbilityPtr ability = FindAbility(AbilityName)) ability->Disable(meEntity);
 }
 
-void QOR_Controller::ToggleAbilityEnableState(int AbilityID) {
-    const AbilityPtr ability = FindAbility(AbilityID);
-    if (!ability) return;
-    if (ability->abilityEnabled) return ability->Disable(meEntity);
-    StartCoroutine(ability->Enable(0.0f, meEntity));
-}
+void QOR_Controller::ToggleAbilityEnableState(int AbilityID) { ToggleEnableState(*this, FindAbility(AbilityID)); }
 
+// The record found by name itself: abilities may share an ID.
 void QOR_Controller::ToggleAbilityEnableState(const std::string& AbilityName) {
-    if (const AbilityPtr ability = FindAbility(AbilityName)) ToggleAbilityEnableState(ability->abilityID);
+    ToggleEnableState(*this, FindAbility(AbilityName));
 }
 
 void QOR_Controller::DeleteAbility(int AbilityID) {

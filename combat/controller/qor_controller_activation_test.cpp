@@ -236,6 +236,12 @@ TEST_F(ControllerActivationTest, OperationsByIdAndByNameAndTheirNeutralResults) 
     EXPECT_TRUE(hero->IsAbilityEnabled("Beam"));
     hero->ToggleAbilityEnableState(3);
     EXPECT_FALSE(hero->IsAbilityEnabled(3));
+    controller->FindAbility("Nova")->abilityID = 1;
+    hero->ToggleAbilityEnableState("Nova");
+    EXPECT_FALSE(controller->FindAbility("Nova")->abilityEnabled) << "the named one, though Bolt shares its ID";
+    EXPECT_TRUE(controller->FindAbility("Bolt")->abilityEnabled);
+    controller->FindAbility("Nova")->abilityID = 2;
+    hero->ToggleAbilityEnableState(2);
     hero->EnableAbilityForDuration(3, 1.0f);
     EXPECT_TRUE(hero->IsAbilityEnabled(3));
     world.StepSeconds(1.1f);

@@ -6,7 +6,6 @@
 #include "combat/core/qor_ientity.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
-#include "engine/animation/animator.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/physics.h"

@@ -9,6 +9,7 @@
 #include "combat/controller/qor_controller.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_input_manager.h"
+#include "combat/core/qor_terrain.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -50,9 +51,11 @@ bool SeenByACamera(engine::GameObject& Obj, bool PassWithoutRenderer) {
     return false;
 }
 
+// The ground itself is never picked, whatever it carries.
 bool Targetable(QOR_IEntity& Entity) {
     engine::GameObject* obj = Entity.gameObject();
-    return obj && obj->activeInHierarchy() && !QOR_Utilities::IsSurroundingObject(obj) && Entity.HasQORStateManager();
+    return obj && obj->activeInHierarchy() && !IsActiveTerrain(obj) && !QOR_Utilities::IsSurroundingObject(obj) &&
+           Entity.HasQORStateManager();
 }
 
 }  // namespace
@@ -384,8 +387,13 @@ void QOR_Controller::TabTargetsHandler() {
     const bool fromSoft = !targetObject || tabSoftTarget;
     const int start = fromSoft ? (softTarget ? indexOf(softTarget.get()) : 0) : indexOf(targetObject.get());
     const int step = next ? 1 : -1;
-    for (int visited = 1, index = start + step; visited <= count; ++visited, index += step) {
-        const int at = ((index % count) + count) % count;
+    // Stepped and wrapped one entry at a time, so stepping back from outside the list (-1)
+    // begins at its last entry.
+    int at = start;
+    for (int visited = 1; visited <= count; ++visited) {
+        at += step;
+        if (at >= count) at = 0;
+        if (at < 0) at = count - 1;
         if (at == start) break;
         const EntityPtr entity = CurrentTabTargets[static_cast<std::size_t>(at)].lock();
         engine::GameObject* obj = entity ? entity->gameObject() : nullptr;

@@ -6,6 +6,7 @@
 #include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/physics/terrain.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/core/object_api.h"
 #include "engine/schedule/time.h"
@@ -143,6 +144,35 @@ TEST_F(Targeting, TabbingFollowsTheOrderEntitiesCameIntoRangeAndWraps) {
     controller->tabTargetToSelf = true;
     Tap(platform::KeyCode::Tab);
     EXPECT_EQ(controller->GetCurrentTarget(), Obj("Hero")) << "only the hero itself";
+}
+
+TEST_F(Targeting, TheActiveTerrainIsNeverAutoTargetedNorTabbedTo) {
+    Obj("Corpse")->SetActive(false);
+    Obj("Rock*_QORSurroundingObject")->SetActive(false);
+    Obj("Thug")->AddComponent<engine::Terrain>();
+    ASSERT_EQ(engine::Terrain::activeTerrain(), Obj("Thug")->GetComponent<engine::Terrain>());
+    controller->autoTargetSelect = true;
+    controller->AutoTargetHandler();
+    EXPECT_EQ(controller->GetCurrentSoftTarget(), Obj("Brute")) << "the nearer thug is the ground";
+    ASSERT_TRUE(controller->SetTarget(Obj("Brute"), false, false, false));
+    Tap(platform::KeyCode::Tab);
+    EXPECT_EQ(controller->CurrentTabTargets.size(), 1u);
+    EXPECT_EQ(controller->GetCurrentTarget(), Obj("Brute"));
+}
+
+TEST_F(Targeting, TabbingFromASoftTargetOutsideTheListStartsAtAnEnd) {
+    Obj("Corpse")->SetActive(false);
+    Obj("Rock*_QORSurroundingObject")->SetActive(false);
+    const auto tabFromCrate = [&](platform::KeyCode Key) {
+        controller->RemoveTarget(true);
+        ASSERT_TRUE(controller->SetTarget(Obj("Crate"), true, false, false)) << "no state manager: never tabbed to";
+        Tap(Key);
+    };
+    tabFromCrate(platform::KeyCode::BackQuote);
+    ASSERT_EQ(controller->CurrentTabTargets.size(), 2u);
+    EXPECT_EQ(controller->GetCurrentTarget(), controller->CurrentTabTargets.back().lock()->gameObject()) << "back: the last";
+    tabFromCrate(platform::KeyCode::Tab);
+    EXPECT_EQ(controller->GetCurrentTarget(), controller->CurrentTabTargets.front().lock()->gameObject()) << "on: the first";
 }
 
 TEST_F(Targeting, TabbingInCameraPassesOverAnEntityOffScreen) {

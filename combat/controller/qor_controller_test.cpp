@@ -308,10 +308,11 @@ TEST_F(ControllerTest, EventsReachTheirSubscribersWithTheirArguments) {
     EXPECT_EQ(log, "Bolt4;4+Kit;2Nova-");
 }
 
-TEST_F(ControllerTest, NavigationSpeedAdjustmentsAdd) {
+TEST_F(ControllerTest, AnAdjustmentAndItsRemovalCancelEvenWhenNavigationTurnsOnBetween) {
     hero->AdjustMovementSpeed(2.0f);
+    controller->navAIEnabled = true;
     hero->AdjustMovementSpeed(-2.0f);
-    EXPECT_EQ(controller->navSpeedAdjustment, 0.0f);
+    EXPECT_EQ(controller->navSpeedAdjustment, 0.0f) << "added while off, so its removal does not leave -2";
     hero->AdjustMovementSpeed(1.5f);
     EXPECT_EQ(controller->navSpeedAdjustment, 1.5f);
 }

@@ -15,6 +15,12 @@ namespace {
 using Press = QOR_Controller::ControllerButtonPressState;
 using PressType = QOR_Controller::ControllerButtonPressType;
 
+void ToggleEnableState(QOR_Controller& Controller, const WeaponPtr& Weapon) {
+    if (!Weapon) return;
+    if (Weapon->weaponEnabled) return Weapon->Disable(Controller.meEntity, true);
+    Controller.StartCoroutine(Weapon->Enable(0.0f, Controller.meEntity, true, false));
+}
+
 const char* StateName(WeaponState State) { return engine::EnumNames<WeaponState>::names[static_cast<int>(State)]; }
 
 }  // namespace
@@ -280,17 +286,11 @@ bool QOR_Controller::DisableWeapon(const std::string& WeaponName) {
     return weapon != nullptr;
 }
 
-void QOR_Controller::ToggleWeaponEnableState(int WeaponID) {
-    const WeaponPtr weapon = FindWeapon(WeaponID);
-    if (!weapon) return;
-    if (weapon->weaponEnabled)
-        weapon->Disable(meEntity, true);
-    else
-        StartCoroutine(weapon->Enable(0.0f, meEntity, true, false));
-}
+void QOR_Controller::ToggleWeaponEnableState(int WeaponID) { ToggleEnableState(*this, FindWeapon(WeaponID)); }
 
+// The record found by name itself: weapons may share an ID.
 void QOR_Controller::ToggleWeaponEnableState(const std::string& WeaponName) {
-    if (const WeaponPtr weapon = FindWeapon(WeaponName)) ToggleWeaponEnableState(weapon->weaponID);
+    ToggleEnableState(*this, FindWeapon(WeaponName));
 }
 
 void QOR_Controller::DeleteWeapon(int WeaponID) { RemoveWeapon(FindWeapon(WeaponID)); }

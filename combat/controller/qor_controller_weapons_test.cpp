@@ -203,6 +203,14 @@ TEST_F(WeaponArena, DisablingTheEquippedWeaponEquipsTheFirstOther) {
     EXPECT_EQ(controller->CurrentEquippedWeapon(), pistol) << "enabling without equipping";
 }
 
+TEST_F(WeaponArena, TogglingByNameActsOnTheNamedWeaponWhenIDsAreShared) {
+    bow->weaponID = sword->weaponID;
+    controller->ToggleWeaponEnableState("Bow");
+    world->StepFrames(1);
+    EXPECT_FALSE(bow->weaponEnabled);
+    EXPECT_TRUE(sword->weaponEnabled);
+}
+
 class Drops : public WeaponArena {
 protected:
     void SetUp() override {

@@ -83,7 +83,19 @@ public:
     }
 
 private:
-    static const std::string& NameOf(const engine::Object& object) {
+    // Held each frame by bars and texts: a known kind of object is named without a cast.
+    static const std::string& NameOf(const T& object) {
+        if constexpr (std::is_base_of_v<engine::GameObject, T>)
+            return object.name;
+        else if constexpr (std::is_base_of_v<engine::Component, T>)
+            return object.name();
+        else if constexpr (std::is_base_of_v<engine::Asset, T>)
+            return object.name;
+        else
+            return NameOfAny(object);
+    }
+
+    static const std::string& NameOfAny(const engine::Object& object) {
         static const std::string none;
         if (const auto* go = dynamic_cast<const engine::GameObject*>(&object)) return go->name;
         if (const auto* component = dynamic_cast<const engine::Component*>(&object)) return component->name();

@@ -173,12 +173,18 @@ bool QOR_Utilities::IsSurroundingObject(const engine::GameObject& Obj) {
     return Obj.name.find(kSurroundingObjectMark) != std::string::npos;
 }
 
+// Counted, then walked to the one drawn: no list is built, as this runs for every hit.
 engine::GameObject* QOR_Utilities::RandomIdleObject(const std::vector<engine::Ref<engine::GameObject>>& Pool) {
-    std::vector<engine::GameObject*> idle;
+    const auto idle = [](const engine::Ref<engine::GameObject>& member) {
+        const engine::GameObject* object = member.get();
+        return object && !object->activeInHierarchy();
+    };
+    const auto count = std::count_if(Pool.begin(), Pool.end(), idle);
+    if (count == 0) return nullptr;
+    auto skip = engine::Random::Range(0, static_cast<int>(count));
     for (const auto& member : Pool)
-        if (engine::GameObject* object = member.get(); object && !object->activeInHierarchy()) idle.push_back(object);
-    if (idle.empty()) return nullptr;
-    return idle[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(idle.size())))];
+        if (idle(member) && skip-- == 0) return member.get();
+    return nullptr;
 }
 
 engine::Routine QOR_Utilities::HitStopCountdown(float Seconds, std::function<bool()> HitStopActive,

@@ -104,6 +104,7 @@ public:
             for (int state = 0; state < layer.stateCount(); ++state)
                 for (const auto& behaviour : layer.behaviours(state))
                     if (auto* match = dynamic_cast<T*>(behaviour.get())) found.push_back(match);
+        for (const AnimatorLayer& layer : layers_) layer.machines().Collect(found);
         return found;
     }
     template <class T> T* GetBehaviour() const {

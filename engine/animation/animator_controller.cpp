@@ -96,6 +96,14 @@ void AnimatorController::Validate(FieldReader& reader) const {
         for (std::size_t t = 0; t < layer.anyStateTransitions.size(); ++t)
             ValidateTransition(layer, layer.anyStateTransitions[t], reader,
                                fmt::format("{}.anyStateTransitions[{}]", at, t));
+        for (std::size_t m = 0; m < layer.stateMachines.size(); ++m) {
+            const AnimatorStateMachine& machine = layer.stateMachines[m];
+            const std::string where = fmt::format("{}.stateMachines[{}]", at, m);
+            if (machine.name.empty()) reader.Fail(where, "a state machine needs a name");
+            for (const std::string& state : machine.states)
+                if (layer.FindState(state) < 0)
+                    reader.Fail(where, fmt::format("state '{}' is not a state of the layer", state));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/animator_state.h"
+#include "engine/animation/animator_state_machine.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ struct AnimatorControllerLayer {
     std::string defaultState;  // the first state when empty
     std::vector<AnimatorState> states;
     std::vector<AnimatorStateTransition> anyStateTransitions;
+    std::vector<AnimatorStateMachine> stateMachines;
 
     int FindState(const std::string& stateName) const;
     int defaultStateIndex() const;
@@ -26,6 +28,7 @@ struct AnimatorControllerLayer {
         f("defaultState", defaultState);
         f("states", states);
         f("anyStateTransitions", anyStateTransitions);
+        f("stateMachines", stateMachines);
     }
 };
 

@@ -28,7 +28,8 @@ double SafeLength(double length) { return length > 0.0 ? length : 1.0; }
 
 }  // namespace
 
-AnimatorLayer::AnimatorLayer(AnimatorController& controller, int index) : controller_(&controller), index_(index) {
+AnimatorLayer::AnimatorLayer(AnimatorController& controller, int index)
+    : controller_(&controller), index_(index), machines_(controller.layers[static_cast<std::size_t>(index)]) {
     const AnimatorControllerLayer& layer = data();
     weight = index == 0 ? 1.0f : layer.weight;
     current_.state = layer.defaultStateIndex();
@@ -160,6 +161,7 @@ bool AnimatorLayer::TryTransitions(Animator& animator, AnimatorParameters& param
 void AnimatorLayer::EnsureEntered(Animator& animator) {
     if (entered_) return;
     entered_ = true;
+    if (!MoveMachines(animator, current_.state)) return;
     if (current_.state >= 0) Notify(animator, Call::Enter, current_);
 }
 
@@ -173,6 +175,7 @@ void AnimatorLayer::Play(Animator& animator, int state, float normalizedTime) {
     if (current_.state >= 0) Notify(animator, Call::Exit, current_);
     if (!animator.alive()) return;
     current_ = Playback{state, keep ? 0.0 : normalizedTime, true};
+    if (!MoveMachines(animator, state)) return;
     Notify(animator, Call::Enter, current_);
 }
 
@@ -191,6 +194,7 @@ void AnimatorLayer::StartTransition(Animator& animator, int state, double second
     next_ = Playback{state, normalizedOffset, true};
     elapsed_ = 0.0;
     duration_ = seconds;
+    if (!MoveMachines(animator, state)) return;
     Notify(animator, Call::Enter, next_);
 }
 
@@ -198,6 +202,13 @@ void AnimatorLayer::FinishTransition(Animator& animator) {
     ++changes_;
     const Playback leaving = std::exchange(current_, std::exchange(next_, Playback{}));
     Notify(animator, Call::Exit, leaving);
+}
+
+// False when a group's behaviour switched state or ended the animator: the switch is over.
+bool AnimatorLayer::MoveMachines(Animator& animator, int state) {
+    const unsigned changes = changes_;
+    machines_.MoveTo(animator, state);
+    return changes == changes_ && animator.alive();
 }
 
 void AnimatorLayer::Notify(Animator& animator, Call call, const Playback& playback) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/animator_layer_machines.h"
 #include "engine/animation/animator_state_info.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ public:
         return behaviours_[static_cast<std::size_t>(state)];
     }
     int stateCount() const { return static_cast<int>(behaviours_.size()); }
+    const AnimatorLayerMachines& machines() const { return machines_; }
 
 private:
     enum class Call { Enter, Update, Exit };
@@ -56,6 +58,7 @@ private:
                    const Playback& before) const;
     void StartTransition(Animator& animator, int state, double seconds, double normalizedOffset);
     void FinishTransition(Animator& animator);
+    bool MoveMachines(Animator& animator, int state);
     void Notify(Animator& animator, Call call, const Playback& playback);
     float Weight(const Playback& playback) const;
 
@@ -68,6 +71,7 @@ private:
     bool entered_ = false;
     unsigned changes_ = 0;  // counts switches, so a callback that switched state ends the step
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours_;
+    AnimatorLayerMachines machines_;
 };
 
 }  // namespace engine

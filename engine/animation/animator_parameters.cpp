@@ -4,6 +4,14 @@
 
 namespace engine {
 
+int AnimatorCondition::parameterHash() const {
+    if (parameter != hashedName_) {
+        hash_ = Animator::StringToHash(parameter);
+        hashedName_ = parameter;
+    }
+    return hash_;
+}
+
 void AnimatorParameters::Reset(const std::vector<AnimatorControllerParameter>& definitions) {
     values_.clear();
     byHash_.clear();
@@ -31,7 +39,7 @@ const AnimatorParameters::Value* AnimatorParameters::Find(int hash) const {
 }
 
 bool AnimatorParameters::Holds(const AnimatorCondition& condition) const {
-    const Value* value = Find(Animator::StringToHash(condition.parameter));
+    const Value* value = Find(condition.parameterHash());
     if (!value) return false;
     switch (condition.mode) {
         case AnimatorConditionMode::If:
@@ -58,7 +66,7 @@ bool AnimatorParameters::Holds(const AnimatorStateTransition& transition) const 
 
 void AnimatorParameters::Consume(const AnimatorStateTransition& transition) {
     for (const AnimatorCondition& condition : transition.conditions) {
-        Value* value = Find(Animator::StringToHash(condition.parameter));
+        Value* value = Find(condition.parameterHash());
         if (value && value->type == AnimatorControllerParameterType::Trigger) value->flag = false;
     }
 }

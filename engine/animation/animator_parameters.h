@@ -1,5 +1,5 @@
 #pragma once
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/animation/animator_controller.h"
@@ -32,7 +32,7 @@ public:
 
 private:
     std::vector<Value> values_;
-    std::map<int, std::size_t> byHash_;
+    std::unordered_map<int, std::size_t> byHash_;
 };
 
 }  // namespace engine

@@ -17,6 +17,13 @@ struct AnimatorCondition {
         f("parameter", parameter);
         f("threshold", threshold);
     }
+
+    // Read every frame, so the name is hashed only when it changes.
+    int parameterHash() const;
+
+private:
+    mutable std::string hashedName_;
+    mutable int hash_ = 0;  // of the empty name
 };
 
 // A move to `destination` when every condition holds and, with an exit time, when the

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/animator_parameters.h"
 #include "engine/core/fields_json.h"
 #include "engine/core/object_api.h"
 #include "engine/core/register_type.h"
@@ -248,6 +249,20 @@ TEST(Animator, ParameterConditionStartsATimedTransition) {
     EXPECT_TRUE(animator->IsInTransition(0)) << "0.25 s of fixed duration by default";
 }
 
+// A condition hashes its parameter's name once, yet a new name counts at once.
+TEST(AnimatorParameters, AConditionFollowsANewParameterName) {
+    AnimatorControllerParameter ready{"Ready", AnimatorControllerParameterType::Bool, 0.0f, 0, true};
+    AnimatorControllerParameter idle{"Idle", AnimatorControllerParameterType::Bool, 0.0f, 0, false};
+    AnimatorParameters values;
+    values.Reset({ready, idle});
+    AnimatorCondition condition;
+    for (const auto& [name, holds] :
+         std::vector<std::pair<std::string, bool>>{{"Ready", true}, {"Idle", false}, {"", false}, {"Ready", true}}) {
+        condition.parameter = name;
+        EXPECT_EQ(values.Holds(condition), holds) << "'" << name << "'";
+    }
+}
+
 TEST(Animator, DampedFloatEasesTowardItsTarget) {
     AnimatorWorld w;
     Animator* animator = w.Load();
@@ -394,6 +409,43 @@ TEST(Animator, ControllerSwapAndReactivationRestart) {
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 }
 
+// Notes a state group's enter and exit, by the group's path hash.
+class MachineLogger : public StateMachineBehaviour {
+public:
+    std::vector<std::string> calls;
+    void OnStateMachineEnter(Animator&, int pathHash) override { calls.push_back(Say("enter", pathHash)); }
+    void OnStateMachineExit(Animator&, int pathHash) override { calls.push_back(Say("exit", pathHash)); }
+
+private:
+    static std::string Say(const char* what, int pathHash) {
+        return std::string(what) + (pathHash == Animator::StringToHash("Base Layer.Attacks") ? " Attacks" : " ?");
+    }
+};
+ENGINE_ASSET(MachineLogger);
+
+TEST(Animator, StateGroupIsEnteredAndLeftOnlyAcrossItsEdge) {
+    testing::TempDir dir;
+    dir.Write("resources/Grouped.json", R"({"type": "AnimatorController", "layers": [{"states": [
+        {"name": "Idle"}, {"name": "Jab"}, {"name": "Hook"}],
+        "stateMachines": [{"name": "Attacks", "states": ["Jab", "Hook"], "behaviours": [{"type": "MachineLogger"}]}]}]})");
+    testing::World world(dir.path());
+    ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [{"name": "Hero", "components": [
+        {"type": "Animator", "runtimeAnimatorController": {"asset": "Grouped"}}]}]})")) << world.log().Dump();
+    auto* animator = world.Find("Hero")->GetComponent<Animator>();
+    auto* logger = animator->GetBehaviour<MachineLogger>();
+    ASSERT_NE(logger, nullptr);
+    world.StepFrames(1);
+    EXPECT_TRUE(logger->calls.empty()) << "the default state lies outside the group";
+    animator->Play("Jab");
+    animator->Play("Hook");
+    animator->Play("Hook", 0, 0.0f);
+    EXPECT_EQ(logger->calls, (std::vector<std::string>{"enter Attacks"})) << "moves inside call nothing";
+    animator->Play("Idle");
+    animator->CrossFadeInFixedTime("Jab", 0.25f);
+    EXPECT_EQ(logger->calls, (std::vector<std::string>{"enter Attacks", "exit Attacks", "enter Attacks"}))
+        << "a fade enters as it starts";
+}
+
 struct BadController {
     const char* layers;
     const char* problem;
@@ -429,7 +481,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadController{R"([{"states": [{"name": "A", "behaviours": [{"type": "Nobody"}]}]}])",
                       "unknown state behaviour 'Nobody'"},
         BadController{R"([{"states": [{"name": "A", "behaviours": [{"type": "StateLogger", "lable": "x"}]}]}])",
-                      "lable"}));
+                      "lable"},
+        BadController{R"([{"states": [{"name": "A"}], "stateMachines": [{"name": "G", "states": ["A", "Q"]}]}])",
+                      "layers[0].stateMachines[0]': state 'Q' is not a state of the layer"},
+        BadController{R"([{"states": [{"name": "A"}], "stateMachines": [{"states": ["A"]}]}])",
+                      "a state machine needs a name"}));
 
 // A state behaviour or an event receiver that destroys the animator (or its object) at once
 // ends that animator's frame there; nothing it owned is read again.

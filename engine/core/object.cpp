@@ -5,11 +5,6 @@ namespace engine {
 Object::Object() : id_(ObjectTable::Register(this)) {}
 Object::~Object() { ObjectTable::Unregister(id_); }
 
-std::vector<ObjectTable::Slot>& ObjectTable::slots() {
-    static std::vector<Slot> table(1);  // slot 0 stays empty: a zero id is null
-    return table;
-}
-
 std::vector<std::uint32_t>& ObjectTable::freeSlots() {
     static std::vector<std::uint32_t> free;
     return free;

@@ -55,7 +55,11 @@ private:
         Object* object = nullptr;
         std::uint32_t generation = 0;
     };
-    static std::vector<Slot>& slots();
+    // Inline, as every handle's look-up starts here; slot 0 stays empty: a zero id is null.
+    static std::vector<Slot>& slots() {
+        static std::vector<Slot> table(1);
+        return table;
+    }
     static std::vector<std::uint32_t>& freeSlots();
 };
 

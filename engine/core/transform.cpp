@@ -214,7 +214,11 @@ void Transform::Attach(Transform* parent, int index) {
 }
 
 void Transform::Detach() {
-    if (parent_) std::erase(parent_->children_, this);
+    // Listed once, so the search stops where it is found; a pool root holds thousands.
+    if (parent_) {
+        std::vector<Transform*>& siblings = parent_->children_;
+        if (const auto at = std::find(siblings.begin(), siblings.end(), this); at != siblings.end()) siblings.erase(at);
+    }
     parent_ = nullptr;
     TransformChanges::Moved(*this);
 }

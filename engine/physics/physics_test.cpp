@@ -1,11 +1,13 @@
 #include "engine/physics/physics.h"
 
 #include <cmath>
+#include <functional>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/math/quat.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
@@ -318,6 +320,48 @@ TEST_F(PhysicsLayers, ALayerChangeTakesEffectAtTheNextStep) {
     Step(30);
     EXPECT_LT(Height("Ghost"), 0.0f);
     EXPECT_LT(Height("Solid"), 0.0f);
+}
+
+// Standing colliders are read again only when their transform moved: every way of moving one
+// counts, each seen at the next step, and a new size counts without any move.
+TEST(PhysicsSync, StandingCollidersFollowEveryWayTheirTransformMoves) {
+    struct Case {
+        const char* label;
+        std::function<void(testing::World&, Transform& wall)> change;
+        float distance;
+    };
+    const std::vector<Case> cases{
+        {"unmoved", [](testing::World&, Transform&) {}, 4.5f},
+        {"whole", [](testing::World&, Transform& wall) { wall.localPosition = {3, 0, 0}; }, 2.5f},
+        {"component", [](testing::World&, Transform& wall) { wall.localPosition.x = 3.0f; }, 2.5f},
+        {"compound", [](testing::World&, Transform& wall) { wall.localPosition += Vector3(-2, 0, 0); }, 2.5f},
+        {"world setter", [](testing::World&, Transform& wall) { wall.SetPosition(Vector3(3, 0, 0)); }, 2.5f},
+        {"turned", [](testing::World&, Transform& wall) { wall.SetEulerAngles(Vector3(0, 90, 0)); }, 3.0f},
+        {"parent moved", [](testing::World&, Transform& wall) { wall.parent()->localPosition.x = -2.0f; }, 2.5f},
+        {"parent scaled", [](testing::World&, Transform& wall) { wall.parent()->localScale = {2, 2, 2}; }, 9.0f},
+        {"new parent",
+         [](testing::World& world, Transform& wall) { wall.SetParent(world.Find("Shifted")->transform(), false); },
+         2.5f},
+        {"new size",
+         [](testing::World&, Transform& wall) { wall.gameObject()->GetComponent<BoxCollider>()->size = {3, 1, 4}; },
+         3.5f},
+    };
+    for (const Case& c : cases) {
+        testing::World world;
+        ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [
+            {"name": "Parent", "children": [{"name": "Wall", "transform": {"position": [5, 0, 0]},
+                                             "components": [{"type": "BoxCollider", "size": [1, 1, 4]}]}]},
+            {"name": "Shifted", "transform": {"position": [-2, 0, 0]}}]})"));
+        for (int i = 0; i < 3; ++i) world.engine().Step(0.02f);
+        c.change(world, *world.Find("Wall")->transform());
+        world.engine().Step(0.02f);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(Vector3(0.0f), kRight, hit)) << c.label;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.label;
+        world.engine().Step(0.02f);
+        ASSERT_TRUE(Physics::Raycast(Vector3(0.0f), kRight, hit)) << c.label;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.label << ", a step later";
+    }
 }
 
 TEST(PhysicsSettings, GravityAndBadProjectDataAreReported) {

@@ -74,6 +74,11 @@ void Rigidbody::OnDisable() {
     if (world_) world_->Leave(*this);
 }
 
+physics_detail::BodyRecord* Rigidbody::joined() const {
+    if (coming_) world_->JoinComing();
+    return record_;
+}
+
 const char* Rigidbody::InvalidReason() const {
     if (!std::isfinite(mass) || mass <= 0.0f) return "mass must be greater than zero";
     if (!std::isfinite(drag) || !std::isfinite(angularDrag) || drag < 0.0f || angularDrag < 0.0f)
@@ -88,50 +93,50 @@ bool Rigidbody::Refuse(const char* call, bool finite) const {
     return true;
 }
 
-Vector3 Rigidbody::velocity() const { return record_ ? FromBt(record_->body->getLinearVelocity()) : velocity_; }
+Vector3 Rigidbody::velocity() const { return joined() ? FromBt(joined()->body->getLinearVelocity()) : velocity_; }
 
 void Rigidbody::SetVelocity(const Vector3& velocity) {
     if (Refuse("SetVelocity", ShapeMath::Finite(velocity))) return;
-    if (!record_) {
+    if (!joined()) {
         velocity_ = velocity;
         return;
     }
-    btRigidBody& body = *record_->body;
+    btRigidBody& body = *joined()->body;
     body.setLinearVelocity(ToBt(velocity) * body.getLinearFactor());
     if (velocity != Vector3(0.0f)) body.activate(true);
 }
 
 Vector3 Rigidbody::angularVelocity() const {
-    return record_ ? FromBt(record_->body->getAngularVelocity()) : angularVelocity_;
+    return joined() ? FromBt(joined()->body->getAngularVelocity()) : angularVelocity_;
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& velocity) {
     if (Refuse("SetAngularVelocity", ShapeMath::Finite(velocity))) return;
-    if (!record_) {
+    if (!joined()) {
         angularVelocity_ = velocity;
         return;
     }
-    btRigidBody& body = *record_->body;
+    btRigidBody& body = *joined()->body;
     body.setAngularVelocity(ToBt(velocity) * body.getAngularFactor());
     if (velocity != Vector3(0.0f)) body.activate(true);
 }
 
 Vector3 Rigidbody::centerOfMass() const {
     if (centerOfMass_) return *centerOfMass_;
-    if (!record_) return Vector3(0.0f);
+    if (!joined()) return Vector3(0.0f);
     world_->Prepare();
-    return record_->centerOfMass;
+    return joined()->centerOfMass;
 }
 
 void Rigidbody::SetCenterOfMass(const Vector3& local) {
     if (Refuse("SetCenterOfMass", ShapeMath::Finite(local))) return;
     centerOfMass_ = local;
-    if (record_) world_->Invalidate(*record_);
+    if (joined()) world_->Invalidate(*joined());
 }
 
 void Rigidbody::ResetCenterOfMass() {
     centerOfMass_.reset();
-    if (record_) world_->Invalidate(*record_);
+    if (joined()) world_->Invalidate(*joined());
 }
 
 Vector3 Rigidbody::worldCenterOfMass() const {
@@ -140,9 +145,9 @@ Vector3 Rigidbody::worldCenterOfMass() const {
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
-    if (Refuse("AddForce", ShapeMath::Finite(force)) || !record_ || record_->kinematic) return;
-    btRigidBody& body = *record_->body;
-    const float m = record_->mass;
+    if (Refuse("AddForce", ShapeMath::Finite(force)) || !joined() || joined()->kinematic) return;
+    btRigidBody& body = *joined()->body;
+    const float m = joined()->mass;
     switch (mode) {
         case ForceMode::Force:
             body.applyCentralForce(ToBt(force));
@@ -165,14 +170,14 @@ void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
-    if (Refuse("AddTorque", ShapeMath::Finite(torque)) || !record_ || record_->kinematic) return;
-    btRigidBody& body = *record_->body;
+    if (Refuse("AddTorque", ShapeMath::Finite(torque)) || !joined() || joined()->kinematic) return;
+    btRigidBody& body = *joined()->body;
     switch (mode) {
         case ForceMode::Force:
             body.applyTorque(ToBt(torque));
             break;
         case ForceMode::Acceleration:
-            record_->pendingAngularAcceleration += torque;
+            joined()->pendingAngularAcceleration += torque;
             break;
         case ForceMode::Impulse:
             body.applyTorqueImpulse(ToBt(torque));
@@ -185,12 +190,12 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
-    if (Refuse("AddForceAtPosition", ShapeMath::Finite(force) && ShapeMath::Finite(position)) || !record_ ||
-        record_->kinematic)
+    if (Refuse("AddForceAtPosition", ShapeMath::Finite(force) && ShapeMath::Finite(position)) || !joined() ||
+        joined()->kinematic)
         return;
-    btRigidBody& body = *record_->body;
+    btRigidBody& body = *joined()->body;
     const btVector3 arm = ToBt(position) - body.getCenterOfMassPosition();
-    const float m = record_->mass;
+    const float m = joined()->mass;
     switch (mode) {
         case ForceMode::Force:
             body.applyForce(ToBt(force), arm);
@@ -211,11 +216,11 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
 void Rigidbody::AddExplosionForce(float force, const Vector3& position, float radius, float upwardsModifier,
                                   ForceMode mode) {
     const bool finite = std::isfinite(force) && std::isfinite(radius) && std::isfinite(upwardsModifier);
-    if (Refuse("AddExplosionForce", finite && ShapeMath::Finite(position)) || !record_) return;
+    if (Refuse("AddExplosionForce", finite && ShapeMath::Finite(position)) || !joined()) return;
     world_->Prepare();
     Vector3 target = worldCenterOfMass();
     float distance = glm::distance(target, position);
-    for (const physics_detail::ColliderRecord* solid : record_->solids) {
+    for (const physics_detail::ColliderRecord* solid : joined()->solids) {
         const Vector3 nearest = solid->collider->ClosestPoint(position);
         const float d = glm::distance(nearest, position);
         if (d < distance) {
@@ -233,34 +238,34 @@ void Rigidbody::AddExplosionForce(float force, const Vector3& position, float ra
 
 void Rigidbody::MovePosition(const Vector3& position) {
     if (Refuse("MovePosition", ShapeMath::Finite(position))) return;
-    if (!record_) {
+    if (!joined()) {
         transform()->SetPosition(position);
         return;
     }
-    record_->targetPosition = position;
+    joined()->targetPosition = position;
 }
 
 void Rigidbody::MoveRotation(const Quaternion& rotation) {
     if (Refuse("MoveRotation", ShapeMath::Finite(rotation))) return;
-    if (!record_) {
+    if (!joined()) {
         transform()->SetRotation(rotation);
         return;
     }
-    record_->targetRotation = glm::normalize(rotation);
+    joined()->targetRotation = glm::normalize(rotation);
 }
 
 void Rigidbody::Sleep() {
-    if (!record_ || record_->kinematic) return;
-    btRigidBody& body = *record_->body;
+    if (!joined() || joined()->kinematic) return;
+    btRigidBody& body = *joined()->body;
     body.setLinearVelocity(btVector3(0, 0, 0));
     body.setAngularVelocity(btVector3(0, 0, 0));
     body.setActivationState(ISLAND_SLEEPING);
 }
 
 void Rigidbody::WakeUp() {
-    if (record_) record_->body->activate(true);
+    if (joined()) joined()->body->activate(true);
 }
 
-bool Rigidbody::IsSleeping() const { return record_ && record_->body->getActivationState() == ISLAND_SLEEPING; }
+bool Rigidbody::IsSleeping() const { return joined() && joined()->body->getActivationState() == ISLAND_SLEEPING; }
 
 }  // namespace engine

@@ -105,11 +105,15 @@ public:
 private:
     friend class physics_detail::BulletWorld;
     bool Refuse(const char* call, bool finite) const;
+    // Its record, once the world has taken it in; a body switched on joins at the next step
+    // or at the first call that needs it.
+    physics_detail::BodyRecord* joined() const;
 
     physics_detail::BulletWorld* world_ = nullptr;
     physics_detail::BodyRecord* record_ = nullptr;
     // Its body while switched off; `world_` stays set meanwhile so the world can free it.
     physics_detail::BodyRecord* parked_ = nullptr;
+    bool coming_ = false;  // switched on, not yet taken in
     // Kept while the body is out of the world.
     Vector3 velocity_{0.0f};
     Vector3 angularVelocity_{0.0f};

@@ -332,5 +332,38 @@ TEST(Rigidbody, ASwitchedOffBodyComesBackFreshWhereItsTransformIs) {
     EXPECT_NEAR(pooled.transform()->position().y, 3.0f, 1e-4f) << "kinematic now";
 }
 
+// A pooled body joins the world at the next step or at the first call or query that needs it,
+// where it stands then: taken and put back within a frame it leaves nothing behind, and taken
+// and moved it meets what stands at its new place on the very next step.
+TEST(Rigidbody, APooledBodyJoinsWhereItStandsWhenFirstNeeded) {
+    testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(Scene(std::string(kFloor) + R"(,
+        {"name": "Post", "transform": {"position": [10, 0.5, 0]}, "components": [{"type": "BoxCollider"}]},
+        {"name": "Pooled", "transform": {"position": [0, 0.5, 0]}, "components": [
+            {"type": "SphereCollider", "radius": 0.5}, {"type": "Rigidbody"}, {"type": "ContactCounter"}]})")));
+    GameObject& pooled = *world.Find("Pooled");
+    const ContactCounter& counter = *pooled.GetComponent<ContactCounter>();
+    StepFixed(world, 50);
+    ASSERT_EQ(counter.enters, 1);
+    pooled.SetActive(false);
+    StepFixed(world, 1);
+
+    pooled.SetActive(true);
+    pooled.SetActive(false);
+    StepFixed(world, 1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0.0f, 5.0f, 0.0f), Vector3(0.0f, -1.0f, 0.0f), hit));
+    EXPECT_EQ(hit.collider->gameObject()->name, "Floor");
+
+    pooled.SetActive(true);
+    pooled.transform()->SetPosition({10.0f, 1.3f, 0.0f});
+    ASSERT_TRUE(Physics::Raycast(Vector3(10.0f, 5.0f, 0.0f), Vector3(0.0f, -1.0f, 0.0f), hit));
+    EXPECT_EQ(hit.collider->gameObject()->name, "Pooled") << "a query takes it in at once";
+    EXPECT_NEAR(hit.distance, 3.2f, 1e-3f);
+    StepFixed(world, 1);
+    EXPECT_EQ(counter.enters, 2) << "it met the post on the first step";
+    EXPECT_GT(pooled.transform()->position().y, 1.3f) << "and was pushed up out of it";
+}
+
 }  // namespace
 }  // namespace engine

@@ -39,6 +39,7 @@ private:
     }
     void Remove(std::uint64_t seq);
     void Queue(double due, std::uint64_t seq);
+    void SweepGoneOwners();
 
     // When each call is due, earliest first and in the order of adding on a tie. An entry
     // whose call was cancelled or moved on is skipped when it comes up.
@@ -50,7 +51,12 @@ private:
 
     // Keyed by the order of adding, so a behaviour's cancel needs no walk over everyone's calls.
     std::unordered_map<std::uint64_t, Call> calls_;
+    // A call re-armed every frame takes the place of one that has run: finished calls keep
+    // their node, and a live owner keeps its name lists, so the steady state allocates nothing.
+    std::vector<std::unordered_map<std::uint64_t, Call>::node_type> freeCalls_;
     std::unordered_map<std::uint64_t, OwnerCalls> byOwner_;
+    std::size_t sweepAt_ = 64;  // owner lists kept before those of destroyed owners are swept
+    std::vector<std::uint64_t> dueScratch_;
     std::priority_queue<Due, std::vector<Due>, std::greater<>> queue_;
     std::uint64_t seq_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/schedule/invoke_scheduler.h"
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/behaviour.h"
@@ -97,6 +99,28 @@ TEST_F(NamedCalls, GoneWhenTheBehaviourIsDestroyed) {
     Destroy(caller);
     world.StepSeconds(1.0f);
     EXPECT_TRUE(fired.empty());
+    EXPECT_EQ(world.engine().invokes().count(), 0u);
+}
+
+// A check that re-arms itself every frame: it is not pending while it runs, runs once a
+// frame, and a fault is reported under its name and ends the chain.
+TEST_F(NamedCalls, ACallReArmedFromItselfRunsEveryFrameAndAFaultNamesIt) {
+    int runs = 0;
+    bool pendingWhileRunning = false;
+    std::function<void()> again = [&] {
+        ++runs;
+        pendingWhileRunning = pendingWhileRunning || caller->IsInvoking("Again");
+        if (runs == 3) throw std::runtime_error("third");
+        caller->Invoke("Again", 0.0f, again);
+    };
+    caller->Invoke("Again", 0.0f, again);
+    world.StepFrames(2);
+    EXPECT_EQ(runs, 2);
+    world.StepFrames(3);
+    EXPECT_EQ(runs, 3);
+    EXPECT_FALSE(pendingWhileRunning);
+    EXPECT_FALSE(caller->IsInvoking());
+    EXPECT_TRUE(world.log().Contains("named call 'Again'"));
     EXPECT_EQ(world.engine().invokes().count(), 0u);
 }
 

@@ -168,7 +168,8 @@ void SurfaceMesh::Watch() {
     std::vector<Bounds> touched;
     std::erase_if(pieces_, [&](SceneryPiece& piece) {
         const Collider* collider = piece.collider.get();
-        const bool mayHaveMoved = moves_.blind() || (collider && moved.contains(Key(collider->transform()->id())));
+        const bool mayHaveMoved =
+            moves_.blind() || (collider && !moved.empty() && moved.contains(Key(collider->transform()->id())));
         if (Scenery::Unchanged(piece, mayHaveMoved)) return false;
         touched.push_back(piece.soup.bounds);
         if (!collider || !collider->enabled || !collider->gameObject()->activeInHierarchy()) return true;

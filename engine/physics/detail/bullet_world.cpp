@@ -203,6 +203,10 @@ BulletWorld::~BulletWorld() {
         body->rigidbody->world_ = nullptr;
         body->rigidbody->parked_ = nullptr;
     }
+    for (Rigidbody* rigidbody : coming_) {
+        rigidbody->world_ = nullptr;
+        rigidbody->coming_ = false;
+    }
 }
 
 void BulletWorld::LoadProjectSettings() {
@@ -247,7 +251,7 @@ void BulletWorld::Join(Collider& collider) {
     record->layer = collider.gameObject()->layer;
     collider.world_ = this;
     collider.record_ = record.get();
-    ++joinedOn_[collider.gameObject()];
+    joinedOn_[collider.gameObject()].push_back(record.get());
     ColliderRecord& joined = *record;
     colliders_.push_back(std::move(record));
     Bind(joined);
@@ -266,7 +270,8 @@ void BulletWorld::Drop(ColliderRecord& record, bool notify) {
     std::erase_if(ignoredPairs_,
                   [&](const auto& pair) { return pair.first == KeyOf(record.id) || pair.second == KeyOf(record.id); });
     const auto joined = joinedOn_.find(record.collider->gameObject());
-    if (--joined->second == 0) joinedOn_.erase(joined);
+    std::erase(joined->second, &record);
+    if (joined->second.empty()) joinedOn_.erase(joined);
     record.collider->world_ = nullptr;
     record.collider->record_ = nullptr;
     contacts_->Drop(record, notify);
@@ -274,6 +279,30 @@ void BulletWorld::Drop(ColliderRecord& record, bool notify) {
 }
 
 void BulletWorld::Join(Rigidbody& rigidbody) {
+    if (rigidbody.record_ || rigidbody.coming_) return;
+    rigidbody.world_ = this;
+    rigidbody.coming_ = true;
+    coming_.push_back(&rigidbody);
+}
+
+void BulletWorld::JoinComing() {
+    while (!coming_.empty()) {
+        const std::vector<Rigidbody*> coming = std::exchange(coming_, {});
+        for (Rigidbody* rigidbody : coming) {
+            rigidbody->coming_ = false;
+            JoinNow(*rigidbody);
+        }
+    }
+}
+
+// Out of the queue; the world holds it only if it was parked before.
+void BulletWorld::DropComing(Rigidbody& rigidbody) {
+    std::erase(coming_, &rigidbody);
+    rigidbody.coming_ = false;
+    if (!rigidbody.parked_) rigidbody.world_ = nullptr;
+}
+
+void BulletWorld::JoinNow(Rigidbody& rigidbody) {
     if (rigidbody.record_) return;
     std::unique_ptr<BodyRecord> record = Unpark(rigidbody);
     BodyRecord& body = *record;
@@ -311,7 +340,12 @@ void BulletWorld::Join(Rigidbody& rigidbody) {
 }
 
 void BulletWorld::Leave(Rigidbody& rigidbody) {
-    if (!rigidbody.record_) return;
+    if (rigidbody.coming_) DropComing(rigidbody);
+    if (!rigidbody.record_) {
+        for (Collider* collider : CollidersUnder(*rigidbody.gameObject()))
+            if (collider->record_ && collider->record_->awaitingBody) Bind(*collider->record_);
+        return;
+    }
     const std::vector<ColliderRecord*> carried = Release(rigidbody);
     for (ColliderRecord* record : carried) Bind(*record);
     // Meshes it kept out stand again.
@@ -320,6 +354,7 @@ void BulletWorld::Leave(Rigidbody& rigidbody) {
 }
 
 void BulletWorld::Forget(Rigidbody& rigidbody) {
+    if (rigidbody.coming_) DropComing(rigidbody);
     if (rigidbody.record_) Release(rigidbody);
     if (const auto entry = bodyOf_.find(rigidbody.gameObject()); entry != bodyOf_.end() && !entry->second)
         bodyOf_.erase(entry);
@@ -386,6 +421,7 @@ void BulletWorld::CollectColliders(const GameObject& object, std::vector<Collide
 }
 
 Rigidbody* BulletWorld::AttachedBody(const Collider& collider) {
+    JoinComing();
     const ColliderRecord* record = collider.record_;
     return record && record->body ? record->body->rigidbody : nullptr;
 }
@@ -418,6 +454,7 @@ BulletWorld::Desired BulletWorld::Want(const ColliderRecord& record) const {
 bool BulletWorld::BodyComing(const Transform* from) {
     for (const Transform* at = from; at; at = at->parent()) {
         const Rigidbody* rigidbody = at->gameObject()->GetComponent<Rigidbody>();
+        if (rigidbody && rigidbody->coming_) return true;
         if (rigidbody && !rigidbody->record_ && rigidbody->enabled && !rigidbody->isActiveAndEnabled() &&
             at->gameObject()->activeInHierarchy())
             return true;
@@ -455,6 +492,7 @@ void BulletWorld::Attach(ColliderRecord& record, Desired desired) {
     record.role = desired.role;
     const Collider& collider = *record.collider;
     record.transformPose = PoseOf(*collider.transform());
+    record.lossyScale = collider.transform()->lossyScale();
     if (desired.role == Role::None) {
         if (IsScenery(record.kind) && desired.body)
             Debug::LogError(
@@ -491,8 +529,7 @@ void BulletWorld::Attach(ColliderRecord& record, Desired desired) {
 
 bool BulletWorld::BuildShape(ColliderRecord& record) {
     const Collider& collider = *record.collider;
-    const Transform& t = *collider.transform();
-    const Vector3 scale = t.lossyScale();
+    const Vector3 scale = record.lossyScale;
     record.scale = scale;
     record.trigger = record.kind != ColliderKind::Controller && collider.isTrigger;
     record.layer = collider.gameObject()->layer;
@@ -670,6 +707,7 @@ void BulletWorld::UpdateMass(BodyRecord& body) {
 }
 
 void BulletWorld::Prepare() {
+    JoinComing();
     // Many objects added one by one (a scene loading) leave the broadphase's trees lopsided;
     // the still ones move to its other tree over the next steps, so it is balanced then too.
     if (joinedSinceBalance_ > kRebalanceAfter) {
@@ -771,9 +809,12 @@ void BulletWorld::Step(float dt) {
 }
 
 void BulletWorld::SyncScene(float dt) {
+    JoinComing();
+    MarkMoved();
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         ColliderRecord& record = *colliders_[i];
-        if (ChainChanged(record) || (record.role == Role::None && (record.refused || record.awaitingBody)))
+        if ((record.stale && ChainChanged(record)) ||
+            (record.role == Role::None && (record.refused || record.awaitingBody)))
             Bind(record);
     }
     Prepare();
@@ -782,10 +823,30 @@ void BulletWorld::SyncScene(float dt) {
     Prepare();
 }
 
+// A parent change or a destroy lists the subtree too, so a collider whose transform is not
+// listed kept its parent chain, pose and scale.
+void BulletWorld::MarkMoved() {
+    const std::vector<ObjectId> moved = moves_.Take();
+    if (moves_.blind()) {
+        for (auto& record : colliders_) record->stale = true;
+        for (auto& body : bodies_) body->stale = true;
+        return;
+    }
+    for (const ObjectId id : moved) {
+        const auto* t = static_cast<const Transform*>(ObjectTable::Find(id));
+        if (!t) continue;
+        const GameObject* object = t->gameObject();
+        if (const auto on = joinedOn_.find(object); on != joinedOn_.end())
+            for (ColliderRecord* record : on->second) record->stale = true;
+        if (const auto body = bodyOf_.find(object); body != bodyOf_.end() && body->second) body->second->stale = true;
+    }
+}
+
 void BulletWorld::SyncBody(BodyRecord& body, float dt) {
     Rigidbody& rigidbody = *body.rigidbody;
     Transform& t = *rigidbody.transform();
-    Pose now = PoseOf(t);
+    Pose now = body.stale ? PoseOf(t) : body.transformPose;
+    body.stale = false;
     if (!Finite(now)) {
         if (!body.badPoseReported)
             Debug::LogError(
@@ -801,12 +862,15 @@ void BulletWorld::SyncBody(BodyRecord& body, float dt) {
     btRigidBody& rb = *body.body;
     const bool teleported = !(now == body.transformPose);
     if (teleported) body.transformPose = now;
+    body.poseChanged = teleported;
     if (body.targetPosition || body.targetRotation) {
         body.transformPose = {body.targetPosition.value_or(body.transformPose.position),
                               body.targetRotation.value_or(body.transformPose.rotation)};
         body.targetPosition.reset();
         body.targetRotation.reset();
         body.moved = true;
+        body.stale = true;
+        body.poseChanged = true;
     }
     if (teleported || body.moved) {
         const btTransform frame = ToBt(BodyFrame(body));
@@ -858,6 +922,8 @@ void BulletWorld::SyncSettings(BodyRecord& body, float dt) {
 }
 
 void BulletWorld::SyncCollider(ColliderRecord& record) {
+    const bool moved = record.stale || (record.body && record.body->poseChanged);
+    record.stale = false;
     const Collider& collider = *record.collider;
     const int layer = collider.gameObject()->layer;
     if (layer != record.layer) {
@@ -874,7 +940,8 @@ void BulletWorld::SyncCollider(ColliderRecord& record) {
         return;
     }
     const Transform& t = *collider.transform();
-    const Vector3 scale = t.lossyScale();
+    if (moved) record.lossyScale = t.lossyScale();
+    const Vector3 scale = record.lossyScale;
     const Pose offset = record.offset;
     if (record.role != Role::Wheel && SolidChanged(record, scale)) {
         Unbind(record);
@@ -883,8 +950,8 @@ void BulletWorld::SyncCollider(ColliderRecord& record) {
     }
     const bool offsetMoved = !(offset == record.offset);
     const bool onBody = record.body && t.gameObject() == record.body->rigidbody->gameObject();
-    if (onBody && !offsetMoved) return;
-    const Pose now = onBody ? record.body->transformPose : PoseOf(t);
+    if ((onBody || !moved) && !offsetMoved) return;
+    const Pose now = onBody ? record.body->transformPose : moved ? PoseOf(t) : record.transformPose;
     if (!Finite(now)) {
         if (!record.badPoseReported)
             Debug::LogError(
@@ -892,6 +959,7 @@ void BulletWorld::SyncCollider(ColliderRecord& record) {
                             "collider keeps its last pose",
                             Describe(collider)));
         record.badPoseReported = true;
+        record.stale = true;  // its last pose is not what it reads
         return;
     }
     record.badPoseReported = false;

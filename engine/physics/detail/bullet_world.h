@@ -9,6 +9,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/transform_changes.h"
 #include "engine/physics/detail/records.h"
 
 namespace engine {
@@ -36,7 +37,11 @@ public:
     void Leave(Collider& collider);
     // Takes it out without any call (the component is going away with the engine).
     void Forget(Collider& collider);
+    // Takes the body in at the next step or query, so one switched on and off within a frame
+    // never reaches Bullet.
     void Join(Rigidbody& rigidbody);
+    // Takes in the bodies switched on since, in the order they came.
+    void JoinComing();
     // The colliders it carried stand alone or join the next body up.
     void Leave(Rigidbody& rigidbody);
     // Takes it out as the component goes away with its objects; nothing is bound anew.
@@ -79,6 +84,8 @@ private:
     };
 
     void LoadProjectSettings();
+    void JoinNow(Rigidbody& rigidbody);
+    void DropComing(Rigidbody& rigidbody);
     // Whether a Rigidbody on the transform or above is about to join and take the collider.
     static bool BodyComing(const Transform* from);
     Desired Want(const ColliderRecord& record) const;
@@ -101,6 +108,7 @@ private:
     void CollectColliders(const GameObject& object, std::vector<Collider*>& found) const;
 
     void SyncScene(float dt);
+    void MarkMoved();
     void SyncBody(BodyRecord& body, float dt);
     void SyncSettings(BodyRecord& body, float dt);
     void SyncCollider(ColliderRecord& record);
@@ -124,8 +132,11 @@ private:
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
     // Switched off: out of the world, kept so that switching on builds no new Bullet body.
     std::vector<std::unique_ptr<BodyRecord>> parked_;
+    std::vector<Rigidbody*> coming_;
     std::unordered_map<const GameObject*, BodyRecord*> bodyOf_;
-    std::unordered_map<const GameObject*, int> joinedOn_;  // how many colliders in the world each object holds
+    // Each object's colliders in the world.
+    std::unordered_map<const GameObject*, std::vector<ColliderRecord*>> joinedOn_;
+    TransformChangeListener moves_;
     bool dirty_ = false;
     std::uint64_t nextOrder_ = 0;
     int joinedSinceBalance_ = 0;

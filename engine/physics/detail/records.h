@@ -70,7 +70,10 @@ struct ColliderRecord {
     std::uint64_t heardAt = 0;  // the contact update that last looked for its listeners
     bool heard = false;
 
-    // Where it was at the last sync.
+    // Where it was at the last sync. Until its transform moves again these are what it would
+    // read, so an unmoved collider reads nothing.
+    bool stale = true;
+    Vector3 lossyScale{1.0f};
     Pose transformPose;  // the collider's transform
     Pose local;          // Child, Follower, Wheel: the solid (or wheel) in the body's transform's frame
     Pose inBody;         // Child: the solid in the frame Bullet moves the body by (its centre of mass)
@@ -100,6 +103,8 @@ struct BodyRecord {
     bool direct = false;  // its one solid stands as the body's shape, without a compound
 
     Pose transformPose;          // the body's transform at the last sync
+    bool stale = true;           // the transform may stand elsewhere than `transformPose`
+    bool poseChanged = false;    // `transformPose` changed in this sync, so its solids' places did
     Vector3 centerOfMass{0.0f};  // in the transform's frame, unscaled
     bool inWorld = false;
 

@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/core/generic_singleton_class.h"
+
+namespace services {
+
+// A run-long manager slot with nothing of its own yet.
+class LowIntersititialManager : public engine::GenericSingletonClass<LowIntersititialManager> {};
+
+}  // namespace services

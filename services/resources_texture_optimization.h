@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/core/behaviour.h"
+
+namespace services {
+
+// Placed in scenes by the build tools; nothing to do at run time.
+class ResourcesTextureOptimization : public engine::Behaviour {};
+
+}  // namespace services
