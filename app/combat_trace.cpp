@@ -7,6 +7,7 @@
 
 #include "combat/controller/qor_camera_base.h"
 #include "combat/controller/qor_controller.h"
+#include "combat/controller/qor_weapon_trail.h"
 #include "combat/core/qor_state_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_api.h"
@@ -53,6 +54,13 @@ void CombatTrace::LateUpdate() {
 }
 
 namespace {
+
+bool Trailing(const QORToolkit::Weapon& Held) {
+    return std::any_of(Held.weaponGraphics.begin(), Held.weaponGraphics.end(), [](const QORToolkit::WeaponObj& model) {
+        const QORToolkit::QOR_WeaponTrail* trail = model.GetWeaponTrail();
+        return trail && trail->Enabled;
+    });
+}
 
 // One line when a value changes; the first reading of the starting value shows nothing.
 void Changed(std::string& Last, const std::string& Now, const char* What, const std::string& Name) {
@@ -104,6 +112,7 @@ void CombatTrace::TraceArmed(Armed& Character) {
     flag(Character.blocking, held && held->isWeaponBlocking, "block", "unblock", detail);
     flag(Character.parrying, held && held->isWeaponParrying, "parry", "parry over", detail);
     flag(Character.reloading, held && held->weaponIsReloading, "reload", "reloaded", detail);
+    flag(Character.trailing, held && Trailing(*held), "trail", "trail over", detail);
     for (const QORToolkit::WeaponPtr& each : controller->Weapons) {
         engine::GameObject* drop = each ? each->weaponDropObjectPool.get() : nullptr;
         const bool lying = drop && drop->activeInHierarchy();

@@ -39,6 +39,7 @@ private:
         bool blocking = false;
         bool parrying = false;
         bool reloading = false;
+        bool trailing = false;
         std::string destination = "none";
         std::string movement = "stand";
         // Weapon names whose drop object lies in the world.

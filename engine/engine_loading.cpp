@@ -292,21 +292,23 @@ Object* Engine::LoadAsset(const std::string& path, const std::type_info& type) {
         const TypeInfo* info = TypeRegistry::Find(typeName);
         if (!info || info->isComponent || !info->create) reader.Fail("type", "unknown asset type '" + typeName + "'");
         std::unique_ptr<Object> asset = info->create();
-        reader.Claim("type");
-        if (info->readFields) info->readFields(*asset, reader);
-        reader.Finish();
         if (auto* named = dynamic_cast<Asset*>(asset.get())) {
             const auto slash = path.rfind('/');
             named->name = slash == std::string::npos ? path : path.substr(slash + 1);
         }
+        // Held before its fields are read, so assets that name each other load once each.
         Object* raw = asset.get();
         assets_[path] = std::move(asset);
+        reader.Claim("type");
+        if (info->readFields) info->readFields(*raw, reader);
+        reader.Finish();
         return raw;
     } catch (const LoadError& e) {
         Debug::LogError(e.what());
     } catch (const json::exception& e) {
         Debug::LogError(fmt::format("{}: {}", file, e.what()));
     }
+    assets_.erase(path);
     return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "combat/core/qor_reference.h"
 #include "combat/core/qor_toolkit_enums.h"
 #include "combat/core/qor_forward.h"
+#include "combat/core/qor_global_element.h"
 #include "engine/core/fields.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
@@ -126,10 +127,6 @@ public:
             f("weaponTrailGraphicIteration", weaponTrailGraphicIteration);
         }
     };
-
-    // The global-element links stay outside the stored form until global elements are records.
-    GlobalElementPtr globalAbilities;
-    GlobalElementPtr globalElementSource;
 
 #define QOR_ABILITY_DECLARE(T, name, value) T name = value;
     QOR_ABILITY_SETTINGS(QOR_ABILITY_DECLARE)
@@ -453,9 +450,13 @@ private:
     engine::GameObject* MakeAbilityObject(engine::GameObject& Template, engine::GameObject* Child);
     void AddAbilityObjectComponents(engine::GameObject& Obj);
     void ClearPool(ObjectList& Pool);
-    EffectList PooledEffects() const;
-    const Effect* EndGraphicEffect() const;
+    // Effects with each global entry replaced by this ability's own copies of the element's
+    // effects, made on first use: the shared records are never pooled or handed to a target.
+    EffectList ExpandGlobalEffects(const EffectList& Effects);
+    EffectList PooledEffects() { return ExpandGlobalEffects(effects); }
+    const Effect* EndGraphicEffect();
 
+    std::vector<std::pair<EffectPtr, EffectList>> globalEffectCopies;
     ObjectList abilityPool;
     ObjectList scrollActivatePool;
     ObjectList reloadAbilityPool;

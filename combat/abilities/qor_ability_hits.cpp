@@ -26,9 +26,7 @@ constexpr float kHitStopStep = 0.2f;
 constexpr float kHitStopRelease = 0.1f;
 
 
-// Global elements hold no effects yet, so a record standing for one adds none.
 bool PassesFilters(const Effect& E, bool AddedBySplash, float PrepareTime, float SecondsPrepared) {
-    if (E.globalEffect) return false;
     if (E.requireSplashToActivate && !AddedBySplash) return false;
     if (!E.specificPrepareTimeRequried) return true;
     if (PrepareTime <= 0.0f) return false;
@@ -57,8 +55,8 @@ void QOR_Ability::ApplyAbilityEffectsToObject(engine::GameObject* Obj, EntityPtr
             if (id != abilityID)
                 for (const EffectPtr& linked : Originator->GetAbilitiesEffects(id)) gathered.push_back(linked);
     EffectList applied;
-    for (const EffectPtr& effect : gathered)
-        if (effect && PassesFilters(*effect, AddedBySplash, prepareTime, SecondsPrepared)) applied.push_back(effect);
+    for (const EffectPtr& effect : ExpandGlobalEffects(gathered))
+        if (PassesFilters(*effect, AddedBySplash, prepareTime, SecondsPrepared)) applied.push_back(effect);
     engine::AnimationClip* clip = activateSpecificHitAnimation && activateSpecificHitAnimationUseClip
                                       ? hitAnimationClipToActivate.AnimationClip()
                                       : nullptr;

@@ -8,12 +8,14 @@
 #include "combat/abilities/qor_projectile.h"
 #include "combat/abilities/qor_projectile_travel.h"
 #include "combat/core/effects/qor_hover.h"
+#include "combat/core/qor_global_element.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_object_to_destination.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/core/asset.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/fields_json.h"
 #include "engine/core/object_api.h"
 #include "engine/core/type_registry.h"
 #include "engine/physics/rigidbody.h"
@@ -177,17 +179,35 @@ void QOR_Ability::AddAbilityObjectComponents(engine::GameObject& Obj) {
     if (!Obj.GetComponent<engine::Rigidbody>()) Obj.AddComponent<engine::Rigidbody>();
 }
 
-// An effect linked to a global element stands for that element's effects, which the
-// element holds once global elements are loaded; until then it contributes none.
-EffectList QOR_Ability::PooledEffects() const {
-    EffectList own;
-    for (const EffectPtr& effect : effects)
-        if (effect && !effect->globalEffect) own.push_back(effect);
-    return own;
+EffectList QOR_Ability::ExpandGlobalEffects(const EffectList& Effects) {
+    EffectList expanded;
+    for (const EffectPtr& effect : Effects) {
+        if (!effect) continue;
+        QOR_GlobalElement* element = effect->globalEffect.get();
+        if (!element) {
+            if (!effect->globalEffect.assigned()) expanded.push_back(effect);
+            continue;
+        }
+        auto held = std::find_if(globalEffectCopies.begin(), globalEffectCopies.end(),
+                                 [&](const auto& entry) { return entry.first == effect; });
+        if (held == globalEffectCopies.end()) {
+            EffectList copies;
+            for (const EffectPtr& source : element->ElementEffects) {
+                // One level only: an element's own links stand for nothing.
+                if (!source || source->globalEffect.assigned()) continue;
+                auto copy = std::make_shared<Effect>(engine::Json::Copy(*source));
+                copy->effectPool.clear();
+                copies.push_back(std::move(copy));
+            }
+            held = globalEffectCopies.insert(globalEffectCopies.end(), {effect, std::move(copies)});
+        }
+        expanded.insert(expanded.end(), held->second.begin(), held->second.end());
+    }
+    return expanded;
 }
 
 // The first health effect with a graphic, else the first effect with one.
-const Effect* QOR_Ability::EndGraphicEffect() const {
+const Effect* QOR_Ability::EndGraphicEffect() {
     const EffectList pooled = PooledEffects();
     const auto hasGraphic = [](const EffectPtr& e) { return e->effectGraphic.GameObject() != nullptr; };
     for (const EffectPtr& effect : pooled)

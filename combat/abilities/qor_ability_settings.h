@@ -5,6 +5,8 @@
 // clang-format off
 #define QOR_ABILITY_SETTINGS(X) \
 /* Identity, global-element link, groups, enabling */ \
+X(GlobalElementPtr, globalAbilities, {}) \
+X(GlobalElementPtr, globalElementSource, {}) \
 X(bool, globalAbilitiesEnableGameTypeModification, false) \
 X(QOR_GlobalPortal::GameType, globalAbilitiesGameTypeModification, QOR_GlobalPortal::GameType::Action) \
 X(std::string, name, {}) \

@@ -5,6 +5,7 @@
 
 #include "combat/abilities/qor_ability_test_scene.h"
 #include "engine/core/fields_json.h"
+#include "engine/scene/resources.h"
 #include "engine/schedule/time.h"
 #include "platform/touch_input/touch_input.h"
 
@@ -59,6 +60,11 @@ TEST(AbilityRecord, JsonCopyOfAFullySetAbilityEqualsItFieldForField) {
     const nlohmann::json defaults = engine::Json::ToJson(QOR_Ability{});
     nlohmann::json changed = defaults;
     for (auto& [key, item] : changed.items()) ChangeEveryValue(item, key);
+    // The element links name a loaded element, as a run-time copy names it.
+    const auto* element = engine::Resources::Load<QOR_GlobalElement>("QOR-Elements/EmberRites");
+    ASSERT_NE(element, nullptr);
+    const nlohmann::json link = {{"id", {element->id().index, element->id().generation}}};
+    changed["globalAbilities"] = changed["globalElementSource"] = link;
     QOR_Ability original;
     engine::Json::FromJsonOverwrite(changed, original);
 

@@ -9,7 +9,11 @@ namespace QORToolkit {
 
 // One rule an AI character fights by: what it does (an ability, ability groups, a block, a
 // weapon), on which target, under which conditions, how often and how likely.
-struct QOR_Controller::AIRule {
+struct AIRule {
+    using AIAction = QOR_Controller::AIAction;
+    using AIRuleTarget = QOR_Controller::AIRuleTarget;
+    using EntityHandle = QOR_Controller::EntityHandle;
+
     std::string RuleName;
     bool AIActive = true;
     AIAction selectedAIAction = AIAction::ActivateAbility;

@@ -8,6 +8,7 @@
 #include "combat/abilities/qor_ability.h"
 #include "combat/controller/qor_ai_rule.h"
 #include "combat/core/effects/qor_freeze_rotation.h"
+#include "combat/core/qor_global_element.h"
 #include "combat/core/qor_ientity.h"
 #include "engine/animation/animator.h"
 #include "engine/core/fields_json.h"
@@ -75,33 +76,32 @@ void QOR_Controller::CurrentAbilities(const AbilityList& Value) { BuildCurrentAb
 
 // An entry naming a global element stands for the element's abilities, each copied once by ID.
 void QOR_Controller::BuildCurrentAbilities(const AbilityList& Authored) {
+    const auto listed = [this](int AbilityID) {
+        return std::any_of(_currentAbilities.begin(), _currentAbilities.end(),
+                           [&](const AbilityPtr& a) { return a && a->abilityID == AbilityID; });
+    };
     for (const AbilityPtr& entry : Authored) {
         if (!entry) continue;
         if (!entry->globalAbilities) {
             _currentAbilities.push_back(entry);
             continue;
         }
-        for (const AbilityPtr& source : QOR_Utilities::GetAbilitiesFromGlobalElement(entry->globalAbilities)) {
-            if (!source || FindAbility(source->abilityID)) continue;
-            auto copy = std::make_shared<QOR_Ability>();
-            engine::Json::FromJsonOverwrite(engine::Json::ToJson(*source), *copy);
-            if (entry->globalAbilityOverrideEnableStatus) copy->abilityEnabled = entry->abilityEnabled;
-            if (entry->globalAbilityOverrideKeyTrigger) copy->key = entry->key;
-            copy->globalAbilitiesEnableGameTypeModification = entry->globalAbilitiesEnableGameTypeModification;
-            copy->globalAbilitiesGameTypeModification = entry->globalAbilitiesGameTypeModification;
-            if (copy->globalAbilitiesEnableGameTypeModification)
-                copy->ConvertToGameType(copy->globalAbilitiesGameTypeModification);
-            copy->globalElementSource = entry->globalAbilities;
-            _currentAbilities.push_back(std::move(copy));
-        }
+        for (const AbilityPtr& source : QOR_Utilities::GetAbilitiesFromGlobalElement(entry->globalAbilities))
+            if (!listed(source->abilityID)) _currentAbilities.push_back(CopyElementAbility(*source, *entry));
     }
 }
 
-// Entries naming a global element wait for the global-element part, which copies its weapon.
+// An entry naming a global element stands for a copy of the element's weapon.
 std::vector<WeaponPtr>& QOR_Controller::CurrentWeapons() {
     if (currentWeaponsBuilt || !_currentWeapons.empty() || Weapons.empty()) return _currentWeapons;
-    for (const WeaponPtr& weapon : Weapons)
-        if (weapon && !weapon->globalWeapon) _currentWeapons.push_back(weapon);
+    for (const WeaponPtr& weapon : Weapons) {
+        if (!weapon) continue;
+        if (!weapon->globalWeapon) {
+            _currentWeapons.push_back(weapon);
+        } else if (WeaponPtr copy = CopyElementWeapon(*weapon)) {
+            _currentWeapons.push_back(std::move(copy));
+        }
+    }
     currentWeaponsBuilt = true;
     return _currentWeapons;
 }

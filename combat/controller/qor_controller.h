@@ -36,8 +36,8 @@ namespace QORToolkit {
 
 class QOR_AnimationsRunner;
 
-// Members of the controller that the weapon, input, scroll, targeting, group, icon, AI,
-// navigation and global-element parts of the controller fill in. Until then each gives its
+// Members of the controller that the weapon, input, scroll, targeting, group, icon, AI
+// navigation parts of the controller fill in. Until then each gives its
 // empty result: false, 0, none, an empty list or a routine that ends at once.
 // clang-format off
 #define QOR_CONTROLLER_PENDING_MEMBERS(X) \
@@ -61,8 +61,6 @@ X(void, DeleteAbilityGroup, (const std::string& GroupName)) \
 X(void, DeleteAbilityGroup, (int GroupID)) \
 X(engine::Routine, ToggleIdleMode, (bool Enabled, bool Instant)) \
 X(engine::Routine, SwitchIdleMode, (bool Instant)) \
-X(engine::Routine, AddGlobalElementAtRunTime, (GlobalElementPtr GlobalElement, bool EquipWeapon, bool EnableGameTypeModification, QOR_GlobalPortal::GameType GameTypeModification)) \
-X(void, ReloadGlobalElements, ()) \
 X(void, StartAnimationRunner, (ControllerAnimationState State, QOR_AnimationsRunner* AnimationRunner)) \
 X(void, EndAnimationRunner, (ControllerAnimationState State, QOR_AnimationsRunner* AnimationRunner, float Delay)) \
 X(void, StartAnimation, (ControllerAnimationState State, engine::Animator* Animator)) \
@@ -86,7 +84,7 @@ class QOR_Controller : public engine::Behaviour {
 public:
     using Weapon = QORToolkit::Weapon;
     using AbilityGroup = QORToolkit::AbilityGroup;
-    struct AIRule;
+    using AIRule = QORToolkit::AIRule;
     using ManaGUI = QORToolkit::ManaGUI;
     using AnimatorClipRunnerOverride = QORToolkit::AnimatorClipRunnerOverride;
     using WeaponPtr = QORToolkit::WeaponPtr;
@@ -232,6 +230,7 @@ public:
         f("ManaGUIList", ManaGUIList);
         f("AIRules", AIRules);
         f("IconUIs", IconUIs);
+        f("importElementObj", importElementObj);
     }
 
 #define QOR_DECLARE_PENDING(R, name, params) R name params;
@@ -267,6 +266,14 @@ public:
     void ClearAllPools();
     // Cancels the timers, stops the routines, runs creation again and starts up as a reload.
     void Reload();
+
+    // ---------------------------------------------------------------- global elements
+    // Fresh copies for every placeholder, keeping the enable state, ammo and equip of those found.
+    void ReloadGlobalElements();
+    // Adds placeholders and missing AI rules, then starts up again as a reload to expand them.
+    engine::Routine AddGlobalElementAtRunTime(GlobalElementPtr GlobalElement, bool EquipWeapon,
+                                              bool EnableGameTypeModification,
+                                              QOR_GlobalPortal::GameType GameTypeModification);
     // Added whether or not navigation is on, so an effect's adjustment and its removal always cancel.
     void AdjustNavSpeed(float SpeedAdjustment) { navSpeedAdjustment += SpeedAdjustment; }
 
@@ -557,6 +564,8 @@ private:
     // Steps 11 to 19, which idle mode skips.
     void RunTargetingAndInputSteps();
     void BuildCurrentAbilities(const AbilityList& Authored);
+    static AbilityPtr CopyElementAbility(const QOR_Ability& Source, const QOR_Ability& Placeholder);
+    static WeaponPtr CopyElementWeapon(const Weapon& Placeholder);
     void CreateTargetIndicators();
     void CreateAbilityIndicators();
     void CreateCrossHairOverrideGraphic();

@@ -12,6 +12,7 @@
 #include "combat/core/qor_reference.h"
 #include "combat/core/qor_toolkit_enums.h"
 #include "combat/core/qor_forward.h"
+#include "combat/core/qor_global_element.h"
 #include "combat/core/qor_forward.h"
 #include "engine/core/fields.h"
 #include "engine/core/ref.h"
@@ -64,10 +65,6 @@ public:
             f("modifyByPercentOrBaseValue", modifyByPercentOrBaseValue);
         }
     };
-
-    // When set, this entry stands for the element's weapon; copies name their element.
-    GlobalElementPtr globalWeapon;
-    GlobalElementPtr globalElementSource;
 
     QOR_WEAPON_SETTINGS(QOR_WEAPON_DECLARE_SETTING)
 

@@ -51,6 +51,7 @@ engine::GameObject* WeaponObj::CreateGraphicObject(bool CreateOne) {
         trail->weaponBase = FirstTagged(*instance, weaponTrailBaseTag);
         trail->weaponTip = FirstTagged(*instance, weaponTrailTipTag);
         trail->trailColours = weaponTrailColors;
+        trail->Setup();
         weaponTrail = trail;
     }
     if (engine::GameObject* sub = weaponObjSubGraphic.GameObject()) {

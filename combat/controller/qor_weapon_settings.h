@@ -51,7 +51,9 @@
 
 // clang-format off
 #define QOR_WEAPON_SETTINGS(X) \
-/* identity and enable state */ \
+/* identity and enable state; a global weapon entry stands for the element's weapon */ \
+X(GlobalElementPtr, globalWeapon, {}) \
+X(GlobalElementPtr, globalElementSource, {}) \
 X(bool, globalWeaponOverrideEnableStatus, false) \
 X(std::string, weaponName, {}) \
 X(int, weaponID, 0) \

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
+
 namespace QORToolkit {
 
 class QOR_IEntity;
@@ -19,6 +21,7 @@ class QOR_Ability;
 class Effect;
 class Weapon;
 class AbilityGroup;
+struct AIRule;
 class QOR_GlobalElement;
 class QOR_IconUI;
 
@@ -27,7 +30,8 @@ using AbilityPtr = std::shared_ptr<QOR_Ability>;
 using WeaponPtr = std::shared_ptr<Weapon>;
 using AbilityGroupPtr = std::shared_ptr<AbilityGroup>;
 using EffectPtr = std::shared_ptr<Effect>;
-using GlobalElementPtr = std::shared_ptr<QOR_GlobalElement>;
+// Elements are engine assets: the engine holds them, records only name them.
+using GlobalElementPtr = engine::Ref<QOR_GlobalElement>;
 using IconPtr = std::shared_ptr<QOR_IconUI>;
 using AbilityList = std::vector<AbilityPtr>;
 using EffectList = std::vector<EffectPtr>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/core/qor_global_portal.h"
 #include "engine/core/fields.h"
 
 namespace QORToolkit {
@@ -112,11 +113,6 @@ enum class LoggingType {
     ParryInformation = 17
 };
 
-// The game styles a global element's abilities can be converted to.
-struct QOR_GlobalPortal {
-    enum class GameType { Action = 0, FPS = 1, TPS = 2, RPGMMO = 3, MOBA = 4, TopDownAction = 5 };
-};
-
 }  // namespace QORToolkit
 
 ENGINE_ENUM_NAMES(QORToolkit::QORIntegrationType, "QOR", "CharacterKit", "ExternalAI", "CharacterKit2");
@@ -139,4 +135,3 @@ ENGINE_ENUM_NAMES(QORToolkit::TargetType, "Target", "Mouse", "World");
 ENGINE_ENUM_NAMES(QORToolkit::CollisionType, "OnStay", "OnExit", "OnEnter", "Particle", "None");
 ENGINE_ENUM_NAMES(QORToolkit::AbilityPositionGraphicType, "SpawnObject", "End");
 ENGINE_ENUM_NAMES(QORToolkit::AnimationMethod, "QORAnimationRunner", "Animator");
-ENGINE_ENUM_NAMES(QORToolkit::QOR_GlobalPortal::GameType, "Action", "FPS", "TPS", "RPGMMO", "MOBA", "TopDownAction");

@@ -8,9 +8,11 @@
 
 #include <fmt/format.h>
 
+#include "combat/abilities/qor_ability.h"
 #include "combat/abilities/qor_animations_runner.h"
 #include "combat/controller/qor_controller.h"
 #include "combat/controller/qor_weapon_pick_up.h"
+#include "combat/core/qor_global_element.h"
 #include "combat/core/qor_ientity.h"
 #include "combat/core/qor_outline_glow_renderer.h"
 #include "combat/core/qor_state_manager.h"
@@ -31,6 +33,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/schedule/time.h"
 
@@ -347,9 +350,59 @@ engine::GameObject* QOR_Utilities::TraverseObjectForTag(QOR_IEntity& EntityToTra
     return nullptr;
 }
 
-GlobalElementPtr QOR_Utilities::GetGlobalElement(const std::string&, bool, bool, bool) { return nullptr; }
+GlobalElementPtr QOR_Utilities::GetGlobalElement(const std::string& GlobalElementName, bool IncludeWeapons,
+                                                 bool IncludeAbilities, bool IncludeEffects) {
+    GlobalElementPtr found;
+    for (QOR_GlobalElement* element : engine::Resources::LoadAll<QOR_GlobalElement>(kGlobalElementFolder)) {
+        const GlobalElementType type = element->elementType;
+        if ((type == GlobalElementType::Effect && !IncludeEffects) ||
+            (type == GlobalElementType::Weapon && !IncludeWeapons) ||
+            (type == GlobalElementType::Abilities && !IncludeAbilities))
+            continue;
+        if (element->name == GlobalElementName) found = element;
+    }
+    return found;
+}
 
-AbilityList QOR_Utilities::GetAbilitiesFromGlobalElement(const GlobalElementPtr&) { return {}; }
+namespace {
+
+// Each element is expanded once: a link back to one on the way in would never end.
+void CollectElementAbilities(QOR_GlobalElement& Element, std::vector<const QOR_GlobalElement*>& Path,
+                             std::vector<const QOR_GlobalElement*>& Done, bool& LoopReported, AbilityList& Out) {
+    Path.push_back(&Element);
+    Done.push_back(&Element);
+    for (const AbilityPtr& ability : Element.ElementAbilities) {
+        if (!ability) continue;
+        QOR_GlobalElement* linked = ability->globalAbilities.get();
+        if (!linked) {
+            Out.push_back(ability);
+            continue;
+        }
+        if (std::find(Path.begin(), Path.end(), linked) != Path.end()) {
+            if (!LoopReported)
+                engine::Debug::LogWarning(fmt::format("Global element {} links back to {}; its abilities are taken once",
+                                                      Element.name, linked->name));
+            LoopReported = true;
+            continue;
+        }
+        if (std::find(Done.begin(), Done.end(), linked) == Done.end())
+            CollectElementAbilities(*linked, Path, Done, LoopReported, Out);
+    }
+    Path.pop_back();
+}
+
+}  // namespace
+
+AbilityList QOR_Utilities::GetAbilitiesFromGlobalElement(const GlobalElementPtr& GlobalElement) {
+    AbilityList abilities;
+    QOR_GlobalElement* element = GlobalElement.get();
+    if (!element) return abilities;
+    std::vector<const QOR_GlobalElement*> path;
+    std::vector<const QOR_GlobalElement*> done;
+    bool loopReported = false;
+    CollectElementAbilities(*element, path, done, loopReported, abilities);
+    return abilities;
+}
 
 bool QOR_Utilities::ObjectHasTag(engine::GameObject* Obj, const std::vector<std::string>& TagList) {
     if (!Obj) return false;

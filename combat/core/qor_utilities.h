@@ -103,10 +103,12 @@ public:
     // asked, else the entity's own object and active descendants, then its parent.
     static engine::GameObject* TraverseObjectForTag(QOR_IEntity& EntityToTraverse, const std::string& Tag,
                                                     bool IncludeParent, bool PrioritiseEquippedWeapon);
-    // Global elements come from the resource folders once the global-element part loads them;
-    // until then no name matches and an element holds no abilities.
+    // The resource folder global elements load from.
+    static constexpr const char* kGlobalElementFolder = "QOR-Elements";
+    // The last loaded element of that asset name among the kinds asked for (AI rules always).
     static GlobalElementPtr GetGlobalElement(const std::string& GlobalElementName, bool IncludeWeapons,
                                              bool IncludeAbilities, bool IncludeEffects);
+    // The element's own records in order, linked elements expanded in place.
     static AbilityList GetAbilitiesFromGlobalElement(const GlobalElementPtr& GlobalElement);
     // The object's own component, else the first one on its active descendants.
     template <class T> static T* TraverseObjectForComponent(engine::GameObject* ObjectToTraverse);

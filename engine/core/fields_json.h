@@ -429,10 +429,14 @@ struct Json {
     // Field by field as the JSON round trip would, without building the JSON.
     template <Record R> static R Copy(const R& record) {
         R copy;
+        Copy(record, copy);
+        return copy;
+    }
+    // Over a record that already exists, for records that cannot be moved or are shared.
+    template <Record R> static void Copy(const R& record, R& into) {
         const FieldSource source(record);
         FieldReader reader(&source, &RunTimeCopies(), false, "json");
-        copy.Fields(reader);
-        return copy;
+        into.Fields(reader);
     }
 };
 

@@ -45,6 +45,14 @@ bool Mesh::SetTriangles(std::vector<int> triangles) {
     return true;
 }
 
+void Mesh::Clear() {
+    vertices_.clear();
+    triangles_.clear();
+    colors_.clear();
+    uv_.clear();
+    RecalculateBounds();
+}
+
 const Bounds& Mesh::bounds() const {
     if (!boundsValid_) ComputeBounds();
     return bounds_;

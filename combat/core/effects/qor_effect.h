@@ -6,6 +6,7 @@
 #include "combat/core/qor_reference.h"
 #include "combat/core/qor_toolkit_enums.h"
 #include "combat/core/qor_forward.h"
+#include "combat/core/qor_global_element.h"
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -47,8 +48,8 @@ public:
 
     std::vector<engine::Ref<engine::GameObject>> effectPool;
     bool foldOut = false;
-    // The shared asset itself; not in the field list, since only the configured record (never
-    // an activation's copy) is expanded into the element's effects.
+    // When set, this entry stands for the element's effects; abilities expand it into their own
+    // copies before a hit, so the records handed to a target never carry it.
     GlobalElementPtr globalEffect;
     int effectAbilityID = 0;
     int effectID = 0;
@@ -132,6 +133,7 @@ public:
     template <class F> void Fields(F& f) {
         f("effectPool", effectPool);
         f("foldOut", foldOut);
+        f("globalEffect", globalEffect);
         f("effectAbilityID", effectAbilityID);
         f("effectID", effectID);
         f("effectName", effectName);

@@ -521,6 +521,10 @@ void ApplyRecord(const LoadRecord& record, engine::GameObject& object, bool Load
     }
     if (controller.component) controller.component->Reload();
     if (stateManager.component) stateManager.component->Reload();
+    if (pickUp.component) {
+        pickUp.component->SetupCollison();
+        pickUp.component->CreateGraphic();
+    }
     const GameData& data = *record.data;
     if (LoadTransform) {
         const SaveQuaternion& r = data.transformRotation;

@@ -10,9 +10,11 @@
 
 #include "combat/abilities/qor_ability.h"
 #include "combat/controller/qor_controller.h"
+#include "combat/controller/qor_weapon_pick_up.h"
 #include "combat/core/qor_state_manager.h"
 #include "engine/core/fields_json.h"
 #include "engine/core/transform.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/testing/world.h"
 
@@ -579,6 +581,31 @@ TEST_F(HostileSaveTest, NonFiniteValuesAreSavedAsNumbersThatLoad) {
     Load(text);
     EXPECT_EQ(world.log().CountOf(engine::LogType::Error), 0) << world.log().Dump();
     EXPECT_EQ(controller.manaQOR, std::numeric_limits<float>::max());
+}
+
+}  // namespace
+}  // namespace QORToolkit
+
+namespace QORToolkit {
+namespace {
+
+// The load overwrites the pick-up, then sets its collider and graphic up again: one of each.
+TEST_F(SaveManagerTest, ALoadedPickUpHasItsColliderAndOneGraphic) {
+    engine::GameObject* crate = world.Find("Crate");
+    auto* pickUp = crate->AddComponent<QOR_WeaponPickUp>();
+    pickUp->weaponLinkID = 1;
+    pickUp->pickUpGraphic.Set(world.Find("Lamp"));
+    pickUp->Setup();
+    manager().SaveGameLocally();
+    crate->GetComponent<engine::SphereCollider>()->radius = 4.0f;
+    LoadAndSettle();
+    const auto spheres = crate->GetComponents<engine::SphereCollider>();
+    ASSERT_EQ(spheres.size(), 1u);
+    EXPECT_FLOAT_EQ(spheres[0]->radius, 1.5f);
+    int graphics = 0;
+    for (engine::Transform* child : crate->transform()->children())
+        graphics += child->gameObject()->name == "Lamp" && !child->gameObject()->destroyRequested();
+    EXPECT_EQ(graphics, 1);
 }
 
 }  // namespace
