@@ -206,11 +206,12 @@ void QOR_StateManager::Update() {
     ActiveEffectsWatcher();
 }
 
-// One death run per death: once the entity is dead, later frames at 0 health start nothing.
+// A run every frame at 0 health: a corpse left active (a traffic car, or one waiting to be
+// disabled) stays held and off navigation; it dies only in the first.
 void QOR_StateManager::HealthManager() {
     UpdateHealthGUI();
     if (!(currentHealth() > 0.0f)) {
-        if (!entityZeroHealthReached) StartCoroutine(ZeroHealthManager());
+        StartCoroutine(ZeroHealthManager());
         return;
     }
     if (entityZeroHealthReached) Revive();
