@@ -118,7 +118,8 @@ void QOR_Ability::DisableProjectile(engine::GameObject* AbilityObj, EntityPtr Or
         if (QOR_Utilities::IsSurroundingObject(*collider->gameObject()))
             RevertFromSurroundingObject(collider->gameObject(), AbilityObj, Originator);
     }
-    if (isToggled()) ToggleOff(Originator, true);
+    // An object taken early to wait at the start point has no originator yet.
+    if (isToggled() && Originator) ToggleOff(Originator, true);
     QOR_Utilities::PoolObject(AbilityObj, 0.0f);
     if (abilityType == AbilityType::Melee && Originator) {
         Originator->ModifyAnimatorSpeed(requestTime, 1.0f);

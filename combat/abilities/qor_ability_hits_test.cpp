@@ -8,6 +8,7 @@
 #include "combat/core/qor_state_manager.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/testing/world.h"
 
 namespace QORToolkit {
@@ -81,6 +82,22 @@ TEST_F(HitArena, EffectsAHitQualifiesFor) {
     }
     dummy->ignoreAbilityCollision = true;
     EXPECT_EQ(HealthLost(true, 2.0f), 0.0f) << "an entity that ignores abilities takes nothing";
+}
+
+// Lifted off its gravity 0.1 s after the hit for 1.5 s (the defaults), with the notification.
+TEST_F(HitArena, AHitThatDefiesGravitySwitchesTheVictimsGravityOffForAWhile) {
+    auto* body = dummy->gameObject()->AddComponent<engine::Rigidbody>();
+    QOR_Utilities::GetStaticQOREntity(dummy->gameObject())->ReSetupEntity();
+    int lifted = 0;
+    dummy->onDisableGravity.Subscribe([&] { ++lifted; });
+    blast->defyEntityGravityOnImpact = true;
+    HealthLost(false, 0.0f);
+    EXPECT_TRUE(body->useGravity) << "within the delay";
+    world.StepSeconds(0.1f);
+    EXPECT_FALSE(body->useGravity);
+    EXPECT_EQ(lifted, 1);
+    world.StepSeconds(1.5f);
+    EXPECT_TRUE(body->useGravity);
 }
 
 // The attacker freezes at once for 0.4 s, the victim 0.1 s later for 0.3 s; hits during the

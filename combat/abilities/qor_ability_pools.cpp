@@ -155,8 +155,15 @@ engine::GameObject* QOR_Ability::MakeAbilityObject(engine::GameObject& Template,
 }
 
 // The projectile and its travel, and a custom travel named by data; all wait switched off.
+// The projectile knows its ability from the start, so an object taken early (to wait at the
+// start point) can still end through it.
 void QOR_Ability::AddAbilityObjectComponents(engine::GameObject& Obj) {
-    if (!Obj.GetComponent<QOR_Projectile>()) Obj.AddComponent<QOR_Projectile>()->enabled = false;
+    auto* projectile = Obj.GetComponent<QOR_Projectile>();
+    if (!projectile) {
+        projectile = Obj.AddComponent<QOR_Projectile>();
+        projectile->enabled = false;
+    }
+    projectile->ability = weak_from_this().lock();
     if (!Obj.GetComponent<QOR_ProjectileTravel>()) Obj.AddComponent<QOR_ProjectileTravel>()->enabled = false;
     if (travelType == TravelType::CustomScript) {
         if (engine::Object* script = customTravelScript.Object()) {
@@ -257,6 +264,11 @@ engine::Routine QOR_Ability::DestroyObject(engine::Ref<engine::GameObject> Obj, 
             if (DetachFromParentAfterDelay && Remaining <= Delay) Obj->transform()->SetParent(nullptr, true);
         });
     if (!Obj) co_return;
+    // An ability object ends through its ability (end graphic, toggle, melee bookkeeping).
+    if (auto* projectile = Obj->GetComponent<QOR_Projectile>(); projectile && projectile->ability) {
+        projectile->SoftDestroy();
+        co_return;
+    }
     std::erase_if(activeGraphics, [&](const auto& shown) { return shown.get() == Obj.get(); });
     QOR_Utilities::PoolObject(Obj.get());
 }

@@ -2,6 +2,7 @@
 
 #include "combat/abilities/qor_ability.h"
 #include "combat/abilities/qor_ability_test_scene.h"
+#include "combat/abilities/qor_projectile.h"
 #include "combat/core/effects/qor_freeze_position.h"
 #include "combat/core/qor_mb_surrogate.h"
 #include "engine/core/object_api.h"
@@ -164,6 +165,20 @@ TEST_F(ToggleArena, ObjectsEndedElsewhereLiftTheRestriction) {
     EXPECT_TRUE(blast->Activate(hero, true, false, false, false))
         << "the toggle counts as off, so activation is no longer refused for good";
     EXPECT_FALSE(controller->toggledAbilityRestrictsAbilityActivation);
+}
+
+TEST_F(ToggleArena, AnObjectReturnedByTheTimedRemovalEndsThroughItsAbility) {
+    auto blast = Toggle(QOR_Ability::AbilityToggle::OnOff);
+    engine::GameObject* waiting = blast->AbilityPool().back().get();
+    waiting->SetActive(true);
+    QOR_Utilities::mbSurrogate().StartCoroutine(blast->DestroyObject(waiting, 0.0f, false, false, 0.0f));
+    EXPECT_FALSE(waiting->activeSelf()) << "an object never launched has no originator and is simply parked";
+    EXPECT_TRUE(controller->toggledAbilityRestrictsAbilityActivation);
+
+    shot->GetComponent<QOR_Projectile>()->originator = hero;
+    QOR_Utilities::mbSurrogate().StartCoroutine(blast->DestroyObject(shot, 0.0f, false, false, 0.0f));
+    EXPECT_FALSE(shot->activeSelf());
+    EXPECT_FALSE(controller->toggledAbilityRestrictsAbilityActivation) << "the toggle went off with its object";
 }
 
 TEST_F(AbilityArena, MovementStopsForItsDurationUnlessANewerRequestCame) {

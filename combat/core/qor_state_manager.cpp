@@ -8,10 +8,12 @@
 #include <fmt/format.h>
 #include <ctime>
 
+#include "combat/abilities/qor_ability.h"
 #include "combat/abilities/qor_animations_runner.h"
 #include "combat/controller/qor_controller.h"
 #include "combat/core/effects/qor_effect.h"
 #include "combat/core/qor_ientity.h"
+#include "combat/core/qor_mb_surrogate.h"
 #include "engine/core/fields_json.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_api.h"
@@ -204,11 +206,12 @@ void QOR_StateManager::Update() {
     ActiveEffectsWatcher();
 }
 
-// One death run per death: once the entity is dead, later frames at 0 health start nothing.
+// A run every frame at 0 health: a corpse left active (a traffic car, or one waiting to be
+// disabled) stays held and off navigation; it dies only in the first.
 void QOR_StateManager::HealthManager() {
     UpdateHealthGUI();
     if (!(currentHealth() > 0.0f)) {
-        if (!entityZeroHealthReached) StartCoroutine(ZeroHealthManager());
+        StartCoroutine(ZeroHealthManager());
         return;
     }
     if (entityZeroHealthReached) Revive();
@@ -593,8 +596,7 @@ engine::Routine QOR_StateManager::AddEffects(
     bool ActivateAnimationFromHit, float ActivateAnimationFromHitDelay,
     engine::AnimationClip* ActivateAnimationFromHitClip, std::string SpecificAnimationToActivate,
     bool OverrideWeaponBlocking, bool ReduceWeaponBlockDurability, bool OverrideWeaponParrying, float PushAmount,
-    float LiftAmount, float PushDelay, [[maybe_unused]] AbilityPtr Ability) {
-    // The ability's gravity defiance and air reactions are read here once its record carries them.
+    float LiftAmount, float PushDelay, AbilityPtr Ability) {
     // Held across the waits below: any of these objects may be gone by then.
     const engine::Ref<engine::GameObject> projectile(Projectile);
     const engine::Ref<engine::GameObject> objectHit(ObjectHit);
@@ -609,6 +611,9 @@ engine::Routine QOR_StateManager::AddEffects(
                                                                        OverrideWeaponBlocking,
                                                                        !IsEffectLink && ReduceWeaponBlockDurability);
     if (Type == AbilityType::Melee ? preventMeleeEffects : preventProjectileAndRayCastEffects) co_return;
+    if (Ability && Ability->defyEntityGravityOnImpact)
+        QOR_Utilities::mbSurrogate().StartCoroutine(me->DefyOriginatorGravity(
+            Ability->defyEntityGravityOnImpactDuration, Ability->defyEntityGravityOnImpactDelay, true));
     if (PushAmount > 0.0f || LiftAmount > 0.0f) {
         const bool fromOriginator =
             Type == AbilityType::Melee && AfflictingOriginator && AfflictingOriginator->transform();
@@ -620,20 +625,21 @@ engine::Routine QOR_StateManager::AddEffects(
             ActivateEffects(AbilityName, Effects, AfflictingOriginator, Type, projectile, objectHit, AbilityHitPoint));
     co_await engine::WaitForSeconds{0.01f};
     if (!activateHitAnimationsFromAbilityHit || !ActivateAnimationFromHit || blocked) co_return;
-    co_await PlayHitReaction(ActivateAnimationFromHitDelay, clip, SpecificAnimationToActivate);
+    const bool air = Ability && Ability->activateAnimationFromHitUseAirAnimation;
+    co_await PlayHitReaction(ActivateAnimationFromHitDelay, clip, SpecificAnimationToActivate, air);
 }
 
 engine::Routine QOR_StateManager::PlayHitReaction(float Delay, engine::Ref<engine::AnimationClip> Clip,
-                                                  std::string Specific) {
+                                                  std::string Specific, bool Air) {
     if (Delay > 0.0f) co_await engine::WaitForSeconds{Delay};
     if (Clip) {
         StartCoroutine(QOR_Utilities::RunAnimationClip(meEntity(), Clip, true));
         co_return;
     }
     if (Specific.empty())
-        ActivateHitAnimation(false);
+        ActivateHitAnimation(Air);
     else
-        ActivateHitAnimation(Specific, true, false);
+        ActivateHitAnimation(Specific, true, Air);
 }
 
 engine::Routine QOR_StateManager::ActivateEffects(std::string AbilityName, EffectList Effects,

@@ -41,6 +41,9 @@ class QOR_StateManager : public engine::Behaviour {
 public:
     using MEvent = engine::Event<>;
     using OnEffectActivation = engine::Event<EffectPtr, EntityPtr, EntityPtr>;
+    // The movement and the gravity notifications share these two shapes.
+    using OnDisableMovement = engine::Event<>;
+    using OnEnableMovement = engine::Event<>;
     // The projectile's contact entry, installed by the projectile component when it registers:
     // a surrounding object forwards its contacts to the projectile that carries it.
     using ProjectileCollision = void (*)(engine::GameObject& Projectile, engine::GameObject* CollidedObject,
@@ -58,10 +61,10 @@ public:
 
     OnEffectActivation onEffectActivation;
     OnEffectActivation onEffectDeActivation;
-    engine::Event<> onDisableMovement;
-    engine::Event<> onEnableMovement;
-    engine::Event<> onDisableGravity;
-    engine::Event<> onEnableGravity;
+    OnDisableMovement onDisableMovement;
+    OnEnableMovement onEnableMovement;
+    OnDisableMovement onDisableGravity;
+    OnEnableMovement onEnableGravity;
     engine::SceneEvent<> OnTakeDamageUEvents;
     bool enableTagConversions = false;
     std::vector<QOR_Utilities::TagConverter> tagConversions;
@@ -372,7 +375,8 @@ private:
     OriginatorEffects* FindOriginator(const EntityPtr& Originator);
     const OriginatorEffects* FindOriginator(const EntityPtr& Originator) const;
     bool AnyEffectOver() const;
-    engine::Routine PlayHitReaction(float Delay, engine::Ref<engine::AnimationClip> Clip, std::string Specific);
+    engine::Routine PlayHitReaction(float Delay, engine::Ref<engine::AnimationClip> Clip, std::string Specific,
+                                    bool Air);
     void CreationSetup();
     void Revive();
     void ReleaseTargetIndicators();

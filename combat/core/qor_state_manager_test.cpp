@@ -290,16 +290,24 @@ TEST_F(EntityDeath, AnEnemyDiesOnceAndIsDisabledAfterTheDelay) {
     EXPECT_EQ(enemyDeaths, 2) << "armed again by the enabling";
 }
 
-TEST_F(EntityDeath, ADeadTrafficCarStaysAndStartsNoRoutinesFrameAfterFrame) {
+// Each frame at 0 health holds the corpse again, so it never gets its movement back while
+// dead; the holds overlap by half a second only, so the routines do not pile up.
+TEST_F(EntityDeath, ADeadTrafficCarStaysHeldWithoutPilingUpRoutines) {
+    int released = 0;
+    car->onEnableMovement.Subscribe([&] { ++released; });
     car->currentHealth(-5.0f);
-    world.StepFrames(2);
+    world.StepSeconds(1.0f);
     const std::size_t routines = world.engine().routines().count();
-    world.StepSeconds(5.0f);
+    world.StepSeconds(4.0f);
     EXPECT_TRUE(car->gameObject()->activeSelf()) << "a traffic car is not disabled";
     EXPECT_TRUE(car->entityZeroHealthReached);
     EXPECT_EQ(car->currentHealth(), 0.0f) << "the regeneration tick brings it to exactly 0";
-    EXPECT_LE(world.engine().routines().count(), routines) << "no new routine while it stays dead";
+    EXPECT_EQ(released, 0) << "still held after the first 0.5 s hold";
+    EXPECT_LE(world.engine().routines().count(), routines + 1);
     EXPECT_EQ(carDeaths, 1);
+    car->currentHealth(50.0f);
+    world.StepSeconds(0.6f);
+    EXPECT_EQ(released, 1) << "revived, the last hold lets go";
 }
 
 TEST_F(EntityDeath, HealingAboveZeroRevivesWithoutRearmingTheNotifications) {
