@@ -13,6 +13,9 @@ class Text;
 
 namespace services::KZNativeIAP {
 
+// What a purchase button runs on success or failure.
+using KZIAPCustomEventButton = engine::SceneEvent<>;
+
 // A purchase button: shows its product's price, buys it and, once the store's purchase for
 // it has checked out, runs `onPurchaseSuccess` (the grant), then reports the purchase. A
 // purchase left waiting by an earlier scene reaches the first button of its product to start.
@@ -23,8 +26,8 @@ public:
     std::string _productPrice = "Loading...";
     bool isPriceLoaded = false;
     engine::Ref<engine::Text> _priceTxt;
-    engine::SceneEvent<> onPurchaseSuccess;
-    engine::SceneEvent<> onPurchaseFail;
+    KZIAPCustomEventButton onPurchaseSuccess;
+    KZIAPCustomEventButton onPurchaseFail;
 
     template <class F> void Fields(F& f) {
         f("productId", productId);

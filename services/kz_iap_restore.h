@@ -8,13 +8,16 @@
 
 namespace services::KZNativeIAP {
 
+// What the restore handler runs on a restored product or a failed restore, with its text.
+using KZIAPCustomEventRestore = engine::SceneEvent<std::string>;
+
 // Sees every purchase result while it lives and acts on the non-consumable ones, bought or
 // restored: the remove-adverts product switches adverts off for good.
 class KZIAPRestore : public engine::Behaviour {
 public:
     std::string removeAdsProductId = "remove_ads";
-    engine::SceneEvent<std::string> onRestoreSuccess;
-    engine::SceneEvent<std::string> onRestoreFail;
+    KZIAPCustomEventRestore onRestoreSuccess;
+    KZIAPCustomEventRestore onRestoreFail;
 
     template <class F> void Fields(F& f) {
         f("removeAdsProductId", removeAdsProductId);
