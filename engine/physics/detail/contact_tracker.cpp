@@ -141,7 +141,9 @@ std::vector<ContactTracker::Pair> ContactTracker::Collect(std::vector<Point>& po
                 pair.bodyB = b->body ? b->body->id : ObjectId{};
                 pair.trigger = trigger;
                 pair.awake = Awake(*a) || Awake(*b);
-                pair.heard = Heard(*a) || Heard(*b);
+                // A sleeping pair that touched after the last update too makes no call in this one,
+                // so neither its listeners nor its points are needed.
+                pair.heard = (pair.awake || !Current(pair)) && (Heard(*a) || Heard(*b));
                 pair.velocityA = VelocityOf(*a);
                 pair.velocityB = VelocityOf(*b);
                 pair.firstPoint = static_cast<std::uint32_t>(points.size());

@@ -34,7 +34,7 @@ private:
         ObjectId bodyA, bodyB;  // their rigid bodies, if any
         bool trigger = false;
         bool awake = false;
-        bool heard = false;  // a behaviour on either side may answer
+        bool heard = false;  // a behaviour on either side may answer (looked for only where a call may follow)
         Vector3 velocityA{0.0f}, velocityB{0.0f};
         std::uint32_t firstPoint = 0;  // in `points_`, kept only for pairs that are heard
         std::uint32_t pointCount = 0;
