@@ -50,7 +50,8 @@ float StoppingSpeed(float distance) { return std::sqrt(2.0f * kDeceleration * st
 }  // namespace
 
 const char* TrafficAI::InvalidReason() const {
-    for (float v : {cruiseSpeed, waypointRadius, stopDistance, gap, lookAhead, maxSteerAngle, turnSpeed, aiUpdateInterval})
+    for (float v :
+         {cruiseSpeed, waypointRadius, stopDistance, gap, lookAhead, maxSteerAngle, turnSpeed, aiUpdateInterval})
         if (!std::isfinite(v) || v < 0.0f) return "its speeds, distances and interval must be finite and zero or more";
     return maxSteerAngle > 0.0f && waypointRadius > 0.0f ? nullptr
                                                          : "maxSteerAngle and waypointRadius must be above zero";
@@ -182,7 +183,8 @@ bool TrafficAI::AdvanceWaypoints() {
         if (TrafficWaypoint* point = route->At(waypointIndex)) point->Release(id_);
         std::erase(held_, waypointIndex);
         const engine::Vector3 at = transform()->position();
-        engine::Trace::Emit(fmt::format("traffic car {} passes point {} at ({:.1f}, {:.1f})", id_, waypointIndex, at.x, at.z));
+        engine::Trace::Emit(
+            fmt::format("traffic car {} passes point {} at ({:.1f}, {:.1f})", id_, waypointIndex, at.x, at.z));
         const int next = route->Next(waypointIndex);
         if (next < 0) return false;
         waypointIndex = next;

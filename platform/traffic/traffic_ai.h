@@ -18,8 +18,8 @@ class Rigidbody;
 namespace platform {
 
 // A traffic car's driver. Each update (every physics step, or every `aiUpdateInterval`
-// seconds) it follows its route, slows before turns and for the car ahead, a light that is not green, a
-// junction another car holds and the player ahead, and hands the car's own driving
+// seconds) it follows its route, slows before turns and for the car ahead, a light that is
+// not green, a junction another car holds and the player ahead, and hands the car's own driving
 // component a steering value (about -1 to 1, past ±1 for sharp turns; unclamped), a brake
 // and a throttle from 0 to 1 and whether the car lies upside down, through `onUpdateAI`.
 // A car with no route joins the route point nearest it.
