@@ -1,5 +1,6 @@
 #include "app/game_runner.h"
 
+#include <set>
 #include <sstream>
 
 #include <unistd.h>
@@ -230,14 +231,37 @@ TEST(GameProgram, TheDemoCityPlacesPooledVehiclesAndEnemyGroupsAroundTheHeroAsHe
     ASSERT_NE(walk, std::string::npos);
     EXPECT_TRUE(InOrder(
         trace,
-        {"Hero stops at (19.4,", "placed PooledCar1 at (-8.0, 0.6, 1.5)", "placed PooledBike1 at (-20.0, 0.0, -1.5)",
+        {"Hero stops at (19.4,", "placed PooledCar1 at (-6.5, 0.6, 1.5)", "placed PooledBike1 at (-20.0, 0.0, -1.5)",
          "taken back PooledCar2", "taken back EnemyGroup2", "placed PooledCar2 at (-28.5, 0.6, 12.0)",
          "taken back EnemyGroup1", "taken back PooledHelicopter1", "Hero stops at (-18.8,"},
         walk));
     EXPECT_TRUE(InOrder(trace,
-                        {"Hero stops at (-18.8,", "placed PooledAmbulance1 at (8.0, 0.6, 1.5)", "taken back PooledCar2",
+                        {"Hero stops at (-18.8,", "placed PooledAmbulance1 at (6.5, 0.6, 1.5)", "taken back PooledCar2",
                          "Hero stops at (-0.0,", "placed PooledHelicopter1 at (20.0, 0.0, -1.5)"},
                         walk));
+}
+
+// Left alone in the city, the two traffic cars drive their loop round after round, each green
+// of the light (from 90 s, every 100 s) letting them round it once more, passing the route's
+// points at positions that change.
+TEST(GameProgram, TheCityTrafficKeepsDrivingItsLoop) {
+    engine::testing::TempDir save;
+    const std::string trace = PlayBundled(save.path(), "GameHero", "", 300.0f);
+    for (const char* car : {"1", "2"}) {
+        SCOPED_TRACE(car);
+        const std::string passes = fmt::format("event traffic car {} passes point ", car);
+        std::set<std::string> late;
+        std::set<std::string> after200;
+        for (std::size_t at = trace.find(passes); at != std::string::npos; at = trace.find(passes, at + 1)) {
+            const std::size_t line = trace.rfind('\n', at) + 1;
+            const float time = std::stof(trace.substr(line, at - line));
+            const std::string where = trace.substr(at + passes.size(), trace.find('\n', at) - at - passes.size());
+            if (time > 93.0f) late.insert(where);
+            if (time > 200.0f) after200.insert(where);
+        }
+        EXPECT_GE(late.size(), 5u) << "every point of the loop, and at different places\n" << trace;
+        EXPECT_GE(after200.size(), 4u) << "still going round the second and third greens";
+    }
 }
 
 // The coin pack is bought in the main menu before Play; late in the city the advert timer

@@ -35,13 +35,23 @@ float FlatDistance(engine::Vector3 a, engine::Vector3 b) {
     return glm::distance(a, b);
 }
 
+// The speed for a change of heading from `from` to `to`: `slow` at a right angle or sharper,
+// `cruise` on a straight, by the cosine of the angle between.
+float TurnSpeed(engine::Vector3 from, engine::Vector3 to, float slow, float cruise) {
+    from.y = to.y = 0.0f;
+    if (glm::length(from) < 1e-3f || glm::length(to) < 1e-3f) return cruise;
+    const float straightness = glm::dot(glm::normalize(from), glm::normalize(to));
+    return slow + (cruise - slow) * std::max(straightness, 0.0f);
+}
+
 // The fastest speed from which the car still stops within `distance`.
 float StoppingSpeed(float distance) { return std::sqrt(2.0f * kDeceleration * std::max(distance, 0.0f)); }
 
 }  // namespace
 
 const char* TrafficAI::InvalidReason() const {
-    for (float v : {cruiseSpeed, waypointRadius, stopDistance, gap, lookAhead, maxSteerAngle, aiUpdateInterval})
+    for (float v :
+         {cruiseSpeed, waypointRadius, stopDistance, gap, lookAhead, maxSteerAngle, turnSpeed, aiUpdateInterval})
         if (!std::isfinite(v) || v < 0.0f) return "its speeds, distances and interval must be finite and zero or more";
     return maxSteerAngle > 0.0f && waypointRadius > 0.0f ? nullptr
                                                          : "maxSteerAngle and waypointRadius must be above zero";
@@ -172,6 +182,9 @@ bool TrafficAI::AdvanceWaypoints() {
         if (distance > waypointRadius && !passed) return true;
         if (TrafficWaypoint* point = route->At(waypointIndex)) point->Release(id_);
         std::erase(held_, waypointIndex);
+        const engine::Vector3 at = transform()->position();
+        engine::Trace::Emit(
+            fmt::format("traffic car {} passes point {} at ({:.1f}, {:.1f})", id_, waypointIndex, at.x, at.z));
         const int next = route->Next(waypointIndex);
         if (next < 0) return false;
         waypointIndex = next;
@@ -189,6 +202,17 @@ float TrafficAI::AllowedSpeed(float cruise) {
         holdReason_ = reason;
     };
     LookAlongRoute(limit);
+    // Slow enough before a turn, and while still turning, to take it on the wheels' grip; a
+    // point counts as reached `waypointRadius` early, so the turn starts there.
+    const float slow = std::min(turnSpeed * kKmhToMs, cruise);
+    const engine::Vector3 at = transform()->position();
+    const engine::Vector3 target = route->PositionAt(waypointIndex);
+    limit = std::min(limit, TurnSpeed(transform()->forward(), target - at, slow, cruise));
+    if (const int next = route->Next(waypointIndex); next >= 0) {
+        const float turn = TurnSpeed(target - at, route->PositionAt(next) - target, slow, cruise);
+        const float brakeFrom = std::max(toTarget_ - waypointRadius, 0.0f);
+        limit = std::min(limit, std::sqrt(turn * turn + 2.0f * kDeceleration * brakeFrom));
+    }
     if (const float car = CarAhead(); car < kNone) stopBefore(car - gap, "car");
     if (const float player = PlayerAhead(); player < kNone) stopBefore(player - gap * 0.5f, "player");
     return limit;

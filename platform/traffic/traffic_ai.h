@@ -18,8 +18,8 @@ class Rigidbody;
 namespace platform {
 
 // A traffic car's driver. Each update (every physics step, or every `aiUpdateInterval`
-// seconds) it follows its route, slows for the car ahead, a light that is not green, a
-// junction another car holds and the player ahead, and hands the car's own driving
+// seconds) it follows its route, slows before turns and for the car ahead, a light that is
+// not green, a junction another car holds and the player ahead, and hands the car's own driving
 // component a steering value (about -1 to 1, past ±1 for sharp turns; unclamped), a brake
 // and a throttle from 0 to 1 and whether the car lies upside down, through `onUpdateAI`.
 // A car with no route joins the route point nearest it.
@@ -33,6 +33,7 @@ public:
     float gap = 9.0f;             // kept from the car ahead, centre to centre
     float lookAhead = 25.0f;      // how far ahead it watches for cars and the player
     float maxSteerAngle = 35.0f;  // the wheel angle that steering 1 asks for
+    float turnSpeed = 6.0f;       // km/h into a right-angle turn; gentler turns allow more
     float aiUpdateInterval = 0.0f;
     // What it stops for ahead: an object with this tag on one of these layers.
     std::string playerTag = "Player";
@@ -47,6 +48,7 @@ public:
         f("gap", gap);
         f("lookAhead", lookAhead);
         f("maxSteerAngle", maxSteerAngle);
+        f("turnSpeed", turnSpeed);
         f("aiUpdateInterval", aiUpdateInterval);
         f("playerTag", playerTag);
         f("playerLayerMask", playerLayerMask);

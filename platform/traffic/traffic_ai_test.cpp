@@ -1,5 +1,7 @@
 #include "platform/traffic/traffic_ai.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -185,6 +187,37 @@ TEST_F(Traffic, StopsForThePlayerAheadUnlessTheTagAndMaskAreCleared) {
     Ai("Car").playerLayerMask = 1 << 8;
     world.StepSeconds(0.5f);
     EXPECT_EQ(Ai("Car").holdReason(), "player");
+}
+
+// A road north that turns sharp right at z = 40: the car slows into the turn and comes out
+// of it on the new road, not wide of it.
+TEST_F(Traffic, SlowsForASharpTurnAndComesOutOnTheNewRoad) {
+    Load(R"({"objects": [
+    {"name": "Floor", "transform": {"position": [0, -0.5, 0]}, "components": [{"type": "BoxCollider", "size": [400, 1, 400]}]},
+    {"name": "Corner", "components": [{"type": "TrafficRoute", "loop": false, "speedLimit": 40,
+        "waypoints": [{"ref": "Corner/A"}, {"ref": "Corner/B"}, {"ref": "Corner/C"}]}],
+     "children": [
+        {"name": "A", "transform": {"position": [0, 0, 0]}, "components": [{"type": "TrafficWaypoint"}]},
+        {"name": "B", "transform": {"position": [0, 0, 40]}, "components": [{"type": "TrafficWaypoint"}]},
+        {"name": "C", "transform": {"position": [60, 0, 40]}, "components": [{"type": "TrafficWaypoint"}]}]})" +
+         Car("Car", 0, 2) + "]}");
+    TrafficAI& ai = Ai("Car");
+    float straight = 0.0f;
+    float turningIn = -1.0f;
+    float widest = 0.0f;
+    for (int frame = 0; frame < 1200; ++frame) {
+        world.StepFrames(1);
+        const engine::Vector3 at = world.Find("Car")->transform()->position();
+        if (at.z < 25.0f) straight = std::max(straight, ai.ForwardSpeed());
+        if (at.z > 36.0f && turningIn < 0.0f) turningIn = ai.ForwardSpeed();
+        if (at.x > 5.0f) widest = std::max(widest, std::abs(at.z - 40.0f));
+    }
+    EXPECT_GT(straight, 7.5f) << "it cruises on the straight";
+    EXPECT_LT(turningIn, 4.0f) << "and has slowed to about half that when the turn begins";
+    EXPECT_LT(widest, 2.0f) << "it keeps to the new road";
+    EXPECT_GT(world.Find("Car")->transform()->position().x, 45.0f);
+    EXPECT_TRUE(trace.InOrder({"traffic car " + std::to_string(ai.Id()) + " passes point 1 at (0.0, 37.0)"}))
+        << "a point counts as passed within its radius";
 }
 
 struct DisableCase {
