@@ -11,12 +11,12 @@
 #include "engine/testing/trace_capture.h"
 #include "engine/testing/world.h"
 #include "engine/ui/button.h"
+#include "gameplay/game_hero_entry.h"
 #include "gameplay/gameplay_script_handler.h"
 #include "movement/tq_free_climb.h"
 #include "movement/tq_grappling_rope.h"
 #include "movement/tq_third_person_motor.h"
 #include "services/ad_controller.h"
-#include "services/my_ads_script.h"
 #include "shell/nx_game_configuration.h"
 #include "shell/store_script_handler.h"
 
@@ -27,16 +27,11 @@ using engine::PlayerPrefs;
 using engine::Time;
 using shell::NX_GameConfiguration;
 
-constexpr const char* kBoot = R"({"objects": [
-    {"name": "Ads", "components": [{"type": "MyAdsScript", "debugMode": "Enable"}]}]})";
-
 // GameHero with the panels the toggles drive, added to the hub as a scene would wire them.
 class HubTogglesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(world.LoadSceneJson(kBoot, "scenes/Boot.json"));
-        ASSERT_NE(services::MyAdsScript::Instance(), nullptr);
-        ASSERT_TRUE(world.LoadScene("GameHero"));
+        ASSERT_NO_FATAL_FAILURE(testing::EnterGameHero(world));
         world.StepFrames(1);
         hub().pauseScreen = Panel("PauseScreen", false);
         hub().radioPanel = Panel("RadioPanel", false);

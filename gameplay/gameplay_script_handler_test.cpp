@@ -18,11 +18,11 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "gameplay/camera_distance_system.h"
+#include "gameplay/game_hero_entry.h"
 #include "gameplay/gameplay_hub_events.h"
 #include "movement/tq_grappling_rope.h"
 #include "movement/tq_third_person_controller.h"
 #include "platform/image_effects/drunk_effect.h"
-#include "services/my_ads_script.h"
 
 namespace gameplay {
 namespace {
@@ -30,18 +30,11 @@ namespace {
 using engine::PlayerPrefs;
 using engine::Time;
 
-constexpr const char* kBoot = R"({"objects": [
-    {"name": "Ads", "components": [{"type": "MyAdsScript", "debugMode": "Enable"}]}]})";
-
 // The bundled gameplay scene, entered as the game enters it: the advert facade is already
 // there, kept from the first scene.
 class GameHeroTest : public ::testing::Test {
 protected:
-    void Enter() {
-        ASSERT_TRUE(world.LoadSceneJson(kBoot, "scenes/Boot.json"));
-        ASSERT_NE(services::MyAdsScript::Instance(), nullptr);
-        ASSERT_TRUE(world.LoadScene("GameHero"));
-    }
+    void Enter() { ASSERT_NO_FATAL_FAILURE(testing::EnterGameHero(world)); }
     GameplayScript_Handler& hub() { return *GameplayScript_Handler::instance; }
     engine::GameObject* hero() { return world.Find("Hero"); }
     engine::Vector3 HeroAt() { return hero()->transform()->position(); }

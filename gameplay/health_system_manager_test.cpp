@@ -11,27 +11,23 @@
 #include "engine/testing/trace_capture.h"
 #include "engine/testing/world.h"
 #include "gameplay/camera_rotation_on_player_death.h"
+#include "gameplay/game_hero_entry.h"
 #include "gameplay/gameplay_hub_events.h"
 #include "gameplay/gameplay_script_handler.h"
 #include "platform/image_effects/black_and_white_effect.h"
 #include "platform/third_person/third_person_camera.h"
-#include "services/my_ads_script.h"
 
 namespace gameplay {
 namespace {
 
 using engine::Time;
 
-constexpr const char* kBoot = R"({"objects": [
-    {"name": "Ads", "components": [{"type": "MyAdsScript", "debugMode": "Enable"}]}]})";
 constexpr const char* kKillerDeath = "analytics open_world_death_by_killer";
 
 class HeroDeathTest : public ::testing::Test {
 protected:
     void Enter() {
-        ASSERT_TRUE(world.LoadSceneJson(kBoot, "scenes/Boot.json"));
-        ASSERT_NE(services::MyAdsScript::Instance(), nullptr);
-        ASSERT_TRUE(world.LoadScene("GameHero"));
+        ASSERT_NO_FATAL_FAILURE(testing::EnterGameHero(world));
         world.StepSeconds(4.5f);
     }
     // The hub's hero, found hidden too.

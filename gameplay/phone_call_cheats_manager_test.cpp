@@ -9,23 +9,18 @@
 #include "engine/testing/world.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "gameplay/game_hero_entry.h"
 #include "gameplay/gameplay_script_handler.h"
-#include "services/my_ads_script.h"
 
 namespace gameplay {
 namespace {
-
-constexpr const char* kBoot = R"({"objects": [
-    {"name": "Ads", "components": [{"type": "MyAdsScript", "debugMode": "Enable"}]}]})";
 
 // GameHero with a phone: its five screens, the number field and a cheat table of two rows
 // sharing one code, plus the confirmation screen with its label three levels down.
 class DialerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(world.LoadSceneJson(kBoot, "scenes/Boot.json"));
-        ASSERT_NE(services::MyAdsScript::Instance(), nullptr);
-        ASSERT_TRUE(world.LoadScene("GameHero"));
+        ASSERT_NO_FATAL_FAILURE(testing::EnterGameHero(world));
         world.StepFrames(1);
         GameplayScript_Handler& hub = *GameplayScript_Handler::instance;
         hub.cheatManager = {{"111", "Bezerker"}, {"111", "DZ Classic"}, {"222", "Goat"}};

@@ -11,12 +11,12 @@
 #include "engine/testing/world.h"
 #include "engine/ui/text.h"
 #include "gameplay/ability_cool_down_timer.h"
+#include "gameplay/game_hero_entry.h"
 #include "gameplay/gameplay_script_handler.h"
 #include "gameplay/gp_reward_handler.h"
 #include "movement/tq_third_person_motor.h"
 #include "platform/touch_input/touch_button.h"
 #include "services/ad_controller.h"
-#include "services/my_ads_script.h"
 #include "shell/store_script_handler.h"
 
 namespace gameplay {
@@ -24,17 +24,12 @@ namespace {
 
 using engine::PlayerPrefs;
 
-constexpr const char* kBoot = R"({"objects": [
-    {"name": "Ads", "components": [{"type": "MyAdsScript", "debugMode": "Enable"}]}]})";
-
 // GameHero with a power panel of three buttons, each with its key press and its advert twin,
 // built by each test in place of the scene's own (which goes, with the charges it stored).
 class PowersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(world.LoadSceneJson(kBoot, "scenes/Boot.json"));
-        ASSERT_NE(services::MyAdsScript::Instance(), nullptr);
-        ASSERT_TRUE(world.LoadScene("GameHero"));
+        ASSERT_NO_FATAL_FAILURE(testing::EnterGameHero(world));
         world.StepFrames(1);
         engine::DestroyImmediate(world.Find("OpenWorldCanvas/Powers"));
         for (const char* key : {"Power1", "Power2", "Power3"}) PlayerPrefs::DeleteKey(key);
@@ -55,7 +50,9 @@ protected:
         object->SetActive(true);
         return panel;
     }
-    GpRewardHandler& AddRewards() { return *world.engine().CreateGameObject("Rewards")->AddComponent<GpRewardHandler>(); }
+    GpRewardHandler& AddRewards() {
+        return *world.engine().CreateGameObject("Rewards")->AddComponent<GpRewardHandler>();
+    }
     bool KeyLive(PowersHandler& panel) { return panel.PowerOneButton->GetComponent<platform::TouchButton>()->enabled; }
     com::quillon::games::tqThirdPersonMotor& motor() {
         return *world.Find("Hero")->GetComponent<com::quillon::games::tqThirdPersonMotor>();

@@ -6,8 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/testing/trace_capture.h"
 #include "engine/testing/world.h"
+#include "gameplay/game_hero_entry.h"
 #include "gameplay/gameplay_script_handler.h"
-#include "services/my_ads_script.h"
 
 namespace world::testing {
 
@@ -17,11 +17,7 @@ namespace world::testing {
 class GameHeroTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [
-            {"name": "Ads", "components": [{"type": "MyAdsScript", "debugMode": "Enable"}]}]})",
-                                        "scenes/Boot.json"));
-        ASSERT_NE(services::MyAdsScript::Instance(), nullptr);
-        ASSERT_TRUE(world.LoadScene("GameHero")) << world.log().Dump();
+        ASSERT_NO_FATAL_FAILURE(gameplay::testing::EnterGameHero(world));
         world.StepSeconds(1.0f);
     }
     gameplay::GameplayScript_Handler& hub() { return *gameplay::GameplayScript_Handler::instance; }
