@@ -89,7 +89,7 @@ void InvokeScheduler::Queue(double due, std::uint64_t seq) {
     std::vector<Due> live;
     live.reserve(calls_.size());
     for (const auto& [key, c] : calls_) live.push_back({c.due, key});
-    queue_ = decltype(queue_)(std::greater<>(), std::move(live));
+    queue_.assign(std::move(live));
 }
 
 // Only the calls that are due are looked at. Those due when the run starts run in order;

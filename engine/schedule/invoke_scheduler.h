@@ -1,12 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <queue>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/schedule/due_queue.h"
 
 namespace engine {
 
@@ -57,7 +57,7 @@ private:
     std::unordered_map<std::uint64_t, OwnerCalls> byOwner_;
     std::size_t sweepAt_ = 64;  // owner lists kept before those of destroyed owners are swept
     std::vector<std::uint64_t> dueScratch_;
-    std::priority_queue<Due, std::vector<Due>, std::greater<>> queue_;
+    DueQueue<Due> queue_;
     std::uint64_t seq_ = 0;
 };
 

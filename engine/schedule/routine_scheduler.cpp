@@ -44,6 +44,7 @@ const RoutineScheduler::Record* RoutineScheduler::Find(RoutineId id) const {
 bool RoutineScheduler::Finished(RoutineId id) const { return Find(id) == nullptr; }
 
 void RoutineScheduler::SetClock(std::uint64_t frame, double time, double realtime) {
+    if (frame != frame_) frameSeq_ = seq_;
     frame_ = frame;
     time_ = time;
     realtime_now_ = realtime;
@@ -156,11 +157,11 @@ void RoutineScheduler::Suspend(RoutineId id, Routine::Awaiter& wait) {
             return;
         case Kind::Seconds:
             if (wait.seconds <= 0.0) return nextFrame_.push_back({id, frame_});
-            scaled_.push({time_ + wait.seconds, ++seq_, frame_, id});
+            scaled_.push({time_ + wait.seconds, ++seq_, id});
             return;
         case Kind::Realtime:
             if (wait.seconds <= 0.0) return nextFrame_.push_back({id, frame_});
-            realtime_.push({realtime_now_ + wait.seconds, ++seq_, frame_, id});
+            realtime_.push({realtime_now_ + wait.seconds, ++seq_, id});
             return;
         case Kind::FixedUpdate:
             fixed_.push_back(id);
@@ -213,7 +214,7 @@ void RoutineScheduler::RunFrameWaits() {
 }
 
 void RoutineScheduler::DrainTimed(TimedQueue& queue, double now) {
-    while (!queue.empty() && queue.top().due <= now && queue.top().frame < frame_) {
+    while (!queue.empty() && queue.top().due <= now && queue.top().seq <= frameSeq_) {
         const RoutineId id = queue.top().id;
         queue.pop();
         Resume(id);

@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <queue>
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/schedule/due_queue.h"
 #include "engine/schedule/routine.h"
 
 namespace engine {
@@ -51,10 +51,11 @@ private:
         bool stopRequested = false;
         std::vector<RoutineId> waiters;
     };
+    // The wait's order stands in for its frame: one pushed after the frame began has a greater
+    // `seq` than `frameSeq_`, which keeps the heap entry small.
     struct Timed {
         double due;
         std::uint64_t seq;
-        std::uint64_t frame;
         RoutineId id;
         bool operator>(const Timed& other) const { return due != other.due ? due > other.due : seq > other.seq; }
     };
@@ -68,7 +69,7 @@ private:
         bool until;
         std::uint64_t frame;
     };
-    using TimedQueue = std::priority_queue<Timed, std::vector<Timed>, std::greater<>>;
+    using TimedQueue = DueQueue<Timed>;
 
     Record* Find(RoutineId id);
     const Record* Find(RoutineId id) const;
@@ -86,6 +87,7 @@ private:
     std::vector<RoutineId> endOfFrame_;
     std::vector<Conditional> conditional_;
     std::uint64_t seq_ = 0;
+    std::uint64_t frameSeq_ = 0;  // `seq_` when the current frame began
     std::uint64_t startSeq_ = 0;
     std::uint64_t frame_ = 0;
     double time_ = 0.0;
