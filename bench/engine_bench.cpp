@@ -1,6 +1,7 @@
 // Engine frame, routine and scene-load costs.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -38,6 +39,13 @@ public:
     Routine Sleep() {
         for (;;) co_await WaitForSeconds{1.0f};
     }
+    // Waits of 1 to 4 s, so the waits begun in one frame end out of order.
+    Routine SleepFor(float seconds, std::int64_t& resumes) {
+        for (;;) {
+            co_await WaitForSeconds{seconds};
+            ++resumes;
+        }
+    }
 };
 
 std::filesystem::path EmptyFolder() {
@@ -71,6 +79,21 @@ void BM_ResumeWaitingRoutines(benchmark::State& state) {
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ResumeWaitingRoutines)->Arg(10000);
+
+void BM_ResumeRoutinesOfMixedWaits(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    Engine engine({EmptyFolder(), EmptyFolder(), 0});
+    Time::maximumDeltaTime = 2.0f;
+    std::int64_t resumes = 0;
+    for (int i = 0; i < count; ++i) {
+        auto* sleeper = engine.CreateGameObject("s")->AddComponent<Sleeper>();
+        sleeper->StartCoroutine(sleeper->SleepFor(static_cast<float>(1 + i % 4), resumes));
+    }
+    for (auto _ : state) engine.Step(1.0f);
+    state.counters["ns_per_resume"] = benchmark::Counter(static_cast<double>(resumes),
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ResumeRoutinesOfMixedWaits)->Arg(10000);
 
 void BM_LoadSceneOf5000Objects(benchmark::State& state) {
     nlohmann::json objects = nlohmann::json::array();

@@ -55,24 +55,47 @@ BareRoutine Sleeper(BareClock& clock) {
     for (;;) co_await Sleep{clock, 1.0};
 }
 
+BareRoutine SleeperFor(BareClock& clock, double seconds, std::int64_t& resumes) {
+    for (;;) {
+        co_await Sleep{clock, seconds};
+        ++resumes;
+    }
+}
+
+void ResumeDue(BareClock& clock) {
+    clock.now += 1.0;
+    while (!clock.heap.empty() && clock.heap.top().due <= clock.now) {
+        const std::coroutine_handle<> handle = clock.heap.top().handle;
+        clock.heap.pop();
+        handle.resume();
+    }
+}
+
 void BM_RawResumeBareCoroutinesOnAHeap(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     BareClock clock;
     std::vector<BareRoutine> routines;
     for (int i = 0; i < count; ++i) routines.push_back(Sleeper(clock));
-    for (auto _ : state) {
-        clock.now += 1.0;
-        while (!clock.heap.empty() && clock.heap.top().due <= clock.now) {
-            const std::coroutine_handle<> handle = clock.heap.top().handle;
-            clock.heap.pop();
-            handle.resume();
-        }
-    }
+    for (auto _ : state) ResumeDue(clock);
     for (BareRoutine& routine : routines) routine.handle.destroy();
     state.counters["ns_per_resume"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RawResumeBareCoroutinesOnAHeap)->Arg(10000);
+
+// Twin of BM_ResumeRoutinesOfMixedWaits: waits of 1 to 4 s.
+void BM_RawResumeBareCoroutinesOfMixedWaits(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    BareClock clock;
+    std::int64_t resumes = 0;
+    std::vector<BareRoutine> routines;
+    for (int i = 0; i < count; ++i) routines.push_back(SleeperFor(clock, 1.0 + i % 4, resumes));
+    for (auto _ : state) ResumeDue(clock);
+    for (BareRoutine& routine : routines) routine.handle.destroy();
+    state.counters["ns_per_resume"] = benchmark::Counter(static_cast<double>(resumes),
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RawResumeBareCoroutinesOfMixedWaits)->Arg(10000);
 
 // Twin of BM_SettleThousandBoxes: the same boxes, floor, friction, margin and time to sleep,
 // as plain Bullet bodies with box shapes.
