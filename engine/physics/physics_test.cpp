@@ -8,9 +8,11 @@
 
 #include "engine/math/quat.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/schedule/time.h"
 #include "engine/testing/world.h"
 
@@ -361,6 +363,59 @@ TEST(PhysicsSync, StandingCollidersFollowEveryWayTheirTransformMoves) {
         world.engine().Step(0.02f);
         ASSERT_TRUE(Physics::Raycast(Vector3(0.0f), kRight, hit)) << c.label;
         EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.label << ", a step later";
+    }
+}
+
+// An unmoved standing collider is passed over while its values stand; each value that makes
+// its shape, its trigger flag and its layer still count at the next step and after.
+TEST(PhysicsSync, StandingCollidersSeeEveryValueChangeWithoutAMove) {
+    struct Case {
+        const char* label;
+        const char* collider;
+        std::function<void(testing::World&, GameObject& wall)> change;
+        float distance;  // negative: the ray misses
+    };
+    const auto box = [](GameObject& wall) { return wall.GetComponent<BoxCollider>(); };
+    const std::vector<Case> cases{
+        {"box center", R"({"type": "BoxCollider"})", [&](testing::World&, GameObject& w) { box(w)->center = {-1, 0, 0}; },
+         3.5f},
+        {"sphere radius", R"({"type": "SphereCollider"})",
+         [](testing::World&, GameObject& w) { w.GetComponent<SphereCollider>()->radius = 2.0f; }, 3.0f},
+        {"capsule height and direction", R"({"type": "CapsuleCollider"})",
+         [](testing::World&, GameObject& w) {
+             auto* capsule = w.GetComponent<CapsuleCollider>();
+             capsule->height = 4.0f;
+             capsule->direction = 0;
+         },
+         3.0f},
+        {"trigger", R"({"type": "BoxCollider"})", [&](testing::World&, GameObject& w) { box(w)->isTrigger = true; },
+         -1.0f},
+        {"layer", R"({"type": "BoxCollider"})", [](testing::World&, GameObject& w) { w.layer = 8; }, -1.0f},
+        {"size and back", R"({"type": "BoxCollider"})",
+         [&](testing::World& world, GameObject& w) {
+             box(w)->size = {3, 1, 1};
+             world.engine().Step(0.02f);
+             box(w)->size = {1, 1, 1};
+         },
+         4.5f},
+    };
+    for (const Case& c : cases) {
+        testing::World world;
+        ASSERT_TRUE(world.LoadSceneJson(fmt::format(
+            R"({{"objects": [{{"name": "Wall", "transform": {{"position": [5, 0, 0]}}, "components": [{}]}}]}})",
+            c.collider)));
+        for (int i = 0; i < 3; ++i) world.engine().Step(0.02f);
+        c.change(world, *world.Find("Wall"));
+        for (const char* when : {"", ", a step later"}) {
+            world.engine().Step(0.02f);
+            RaycastHit hit;
+            const bool hits = Physics::Raycast(Vector3(0.0f), kRight, hit, 100.0f, ~(1 << 8),
+                                               QueryTriggerInteraction::Ignore);
+            EXPECT_EQ(hits, c.distance >= 0.0f) << c.label << when;
+            if (hits) {
+                EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.label << when;
+            }
+        }
     }
 }
 

@@ -485,6 +485,7 @@ void BulletWorld::Unbind(ColliderRecord& record) {
     record.role = Role::None;
     record.body = nullptr;
     record.wheelIndex = -1;
+    record.quiet = false;
 }
 
 void BulletWorld::Attach(ColliderRecord& record, Desired desired) {
@@ -819,7 +820,8 @@ void BulletWorld::SyncScene(float dt) {
     }
     Prepare();
     for (auto& body : bodies_) SyncBody(*body, dt);
-    for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+    for (std::size_t i = 0; i < colliders_.size(); ++i)
+        if (!StillQuiet(*colliders_[i])) SyncCollider(*colliders_[i]);
     Prepare();
 }
 
@@ -921,9 +923,18 @@ void BulletWorld::SyncSettings(BodyRecord& body, float dt) {
     rb.setGravity(rigidbody.useGravity ? ToBt(gravity_) : btVector3(0, 0, 0));
 }
 
+bool BulletWorld::StillQuiet(const ColliderRecord& record) {
+    if (!record.quiet || record.stale || (record.body && record.body->poseChanged)) return false;
+    const Collider& collider = *record.collider;
+    if (collider.gameObject()->layer != record.layer || collider.isTrigger != record.trigger) return false;
+    ShapeStamp stamp;
+    return collider.Stamp(stamp) && stamp == record.stamp;
+}
+
 void BulletWorld::SyncCollider(ColliderRecord& record) {
     const bool moved = record.stale || (record.body && record.body->poseChanged);
     record.stale = false;
+    record.quiet = false;
     const Collider& collider = *record.collider;
     const int layer = collider.gameObject()->layer;
     if (layer != record.layer) {
@@ -948,6 +959,7 @@ void BulletWorld::SyncCollider(ColliderRecord& record) {
         Attach(record, Want(record));
         return;
     }
+    record.quiet = record.kind == ColliderKind::Solid && collider.Stamp(record.stamp);
     const bool offsetMoved = !(offset == record.offset);
     const bool onBody = record.body && t.gameObject() == record.body->rigidbody->gameObject();
     if ((onBody || !moved) && !offsetMoved) return;
@@ -960,6 +972,7 @@ void BulletWorld::SyncCollider(ColliderRecord& record) {
                             Describe(collider)));
         record.badPoseReported = true;
         record.stale = true;  // its last pose is not what it reads
+        record.quiet = false;
         return;
     }
     record.badPoseReported = false;

@@ -79,6 +79,10 @@ struct ColliderRecord {
     Pose inBody;         // Child: the solid in the frame Bullet moves the body by (its centre of mass)
     Pose placed;         // its own object's pose in the world, kept beside Bullet's for queries
     std::vector<const Transform*> chain;  // ancestors, to notice a new parent
+    // The last sync left it as it stood, with these shape values: while it stays unmoved with
+    // the same layer, trigger flag and values, a sync would change nothing and is skipped.
+    bool quiet = false;
+    ShapeStamp stamp;
 
     // Wheels: what the last step made of them.
     int wheelIndex = -1;
