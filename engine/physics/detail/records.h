@@ -79,10 +79,16 @@ struct ColliderRecord {
     Pose inBody;         // Child: the solid in the frame Bullet moves the body by (its centre of mass)
     Pose placed;         // its own object's pose in the world, kept beside Bullet's for queries
     std::vector<const Transform*> chain;  // ancestors, to notice a new parent
-    // The last sync left it as it stood, with these shape values: while it stays unmoved with
-    // the same layer, trigger flag and values, a sync would change nothing and is skipped.
-    bool quiet = false;
-    ShapeStamp stamp;
+    // A standing solid the last sync left as it stood: while it stays unmoved with this layer,
+    // trigger flag and shape values, a sync would change nothing and is skipped. Kept together
+    // so the check reads one line of the record.
+    struct alignas(64) Quiet {
+        bool on = false;
+        bool trigger = false;
+        int layer = 0;
+        const Collider* collider = nullptr;
+        ShapeStamp stamp;
+    } quiet;
 
     // Wheels: what the last step made of them.
     int wheelIndex = -1;
