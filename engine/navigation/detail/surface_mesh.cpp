@@ -64,6 +64,8 @@ void SurfaceMesh::Bake() {
     NavMeshSurface& surface = *owner_;
     settings_ = SettingsOf(surface);
     pieces_ = Scenery::Collect(surface, settings_.agentSlope);
+    watched_.clear();
+    for (const SceneryPiece& piece : pieces_) watched_.insert(Key(piece.transform));
     if (pieces_.empty()) return;
     Bounds all = pieces_.front().soup.bounds;
     for (const SceneryPiece& piece : pieces_) all.Encapsulate(piece.soup.bounds);
@@ -163,13 +165,13 @@ void SurfaceMesh::BuildTile(int x, int y) {
 
 void SurfaceMesh::Watch() {
     std::unordered_set<std::uint64_t> moved;
-    for (const ObjectId id : moves_.Take()) moved.insert(Key(id));
+    for (const ObjectId id : moves_.Take())
+        if (watched_.contains(Key(id))) moved.insert(Key(id));
     if (!mesh_) return;
     std::vector<Bounds> touched;
     std::erase_if(pieces_, [&](SceneryPiece& piece) {
         const Collider* collider = piece.collider.get();
-        const bool mayHaveMoved =
-            moves_.blind() || (collider && !moved.empty() && moved.contains(Key(collider->transform()->id())));
+        const bool mayHaveMoved = moves_.blind() || (!moved.empty() && moved.contains(Key(piece.transform)));
         if (Scenery::Unchanged(piece, mayHaveMoved)) return false;
         touched.push_back(piece.soup.bounds);
         if (!collider || !collider->enabled || !collider->gameObject()->activeInHierarchy()) return true;
