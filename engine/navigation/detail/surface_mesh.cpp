@@ -23,6 +23,7 @@ namespace {
 constexpr int kReferenceBits = 22;
 constexpr int kMaxTileBits = 14;
 constexpr int kQueryNodes = 4096;
+constexpr std::size_t kLookAhead = 8;
 
 int BitsFor(int count) {
     int bits = 0;
@@ -170,6 +171,7 @@ void SurfaceMesh::Watch() {
     if (!mesh_) return;
     std::vector<Bounds> touched;
     std::erase_if(pieces_, [&](SceneryPiece& piece) {
+        ReadAhead(static_cast<std::size_t>(&piece - pieces_.data()));
         const Collider* collider = piece.collider.get();
         const bool mayHaveMoved = moves_.blind() || (!moved.empty() && moved.contains(Key(piece.transform)));
         if (Scenery::Unchanged(piece, mayHaveMoved)) return false;
@@ -191,6 +193,14 @@ void SurfaceMesh::Watch() {
             for (const Bounds& box : touched)
                 if (builder.ReachOf(x, y, origin_, heightRange_).Intersects(box)) dirty.insert({y, x});
     for (const auto& [y, x] : dirty) BuildTile(x, y);
+}
+
+// The pieces' colliders are scattered: asks for one a few pieces early. The pieces from `at`
+// on are still in place while the watch walks them.
+void SurfaceMesh::ReadAhead(std::size_t at) const {
+    if (at + kLookAhead >= pieces_.size()) return;
+    if (const Object* collider = ObjectTable::Find(pieces_[at + kLookAhead].collider.id()))
+        __builtin_prefetch(collider);
 }
 
 std::uint64_t SurfaceMesh::Key(ObjectId id) { return std::uint64_t{id.index} << 32 | id.generation; }

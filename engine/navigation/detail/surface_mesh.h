@@ -49,6 +49,7 @@ private:
     BakeSettings SettingsOf(const NavMeshSurface& surface) const;
     bool MakeMesh(const Bounds& area);
     void BuildTile(int x, int y);
+    void ReadAhead(std::size_t at) const;
     static std::uint64_t Key(ObjectId id);
 
     Ref<NavMeshSurface> owner_;
