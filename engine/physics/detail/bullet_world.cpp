@@ -813,8 +813,8 @@ void BulletWorld::Step(float dt) {
 void BulletWorld::SyncScene(float dt) {
     JoinComing();
     MarkMoved();
-    // Nothing between here and the second pass changes a standing collider's values, so the
-    // quiet ones are told here once and both passes skip them.
+    // Nothing between here and the second pass changes a collider's values, so the quiet ones
+    // are told here once; only a body's pose changing in between ends a solid's quiet.
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         ColliderRecord& record = *colliders_[i];
         // The records and colliders are scattered: ask for them a few rounds early.
@@ -891,6 +891,11 @@ void BulletWorld::SyncBody(BodyRecord& body, float dt) {
         body.stale = true;
         body.poseChanged = true;
     }
+    // Its solids' places changed with it, which their sync must take.
+    if (body.poseChanged) {
+        for (ColliderRecord* solid : body.solids) solid->quiet.on = false;
+        for (ColliderRecord* follower : body.followers) follower->quiet.on = false;
+    }
     if (teleported || body.moved) {
         const btTransform frame = ToBt(BodyFrame(body));
         rb.setWorldTransform(frame);
@@ -940,7 +945,8 @@ void BulletWorld::SyncSettings(BodyRecord& body, float dt) {
     rb.setGravity(rigidbody.useGravity ? ToBt(gravity_) : btVector3(0, 0, 0));
 }
 
-// Marking a collider moved ends its quiet, so this reads nothing but the values.
+// Marking a collider moved, or its body's pose changing, ends its quiet, so this reads
+// nothing but the values.
 bool BulletWorld::StillQuiet(const ColliderRecord& record) {
     const ColliderRecord::Quiet& quiet = record.quiet;
     if (!quiet.on) return false;
@@ -952,7 +958,7 @@ bool BulletWorld::StillQuiet(const ColliderRecord& record) {
 
 void BulletWorld::Quieten(ColliderRecord& record) {
     ColliderRecord::Quiet& quiet = record.quiet;
-    quiet.on = record.role == Role::Static && record.kind == ColliderKind::Solid && record.collider->Stamp(quiet.stamp);
+    quiet.on = record.kind == ColliderKind::Solid && record.collider->Stamp(quiet.stamp);
     quiet.trigger = record.trigger;
     quiet.layer = record.layer;
     quiet.collider = record.collider;

@@ -79,7 +79,7 @@ struct ColliderRecord {
     Pose inBody;         // Child: the solid in the frame Bullet moves the body by (its centre of mass)
     Pose placed;         // its own object's pose in the world, kept beside Bullet's for queries
     std::vector<const Transform*> chain;  // ancestors, to notice a new parent
-    // A standing solid the last sync left as it stood: while it stays unmoved with this layer,
+    // A solid the last sync left as it stood: while it stays unmoved with this layer,
     // trigger flag and shape values, a sync would change nothing and is skipped. Kept together
     // so the check reads one line of the record.
     struct alignas(64) Quiet {
