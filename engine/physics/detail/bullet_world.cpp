@@ -958,7 +958,9 @@ bool BulletWorld::StillQuiet(const ColliderRecord& record) {
 
 void BulletWorld::Quieten(ColliderRecord& record) {
     ColliderRecord::Quiet& quiet = record.quiet;
-    quiet.on = record.kind == ColliderKind::Solid && record.collider->Stamp(quiet.stamp);
+    ShapeStamp stamp;
+    quiet.on = record.kind == ColliderKind::Solid && record.collider->Stamp(stamp);
+    quiet.stamp = stamp;
     quiet.trigger = record.trigger;
     quiet.layer = record.layer;
     quiet.collider = record.collider;

@@ -25,7 +25,7 @@ struct SolidShape {
 };
 
 // A solid collider's own shape values as bits: equal stamps make the same solid at the same
-// scale, so a standing collider whose stamp holds needs no shape built to compare.
+// scale, so a collider whose stamp holds needs no shape built to compare.
 struct ShapeStamp {
     std::array<std::uint32_t, 6> bits{};
 
