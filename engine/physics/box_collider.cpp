@@ -25,4 +25,10 @@ const char* BoxCollider::InvalidReason() const {
     return nullptr;
 }
 
+bool BoxCollider::Stamp(physics_detail::ShapeStamp& stamp) const {
+    stamp.Put(0, center);
+    stamp.Put(3, size);
+    return true;
+}
+
 }  // namespace engine

@@ -46,4 +46,12 @@ const char* CapsuleCollider::InvalidReason() const {
     return nullptr;
 }
 
+bool CapsuleCollider::Stamp(physics_detail::ShapeStamp& stamp) const {
+    stamp.Put(0, center);
+    stamp.Put(3, radius);
+    stamp.Put(4, height);
+    stamp.bits[5] = static_cast<std::uint32_t>(direction);
+    return true;
+}
+
 }  // namespace engine

@@ -24,6 +24,7 @@ public:
 
     bool Solid(const Vector3& scale, physics_detail::SolidShape& shape, physics_detail::Pose& offset) const override;
     const char* InvalidReason() const override;
+    bool Stamp(physics_detail::ShapeStamp& stamp) const override;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@ namespace physics_detail {
 class BulletWorld;
 struct ColliderRecord;
 struct Pose;
+struct ShapeStamp;
 struct SolidShape;
 }  // namespace physics_detail
 
@@ -37,6 +38,8 @@ public:
     virtual bool Solid(const Vector3& scale, physics_detail::SolidShape& shape, physics_detail::Pose& offset) const;
     // Why the values cannot make a shape, or null when they can.
     virtual const char* InvalidReason() const { return nullptr; }
+    // The shape values as bits; false for shapes that are not a single solid.
+    virtual bool Stamp(physics_detail::ShapeStamp& /*stamp*/) const { return false; }
     physics_detail::ColliderRecord* record() const { return record_; }
 
 private:

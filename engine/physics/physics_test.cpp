@@ -2,15 +2,18 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/math/quat.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/schedule/time.h"
 #include "engine/testing/world.h"
 
@@ -361,6 +364,72 @@ TEST(PhysicsSync, StandingCollidersFollowEveryWayTheirTransformMoves) {
         world.engine().Step(0.02f);
         ASSERT_TRUE(Physics::Raycast(Vector3(0.0f), kRight, hit)) << c.label;
         EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.label << ", a step later";
+    }
+}
+
+// An unmoved collider is passed over while its values stand; each value that makes its shape,
+// its trigger flag, its layer and its body's pose still count at the next step and after.
+TEST(PhysicsSync, CollidersSeeEveryValueChangeWithoutAMove) {
+    struct Case {
+        const char* label;
+        std::string objects;
+        std::function<void(testing::World&, GameObject& wall)> change;
+        float distance;  // negative: the ray misses
+        std::optional<float> later{};  // a step later, when it differs
+    };
+    const auto wall = [](const char* components) {
+        return fmt::format(R"([{{"name": "Wall", "transform": {{"position": [5, 0, 0]}}, "components": [{}]}}])",
+                           components);
+    };
+    const std::string plainBox = wall(R"({"type": "BoxCollider"})");
+    const auto box = [](GameObject& w) { return w.GetComponent<BoxCollider>(); };
+    const std::vector<Case> cases{
+        {"box center", plainBox, [&](testing::World&, GameObject& w) { box(w)->center = {-1, 0, 0}; }, 3.5f},
+        {"sphere radius", wall(R"({"type": "SphereCollider"})"),
+         [](testing::World&, GameObject& w) { w.GetComponent<SphereCollider>()->radius = 2.0f; }, 3.0f},
+        {"capsule height and direction", wall(R"({"type": "CapsuleCollider"})"),
+         [](testing::World&, GameObject& w) {
+             auto* capsule = w.GetComponent<CapsuleCollider>();
+             capsule->height = 4.0f;
+             capsule->direction = 0;
+         },
+         3.0f},
+        {"trigger", plainBox, [&](testing::World&, GameObject& w) { box(w)->isTrigger = true; }, -1.0f},
+        {"layer", plainBox, [](testing::World&, GameObject& w) { w.layer = 8; }, -1.0f},
+        {"size and back", plainBox,
+         [&](testing::World& world, GameObject& w) {
+             box(w)->size = {3, 1, 1};
+             world.engine().Step(0.02f);
+             box(w)->size = {1, 1, 1};
+         },
+         4.5f},
+        {"resting body's size", wall(R"({"type": "BoxCollider"}, {"type": "Rigidbody", "useGravity": false})"),
+         [&](testing::World&, GameObject& w) { box(w)->size = {3, 1, 1}; }, 3.5f},
+        {"kinematic parent moved",
+         R"([{"name": "Cart", "components": [{"type": "Rigidbody", "isKinematic": true}], "children": [
+             {"name": "Wall", "transform": {"position": [5, 0, 0]}, "components": [{"type": "BoxCollider"}]}]}])",
+         [](testing::World& world, GameObject&) {
+             world.Find("Cart")->GetComponent<Rigidbody>()->MovePosition(Vector3(-2, 0, 0));
+         },
+         4.5f, 2.5f},  // the child keeps its place until the moved transform is written back
+    };
+    for (const Case& c : cases) {
+        testing::World world;
+        ASSERT_TRUE(world.LoadSceneJson(fmt::format(R"({{"objects": {}}})", c.objects))) << c.label;
+        for (int i = 0; i < 3; ++i) world.engine().Step(0.02f);
+        c.change(world, *world.Find("Wall"));
+        for (const bool later : {false, true}) {
+            world.engine().Step(0.02f);
+            const float distance = later ? c.later.value_or(c.distance) : c.distance;
+            const char* when = later ? ", a step later" : "";
+            RaycastHit hit;
+            const bool hits = Physics::Raycast(Vector3(0.0f), kRight, hit, 100.0f, ~(1 << 8),
+                                               QueryTriggerInteraction::Ignore);
+            EXPECT_EQ(hits, distance >= 0.0f) << c.label << when;
+            if (hits) {
+                EXPECT_NEAR(hit.distance, distance, 1e-4f) << c.label << when;
+            }
+        }
     }
 }
 

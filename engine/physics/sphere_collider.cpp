@@ -29,4 +29,10 @@ const char* SphereCollider::InvalidReason() const {
     return nullptr;
 }
 
+bool SphereCollider::Stamp(physics_detail::ShapeStamp& stamp) const {
+    stamp.Put(0, center);
+    stamp.Put(3, radius);
+    return true;
+}
+
 }  // namespace engine

@@ -94,7 +94,8 @@ void CollectUnder(GameObject& object, const NavMeshSurface& surface, const NavMe
         const int area = marker && marker->overrideArea ? marker->area : surface.defaultArea;
         for (Collider* collider : object.GetComponents<Collider>())
             if (Bakeable(*collider, surface.layerMask)) {
-                SceneryPiece piece{collider, area, collider->transform()->localToWorldMatrix(), {}};
+                SceneryPiece piece{collider, collider->transform()->id(), area,
+                                   collider->transform()->localToWorldMatrix(), {}};
                 piece.soup = SoupOf(*collider, area, slopeDegrees);
                 out.push_back(std::move(piece));
             }

@@ -15,6 +15,7 @@ namespace engine::navigation_detail {
 // One baked collider: its triangles in world space and the pose they were taken at.
 struct SceneryPiece {
     Ref<Collider> collider;
+    ObjectId transform;  // the collider's transform, to match moves without reading the collider
     int area = 0;
     Matrix4x4 pose{1.0f};
     TriangleSoup soup;

@@ -23,6 +23,7 @@ namespace {
 constexpr int kReferenceBits = 22;
 constexpr int kMaxTileBits = 14;
 constexpr int kQueryNodes = 4096;
+constexpr std::size_t kLookAhead = 8;
 
 int BitsFor(int count) {
     int bits = 0;
@@ -64,6 +65,8 @@ void SurfaceMesh::Bake() {
     NavMeshSurface& surface = *owner_;
     settings_ = SettingsOf(surface);
     pieces_ = Scenery::Collect(surface, settings_.agentSlope);
+    watched_.clear();
+    for (const SceneryPiece& piece : pieces_) watched_.insert(Key(piece.transform));
     if (pieces_.empty()) return;
     Bounds all = pieces_.front().soup.bounds;
     for (const SceneryPiece& piece : pieces_) all.Encapsulate(piece.soup.bounds);
@@ -163,13 +166,14 @@ void SurfaceMesh::BuildTile(int x, int y) {
 
 void SurfaceMesh::Watch() {
     std::unordered_set<std::uint64_t> moved;
-    for (const ObjectId id : moves_.Take()) moved.insert(Key(id));
+    for (const ObjectId id : moves_.Take())
+        if (watched_.contains(Key(id))) moved.insert(Key(id));
     if (!mesh_) return;
     std::vector<Bounds> touched;
     std::erase_if(pieces_, [&](SceneryPiece& piece) {
+        ReadAhead(static_cast<std::size_t>(&piece - pieces_.data()));
         const Collider* collider = piece.collider.get();
-        const bool mayHaveMoved =
-            moves_.blind() || (collider && !moved.empty() && moved.contains(Key(collider->transform()->id())));
+        const bool mayHaveMoved = moves_.blind() || (!moved.empty() && moved.contains(Key(piece.transform)));
         if (Scenery::Unchanged(piece, mayHaveMoved)) return false;
         touched.push_back(piece.soup.bounds);
         if (!collider || !collider->enabled || !collider->gameObject()->activeInHierarchy()) return true;
@@ -189,6 +193,14 @@ void SurfaceMesh::Watch() {
             for (const Bounds& box : touched)
                 if (builder.ReachOf(x, y, origin_, heightRange_).Intersects(box)) dirty.insert({y, x});
     for (const auto& [y, x] : dirty) BuildTile(x, y);
+}
+
+// The pieces' colliders are scattered: asks for one a few pieces early. The pieces from `at`
+// on are still in place while the watch walks them.
+void SurfaceMesh::ReadAhead(std::size_t at) const {
+    if (at + kLookAhead >= pieces_.size()) return;
+    if (const Object* collider = ObjectTable::Find(pieces_[at + kLookAhead].collider.id()))
+        __builtin_prefetch(collider);
 }
 
 std::uint64_t SurfaceMesh::Key(ObjectId id) { return std::uint64_t{id.index} << 32 | id.generation; }

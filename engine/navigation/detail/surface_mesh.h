@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/transform_changes.h"
@@ -47,11 +49,14 @@ private:
     BakeSettings SettingsOf(const NavMeshSurface& surface) const;
     bool MakeMesh(const Bounds& area);
     void BuildTile(int x, int y);
+    void ReadAhead(std::size_t at) const;
     static std::uint64_t Key(ObjectId id);
 
     Ref<NavMeshSurface> owner_;
     BakeSettings settings_;
     std::vector<SceneryPiece> pieces_;
+    // The baked pieces' transforms: other moves, such as the agents' own, need no look per piece.
+    std::unordered_set<std::uint64_t> watched_;
     TransformChangeListener moves_;  // only moved scenery has its pose compared
     std::unique_ptr<dtNavMesh, MeshFree> mesh_;
     std::unique_ptr<dtNavMeshQuery, MeshFree> query_;

@@ -35,6 +35,7 @@ constexpr float kSleepSpeed = 0.1f;
 constexpr float kRestBeforeSleep = 0.4f;
 constexpr int kRebalanceAfter = 256;
 constexpr int kStepsToSettle = 3;
+constexpr std::size_t kLookAhead = 8;
 
 std::uint64_t KeyOf(ObjectId id) { return (static_cast<std::uint64_t>(id.generation) << 32) | id.index; }
 
@@ -485,6 +486,7 @@ void BulletWorld::Unbind(ColliderRecord& record) {
     record.role = Role::None;
     record.body = nullptr;
     record.wheelIndex = -1;
+    record.quiet.on = false;
 }
 
 void BulletWorld::Attach(ColliderRecord& record, Desired desired) {
@@ -811,15 +813,26 @@ void BulletWorld::Step(float dt) {
 void BulletWorld::SyncScene(float dt) {
     JoinComing();
     MarkMoved();
+    // Nothing between here and the second pass changes a collider's values, so the quiet ones
+    // are told here once; only a body's pose changing in between ends a solid's quiet.
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         ColliderRecord& record = *colliders_[i];
+        // The records and colliders are scattered: ask for them a few rounds early.
+        if (i + 2 * kLookAhead < colliders_.size()) __builtin_prefetch(&colliders_[i + 2 * kLookAhead]->quiet);
+        if (i + kLookAhead < colliders_.size()) {
+            const ColliderRecord::Quiet& ahead = colliders_[i + kLookAhead]->quiet;
+            if (ahead.on) __builtin_prefetch(ahead.collider);
+        }
+        if (StillQuiet(record)) continue;
+        record.quiet.on = false;
         if ((record.stale && ChainChanged(record)) ||
             (record.role == Role::None && (record.refused || record.awaitingBody)))
             Bind(record);
     }
     Prepare();
     for (auto& body : bodies_) SyncBody(*body, dt);
-    for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+    for (std::size_t i = 0; i < colliders_.size(); ++i)
+        if (!colliders_[i]->quiet.on) SyncCollider(*colliders_[i]);
     Prepare();
 }
 
@@ -828,7 +841,10 @@ void BulletWorld::SyncScene(float dt) {
 void BulletWorld::MarkMoved() {
     const std::vector<ObjectId> moved = moves_.Take();
     if (moves_.blind()) {
-        for (auto& record : colliders_) record->stale = true;
+        for (auto& record : colliders_) {
+            record->stale = true;
+            record->quiet.on = false;
+        }
         for (auto& body : bodies_) body->stale = true;
         return;
     }
@@ -837,7 +853,10 @@ void BulletWorld::MarkMoved() {
         if (!t) continue;
         const GameObject* object = t->gameObject();
         if (const auto on = joinedOn_.find(object); on != joinedOn_.end())
-            for (ColliderRecord* record : on->second) record->stale = true;
+            for (ColliderRecord* record : on->second) {
+                record->stale = true;
+                record->quiet.on = false;
+            }
         if (const auto body = bodyOf_.find(object); body != bodyOf_.end() && body->second) body->second->stale = true;
     }
 }
@@ -871,6 +890,11 @@ void BulletWorld::SyncBody(BodyRecord& body, float dt) {
         body.moved = true;
         body.stale = true;
         body.poseChanged = true;
+    }
+    // Its solids' places changed with it, which their sync must take.
+    if (body.poseChanged) {
+        for (ColliderRecord* solid : body.solids) solid->quiet.on = false;
+        for (ColliderRecord* follower : body.followers) follower->quiet.on = false;
     }
     if (teleported || body.moved) {
         const btTransform frame = ToBt(BodyFrame(body));
@@ -921,9 +945,31 @@ void BulletWorld::SyncSettings(BodyRecord& body, float dt) {
     rb.setGravity(rigidbody.useGravity ? ToBt(gravity_) : btVector3(0, 0, 0));
 }
 
+// Marking a collider moved, or its body's pose changing, ends its quiet, so this reads
+// nothing but the values.
+bool BulletWorld::StillQuiet(const ColliderRecord& record) {
+    const ColliderRecord::Quiet& quiet = record.quiet;
+    if (!quiet.on) return false;
+    const Collider& collider = *quiet.collider;
+    if (collider.gameObject()->layer != quiet.layer || collider.isTrigger != quiet.trigger) return false;
+    ShapeStamp stamp;
+    return collider.Stamp(stamp) && stamp == quiet.stamp;
+}
+
+void BulletWorld::Quieten(ColliderRecord& record) {
+    ColliderRecord::Quiet& quiet = record.quiet;
+    ShapeStamp stamp;
+    quiet.on = record.kind == ColliderKind::Solid && record.collider->Stamp(stamp);
+    quiet.stamp = stamp;
+    quiet.trigger = record.trigger;
+    quiet.layer = record.layer;
+    quiet.collider = record.collider;
+}
+
 void BulletWorld::SyncCollider(ColliderRecord& record) {
     const bool moved = record.stale || (record.body && record.body->poseChanged);
     record.stale = false;
+    record.quiet.on = false;
     const Collider& collider = *record.collider;
     const int layer = collider.gameObject()->layer;
     if (layer != record.layer) {
@@ -948,6 +994,7 @@ void BulletWorld::SyncCollider(ColliderRecord& record) {
         Attach(record, Want(record));
         return;
     }
+    Quieten(record);
     const bool offsetMoved = !(offset == record.offset);
     const bool onBody = record.body && t.gameObject() == record.body->rigidbody->gameObject();
     if ((onBody || !moved) && !offsetMoved) return;
@@ -960,6 +1007,7 @@ void BulletWorld::SyncCollider(ColliderRecord& record) {
                             Describe(collider)));
         record.badPoseReported = true;
         record.stale = true;  // its last pose is not what it reads
+        record.quiet.on = false;
         return;
     }
     record.badPoseReported = false;

@@ -111,6 +111,8 @@ private:
     void MarkMoved();
     void SyncBody(BodyRecord& body, float dt);
     void SyncSettings(BodyRecord& body, float dt);
+    static bool StillQuiet(const ColliderRecord& record);
+    static void Quieten(ColliderRecord& record);
     void SyncCollider(ColliderRecord& record);
     bool SolidChanged(ColliderRecord& record, const Vector3& scale);
     void PlaceOwnObject(ColliderRecord& record);

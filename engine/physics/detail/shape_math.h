@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 #include "engine/math/types.h"
@@ -19,6 +22,18 @@ struct SolidShape {
         return a.kind == b.kind && a.halfExtents == b.halfExtents && a.radius == b.radius &&
                a.halfSegment == b.halfSegment;
     }
+};
+
+// A solid collider's own shape values as bits: equal stamps make the same solid at the same
+// scale, so a collider whose stamp holds needs no shape built to compare.
+struct ShapeStamp {
+    std::array<std::uint32_t, 6> bits{};
+
+    void Put(std::size_t at, float value) { bits[at] = std::bit_cast<std::uint32_t>(value); }
+    void Put(std::size_t at, const Vector3& value) {
+        for (int i = 0; i < 3; ++i) Put(at + static_cast<std::size_t>(i), value[i]);
+    }
+    friend bool operator==(const ShapeStamp&, const ShapeStamp&) = default;
 };
 
 struct LocalRayHit {
