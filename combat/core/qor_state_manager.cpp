@@ -439,14 +439,14 @@ engine::GameObject* QOR_StateManager::CreateEffectTextObjects(bool createOne) {
         engine::GameObject* copy = engine::Instantiate(*original);
         copy->name = original->name;
         QOR_Utilities::PoolObject(copy, 0.0f);
-        EffectTextOnScreenPool.emplace_back(copy);
+        EffectTextOnScreenPool.Add(*copy);
     }
     return nullptr;
 }
 
 // A request that finds no free text tops the pool up and shows nothing.
 engine::GameObject* QOR_StateManager::GetEffectTextObject() {
-    if (engine::GameObject* idle = QOR_Utilities::RandomIdleObject(EffectTextOnScreenPool)) return idle;
+    if (engine::GameObject* idle = EffectTextOnScreenPool.RandomIdle()) return idle;
     CreateEffectTextObjects(true);
     return nullptr;
 }
