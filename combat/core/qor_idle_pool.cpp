@@ -15,6 +15,7 @@ QOR_IdlePool::~QOR_IdlePool() {
 void QOR_IdlePool::Add(engine::GameObject& Member) {
     const auto index = static_cast<std::uint32_t>(members_.size());
     members_.emplace_back(&Member);
+    where_.push_back({&Member, Member.transform()});
     Member.WatchActivity(this, index);
     List(index, !Member.activeInHierarchy());
 }
@@ -22,7 +23,10 @@ void QOR_IdlePool::Add(engine::GameObject& Member) {
 engine::GameObject* QOR_IdlePool::RandomIdle() const {
     if (idle_.empty()) return nullptr;
     const auto drawn = engine::Random::Range(0, static_cast<int>(idle_.size()));
-    return members_[idle_[static_cast<std::size_t>(drawn)]].get();
+    const std::size_t index = idle_[static_cast<std::size_t>(drawn)];
+    PrefetchLines(where_[index].object);
+    PrefetchLines(where_[index].transform);
+    return members_[index].get();
 }
 
 void QOR_IdlePool::ActivityChanged(engine::GameObject& Object, std::uint32_t Index) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -7,6 +8,13 @@
 #include "engine/core/ref.h"
 
 namespace QORToolkit {
+
+// Asks for an object's memory ahead of its use. No byte is read, so a pointer that may have
+// gone stale is safe here; it only has to have pointed at a T once.
+template <class T> void PrefetchLines(const T* Object) {
+    const char* bytes = reinterpret_cast<const char*>(Object);
+    for (std::size_t at = 0; at < sizeof(T); at += 64) __builtin_prefetch(bytes + at);
+}
 
 // Pooled objects that keep their idle members (inactive in the hierarchy, not destroyed) listed
 // in pool order, however they change: a pick visits no member but the one it draws, and draws
@@ -23,6 +31,7 @@ public:
 
     // The member becomes this pool's alone: it is watched by no other.
     void Add(engine::GameObject& Member);
+    // The pick's memory is asked for at once: pooled objects are mostly cold when picked.
     engine::GameObject* RandomIdle() const;
 
     std::size_t size() const { return members_.size(); }
@@ -34,7 +43,14 @@ private:
     void Gone(engine::GameObject& Object, std::uint32_t Index) override;
     void List(std::uint32_t Index, bool Idle);
 
+    // Where each member lived when it joined, for prefetching only.
+    struct Where {
+        const engine::GameObject* object;
+        const engine::Transform* transform;
+    };
+
     Members members_;
+    std::vector<Where> where_;
     std::vector<std::uint32_t> idle_;  // member indices, ascending
 };
 

@@ -469,11 +469,17 @@ engine::Routine QOR_StateManager::DisplayTextGraphic(const std::string& Text, fl
         placed.localScale = engine::Vector3(TextScale(*shown, Text));
     }
     shown->SetActive(true);
-    if (engine::Text* label = shown->GetComponentInChildren<engine::Text>(true)) {
+    engine::Text* const label = shown->GetComponentInChildren<engine::Text>(true);
+    if (label) {
         label->text = Text;
         label->color = engine::Color(Color.r, Color.g, Color.b, 1.0f);
     }
+    const engine::GameObject* const object = shown.get();
     co_await engine::WaitForSeconds{Duration + 0.1f};
+    // Gone cold while shown; parking touches all three.
+    PrefetchLines(object);
+    PrefetchLines(&placed);
+    if (label) PrefetchLines(label);
     QOR_Utilities::PoolObject(shown.get(), 0.0f);
 }
 
