@@ -39,19 +39,20 @@ public:
     Members::const_iterator end() const { return members_.end(); }
 
 private:
-    void ActivityChanged(engine::GameObject& Object, std::uint32_t Index) override;
-    void Gone(engine::GameObject& Object, std::uint32_t Index) override;
-    void List(std::uint32_t Index, bool Idle);
-
-    // Where each member lived when it joined, for prefetching only.
-    struct Where {
-        const engine::GameObject* object;
+    // All a pick reads, in one place: the entries of a small pool share a cache line.
+    struct Idle {
+        std::uint32_t index;
+        engine::Ref<engine::GameObject> member;
+        const engine::GameObject* object;  // for prefetching only
         const engine::Transform* transform;
     };
 
+    void ActivityChanged(engine::GameObject& Object, std::uint32_t Index) override;
+    void Gone(engine::GameObject& Object, std::uint32_t Index) override;
+    void List(engine::GameObject& Object, std::uint32_t Index, bool IsIdle);
+
     Members members_;
-    std::vector<Where> where_;
-    std::vector<std::uint32_t> idle_;  // member indices, ascending
+    std::vector<Idle> idle_;  // by member index, ascending
 };
 
 }  // namespace QORToolkit

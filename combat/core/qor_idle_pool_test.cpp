@@ -34,7 +34,7 @@ TEST(QORIdlePool, PicksWhatTheScanPicksThroughEveryChange) {
     engine::testing::World world;
     ASSERT_TRUE(world.LoadSceneJson(kShelves));
     std::vector<GameObject*> m;
-    for (int i = 0; i < 6; ++i) m.push_back(AnyNamed(world, "M" + std::to_string(i)));
+    for (const char* name : {"M0", "M1", "M2", "M3", "M4", "M5"}) m.push_back(AnyNamed(world, name));
     QOR_IdlePool pool;
     std::vector<engine::Ref<GameObject>> scanned;
     for (GameObject* member : m) {
