@@ -475,10 +475,15 @@ engine::Routine QOR_StateManager::DisplayTextGraphic(const std::string& Text, fl
         label->color = engine::Color(Color.r, Color.g, Color.b, 1.0f);
     }
     const engine::GameObject* const object = shown.get();
+    const auto& components = object->components();
+    const void* const componentList = components.data();
+    const engine::Component* const second = components.size() > 1 ? components[1].get() : nullptr;
     co_await engine::WaitForSeconds{Duration + 0.1f};
-    // Gone cold while shown; parking touches all three.
+    // Gone cold while shown; parking touches all of these.
     PrefetchLines(object);
     PrefetchLines(&placed);
+    __builtin_prefetch(componentList);
+    if (second) __builtin_prefetch(second);
     if (label) PrefetchLines(label);
     QOR_Utilities::PoolObject(shown.get(), 0.0f);
 }
