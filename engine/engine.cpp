@@ -333,6 +333,7 @@ void Engine::FreeObjects(const std::vector<GameObject*>& objects) {
         object->transform()->parent_ = nullptr;
     }
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        (*it)->TellGone();
         std::unique_ptr<GameObject>& slot = objects_[(*it)->slot_];
         if (dispatchDepth_ == 0) {
             slot.reset();

@@ -439,14 +439,14 @@ engine::GameObject* QOR_StateManager::CreateEffectTextObjects(bool createOne) {
         engine::GameObject* copy = engine::Instantiate(*original);
         copy->name = original->name;
         QOR_Utilities::PoolObject(copy, 0.0f);
-        EffectTextOnScreenPool.emplace_back(copy);
+        EffectTextOnScreenPool.Add(*copy);
     }
     return nullptr;
 }
 
 // A request that finds no free text tops the pool up and shows nothing.
 engine::GameObject* QOR_StateManager::GetEffectTextObject() {
-    if (engine::GameObject* idle = QOR_Utilities::RandomIdleObject(EffectTextOnScreenPool)) return idle;
+    if (engine::GameObject* idle = EffectTextOnScreenPool.RandomIdle()) return idle;
     CreateEffectTextObjects(true);
     return nullptr;
 }
@@ -469,11 +469,22 @@ engine::Routine QOR_StateManager::DisplayTextGraphic(const std::string& Text, fl
         placed.localScale = engine::Vector3(TextScale(*shown, Text));
     }
     shown->SetActive(true);
-    if (engine::Text* label = shown->GetComponentInChildren<engine::Text>(true)) {
+    engine::Text* const label = shown->GetComponentInChildren<engine::Text>(true);
+    if (label) {
         label->text = Text;
         label->color = engine::Color(Color.r, Color.g, Color.b, 1.0f);
     }
+    const engine::GameObject* const object = shown.get();
+    const auto& components = object->components();
+    const void* const componentList = components.data();
+    const engine::Component* const second = components.size() > 1 ? components[1].get() : nullptr;
     co_await engine::WaitForSeconds{Duration + 0.1f};
+    // Gone cold while shown; parking touches all of these.
+    PrefetchLines(object);
+    PrefetchLines(&placed);
+    __builtin_prefetch(componentList);
+    if (second) __builtin_prefetch(second);
+    if (label) PrefetchLines(label);
     QOR_Utilities::PoolObject(shown.get(), 0.0f);
 }
 

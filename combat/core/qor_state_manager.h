@@ -8,6 +8,7 @@
 #include "combat/core/qor_entity_stat.h"
 #include "combat/core/qor_health_gui.h"
 #include "combat/core/qor_hit_animation.h"
+#include "combat/core/qor_idle_pool.h"
 #include "combat/core/qor_reference.h"
 #include "combat/core/qor_targeter_limitation.h"
 #include "combat/core/qor_toolkit_enums.h"
@@ -150,7 +151,7 @@ public:
     bool editorRecordActiveEffectHistory = false;
     std::vector<std::string> editorActiveEffectHistory;
     bool isITSCar = false;
-    std::vector<engine::Ref<engine::GameObject>> EffectTextOnScreenPool;
+    QOR_IdlePool EffectTextOnScreenPool;
     std::string _stringCheckCol{QOR_Utilities::kSurroundingObjectMark};
     static inline ProjectileCollision ActivateProjectileCollision = nullptr;
 

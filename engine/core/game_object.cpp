@@ -20,7 +20,14 @@ GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {
 }
 
 GameObject::~GameObject() {
+    TellGone();
     while (components_.size() > 1) components_.pop_back();
+}
+
+void GameObject::TellGone() {
+    ActivityWatcher* watcher = watcher_;
+    watcher_ = nullptr;
+    if (watcher) watcher->Gone(*this, watchTag_);
 }
 
 GameObject* GameObject::parentObject() const {
@@ -110,7 +117,7 @@ void GameObject::RefreshActive(bool parentActive) {
     };
     // A lone object, as pooled ones mostly are, needs no lists.
     if (transform_->children().empty()) {
-        activeInHierarchy_ = active;
+        SetActiveInHierarchy(active);
         switchBehaviours(*this);
         return;
     }
@@ -122,7 +129,7 @@ void GameObject::RefreshActive(bool parentActive) {
         const GameObject* parent = object == this ? nullptr : object->parentObject();
         const bool now = object == this ? active : parent->activeInHierarchy_ && object->activeSelf_;
         if (now == object->activeInHierarchy_) continue;
-        object->activeInHierarchy_ = now;
+        object->SetActiveInHierarchy(now);
         changed.push_back(object);
         const auto& children = object->transform_->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/activity_watcher.h"
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
@@ -76,6 +77,13 @@ public:
 
     bool destroyRequested() const { return destroyRequested_; }
 
+    // One watcher an object; a new one replaces the old, null stops the watch.
+    void WatchActivity(ActivityWatcher* watcher, std::uint32_t tag = 0) {
+        watcher_ = watcher;
+        watchTag_ = tag;
+    }
+    ActivityWatcher* activityWatcher() const { return watcher_; }
+
 private:
     friend class Engine;
     friend class Transform;
@@ -91,6 +99,11 @@ private:
     void CollectSubtree(std::vector<GameObject*>& out);
     void Attach(std::unique_ptr<Component> component, const TypeInfo& type);
     void RefreshActive(bool parentActive);
+    void SetActiveInHierarchy(bool active) {
+        activeInHierarchy_ = active;
+        if (watcher_) watcher_->ActivityChanged(*this, watchTag_);
+    }
+    void TellGone();
 
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
@@ -100,6 +113,8 @@ private:
     bool destroyRequested_ = false;
     bool destroying_ = false;  // its destroy is being carried out: the hierarchy is fixed
     std::size_t slot_ = 0;     // index in the engine's object list
+    ActivityWatcher* watcher_ = nullptr;
+    std::uint32_t watchTag_ = 0;
 };
 
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
