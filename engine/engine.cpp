@@ -331,6 +331,7 @@ void Engine::FreeObjects(const std::vector<GameObject*>& objects) {
     for (GameObject* object : objects) {
         object->transform()->children_.clear();
         object->transform()->parent_ = nullptr;
+        object->transform()->Forget();
     }
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
         (*it)->TellGone();

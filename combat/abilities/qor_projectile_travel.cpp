@@ -145,10 +145,9 @@ void QOR_ProjectileTravel::Move() {
     }
     engine::Rigidbody* body = meRigidbody.get();
     if (!body) return;
-    const std::string physics = Text::Upper(travelPhysics);
-    if (physics == "VELOCITY") {
+    if (Text::UpperIs(travelPhysics, "VELOCITY")) {
         body->SetVelocity(forward * travelSpeed);
-    } else if (physics == "FORCE") {
+    } else if (Text::UpperIs(travelPhysics, "FORCE")) {
         body->AddForce(forward * travelSpeed, engine::ForceMode::Force);
     }
 }

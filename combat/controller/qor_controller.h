@@ -41,7 +41,7 @@ class QOR_AnimationsRunner;
 // activation gate, mana and block durability, logs, timers and the fixed order of its combat
 // steps each frame. Other toolkit parts reach it through the character's entity facade; game
 // code only switches it on and off.
-class QOR_Controller : public engine::Behaviour {
+class QOR_Controller final : public engine::Behaviour {
 public:
     using Weapon = QORToolkit::Weapon;
     using AbilityGroup = QORToolkit::AbilityGroup;

@@ -27,7 +27,7 @@ class QOR_StateManager;
 // character controller, jumps, falls and lands, and feeds the animator. The state manager's
 // events stop and restore movement and gravity; the controller's target event locks it on.
 // The newest movement request cancels a pending older one.
-class QOR_MovementController : public engine::Behaviour {
+class QOR_MovementController final : public engine::Behaviour {
 public:
     bool allowMovement = true;
     float enableMovementDelay = 0.005f;

@@ -26,6 +26,13 @@ inline std::string Upper(std::string_view text) {
 
 inline std::string UpperTrim(std::string_view text) { return Upper(Trim(text)); }
 
+// Whether `text` upper-cased is `upper`, without building the upper-cased copy.
+inline bool UpperIs(std::string_view text, std::string_view upper) {
+    return text.size() == upper.size() && std::equal(text.begin(), text.end(), upper.begin(), [](char a, char b) {
+               return std::toupper(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+           });
+}
+
 // The number the whole of `text` spells; none for anything else, empty text included.
 template <class T> std::optional<T> ParseNumber(std::string_view text) {
     T value{};

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/activity_watcher.h"
@@ -12,6 +13,15 @@
 namespace engine {
 
 class Scene;
+
+// The component as a T, or null. A final T is matched by its exact type, which costs far
+// less than a cast that walks the component's class tree.
+template <class T> T* ComponentAs(Component* component) {
+    if constexpr (std::is_final_v<T>)
+        return component && typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    else
+        return dynamic_cast<T*>(component);
+}
 
 class GameObject final : public Object {
 public:
@@ -40,13 +50,13 @@ public:
 
     template <class T> T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* match = dynamic_cast<T*>(c.get()); match && !c->destroyRequested_) return match;
+            if (auto* match = ComponentAs<T>(c.get()); match && !c->destroyRequested_) return match;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_)
-            if (auto* match = dynamic_cast<T*>(c.get()); match && !c->destroyRequested_) found.push_back(match);
+            if (auto* match = ComponentAs<T>(c.get()); match && !c->destroyRequested_) found.push_back(match);
         return found;
     }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {

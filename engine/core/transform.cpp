@@ -26,7 +26,7 @@ Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
 }  // namespace
 
 namespace transform_detail {
-void Changed(Transform& owner) { TransformChanges::Moved(owner); }
+void Changed(Transform& owner) { owner.Moved(); }
 }  // namespace transform_detail
 
 Transform::~Transform() { TransformChanges::Gone(*this); }
@@ -37,7 +37,12 @@ void Transform::SetPosition(const Vector3& world) {
     localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+Quaternion Transform::rotation() const {
+    if (kept_ & kRotation) return rotation_;
+    rotation_ = parent_ ? parent_->rotation() * localRotation : localRotation;
+    kept_ |= kRotation;
+    return rotation_;
+}
 
 void Transform::SetRotation(const Quaternion& world) {
     localRotation = Quat::Normalize(parent_ ? Quat::Inverse(parent_->rotation()) * world : world);
@@ -48,7 +53,12 @@ void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Quat::Euler
 Vector3 Transform::localEulerAngles() const { return Quat::EulerAngles(localRotation); }
 void Transform::SetLocalEulerAngles(const Vector3& degrees) { localRotation = Quat::Euler(degrees); }
 
-Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+Vector3 Transform::lossyScale() const {
+    if (kept_ & kScale) return scale_;
+    scale_ = parent_ ? parent_->lossyScale() * localScale : localScale;
+    kept_ |= kScale;
+    return scale_;
+}
 
 Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
 Vector3 Transform::right() const { return rotation() * Vector3(1, 0, 0); }
@@ -56,11 +66,19 @@ Vector3 Transform::up() const { return rotation() * Vector3(0, 1, 0); }
 void Transform::SetForward(const Vector3& direction) { SetRotation(Quat::LookRotation(direction)); }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
+    if (kept_ & kMatrix) return matrix_;
     const Matrix4x4 local = Trs(localPosition, localRotation, localScale);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    matrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    kept_ |= kMatrix;
+    return matrix_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    if (kept_ & kInverse) return inverse_;
+    inverse_ = glm::inverse(localToWorldMatrix());
+    kept_ |= kInverse;
+    return inverse_;
+}
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {
     return Vector3(localToWorldMatrix() * Vector4(point, 1.0f));
@@ -210,7 +228,7 @@ void Transform::DetachChildren() {
 void Transform::Attach(Transform* parent, int index) {
     parent_ = parent;
     if (parent) parent->children_.insert(parent->children_.begin() + index, this);
-    TransformChanges::Moved(*this);
+    Moved();
 }
 
 void Transform::Detach() {
@@ -220,7 +238,18 @@ void Transform::Detach() {
         if (const auto at = std::find(siblings.begin(), siblings.end(), this); at != siblings.end()) siblings.erase(at);
     }
     parent_ = nullptr;
+    Moved();
+}
+
+void Transform::Moved() {
+    Forget();
     TransformChanges::Moved(*this);
+}
+
+void Transform::Forget() {
+    if (!kept_) return;
+    kept_ = 0;
+    for (Transform* child : children_) child->Forget();
 }
 
 }  // namespace engine

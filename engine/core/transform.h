@@ -12,8 +12,9 @@ namespace engine {
 enum class Space { World, Self };
 
 // Position, rotation and scale in a parent hierarchy. Local values are stored; world
-// values are derived on each read, so a moved parent moves its children at once. Every
-// write that changes a local value counts as a move (see TransformChanges).
+// values are derived on read and kept until this transform or an ancestor moves, so a
+// moved parent moves its children at once. Every write that changes a local value counts
+// as a move (see TransformChanges).
 class Transform final : public Component {
 public:
     Transform() = default;
@@ -75,12 +76,24 @@ private:
     friend class Engine;
     friend class SceneBuilder;
     friend class TransformChanges;
+    friend void transform_detail::Changed(Transform& owner);
     void Attach(Transform* parent, int index);
     void Detach();
+    void Moved();
+
+    // Which world values below are kept. A kept value on a transform implies the same kept
+    // on its parent, so forgetting stops at a transform that keeps none.
+    enum Kept : std::uint8_t { kMatrix = 1, kInverse = 2, kRotation = 4, kScale = 8 };
+    void Forget();
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint32_t listedFor_ = 0;  // the change listeners this transform is listed for
+    mutable std::uint8_t kept_ = 0;
+    mutable Matrix4x4 matrix_{1.0f};
+    mutable Matrix4x4 inverse_{1.0f};
+    mutable Quaternion rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable Vector3 scale_{1.0f};
 };
 
 }  // namespace engine

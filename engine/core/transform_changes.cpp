@@ -1,5 +1,7 @@
 #include "engine/core/transform_changes.h"
 
+#include <bit>
+
 #include "engine/core/transform.h"
 
 namespace engine {
@@ -28,20 +30,25 @@ void TransformChanges::StopListening(int listener) {
 }
 
 std::vector<ObjectId> TransformChanges::Take(int listener) {
-    if (listener < 0 || listener >= kMaxListeners) return {};
-    std::vector<ObjectId> taken = std::move(state().lists[listener]);
-    state().lists[listener].clear();
-    const auto keep = static_cast<std::uint32_t>(~(std::uint32_t{1} << listener));
-    for (ObjectId id : taken)
-        if (auto* transform = static_cast<Transform*>(ObjectTable::Find(id))) transform->listedFor_ &= keep;
+    std::vector<ObjectId> taken;
+    Take(listener, taken);
     return taken;
+}
+
+void TransformChanges::Take(int listener, std::vector<ObjectId>& into) {
+    into.clear();
+    if (listener < 0 || listener >= kMaxListeners) return;
+    into.swap(state().lists[listener]);
+    const auto keep = static_cast<std::uint32_t>(~(std::uint32_t{1} << listener));
+    for (ObjectId id : into)
+        if (auto* transform = static_cast<Transform*>(ObjectTable::Find(id))) transform->listedFor_ &= keep;
 }
 
 void TransformChanges::List(Transform& transform, std::uint32_t listeners) {
     State& s = state();
     transform.listedFor_ |= listeners;
-    for (int listener = 0; listener < kMaxListeners; ++listener)
-        if (listeners & (std::uint32_t{1} << listener)) s.lists[listener].push_back(transform.id());
+    for (std::uint32_t left = listeners; left; left &= left - 1)
+        s.lists[std::countr_zero(left)].push_back(transform.id());
 }
 
 // A transform listed for a listener has its whole subtree listed for it too, so the walk

@@ -22,6 +22,9 @@ public:
     static void StopListening(int listener);
     // The transforms moved since the last take, each once; a destroyed one reads as null.
     static std::vector<ObjectId> Take(int listener);
+    // The same into `into`, whose storage the listener's list then reuses, so a steady
+    // stream of moves allocates nothing.
+    static void Take(int listener, std::vector<ObjectId>& into);
     // Counts a move of the transform and everything under it.
     static void Moved(Transform& transform);
     // A transform going away counts as moved for whoever has not yet been told.
@@ -45,11 +48,16 @@ public:
     TransformChangeListener(const TransformChangeListener&) = delete;
     TransformChangeListener& operator=(const TransformChangeListener&) = delete;
 
-    std::vector<ObjectId> Take() { return TransformChanges::Take(listener_); }
+    // Valid until the next take.
+    const std::vector<ObjectId>& Take() {
+        TransformChanges::Take(listener_, taken_);
+        return taken_;
+    }
     bool blind() const { return listener_ < 0; }
 
 private:
     int listener_;
+    std::vector<ObjectId> taken_;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/core/transform_changes.h"
@@ -81,6 +83,53 @@ TEST_F(Hierarchy, LookAtAndRotate) {
     ExpectNear(eye->forward(), {1, 0, 0});
     eye->RotateAround(Vector3(0), Vector3(0, 1, 0), 90);
     ExpectNear(eye->forward(), {0, 0, -1});
+}
+
+// World values worked out from the local ones alone, as a reference for the kept ones.
+Matrix4x4 FreshMatrix(const Transform& t) {
+    const Matrix4x4 local = glm::scale(glm::translate(Matrix4x4(1.0f), t.localPosition.value()) *
+                                           glm::mat4_cast(t.localRotation.value()),
+                                       t.localScale.value());
+    return t.parent() ? FreshMatrix(*t.parent()) * local : local;
+}
+Quaternion FreshRotation(const Transform& t) {
+    return t.parent() ? FreshRotation(*t.parent()) * t.localRotation.value() : t.localRotation.value();
+}
+Vector3 FreshScale(const Transform& t) {
+    return t.parent() ? FreshScale(*t.parent()) * t.localScale.value() : t.localScale.value();
+}
+
+TEST_F(Hierarchy, KeptWorldValuesFollowEveryChangeAboveAndAtTheTransform) {
+    Transform* grand = world.engine().CreateGameObject("Grand")->transform();
+    grand->localPosition = {0, 3, 0};
+    parent->SetParent(grand, false);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}},
+        {"grandparent moved", [&] { grand->localPosition = {1, 2, 3}; }},
+        {"grandparent moved by one axis", [&] { grand->localPosition.x = 7.0f; }},
+        {"parent turned", [&] { parent->localRotation = Quat::Euler(10, 20, 30); }},
+        {"grandparent scaled", [&] { grand->localScale = {1, 3, 0.5f}; }},
+        {"world setter on the parent", [&] { parent->SetPositionAndRotation({4, 5, 6}, Quat::Euler(0, 45, 0)); }},
+        {"child itself moved", [&] { child->localPosition = {0, 1, 2}; }},
+        {"child under the grandparent", [&] { child->SetParent(grand, true); }},
+        {"child back under the parent", [&] { child->SetParent(parent, false); }},
+        {"parent taken out", [&] { parent->SetParent(nullptr, true); }},
+        {"parent put back", [&] { parent->SetParent(grand, true); }},
+    };
+    for (const Case& c : cases) {
+        (void)child->position(), (void)child->rotation(), (void)child->lossyScale(), (void)child->worldToLocalMatrix();
+        c.change();
+        EXPECT_EQ(child->localToWorldMatrix(), FreshMatrix(*child)) << c.what;
+        EXPECT_EQ(child->worldToLocalMatrix(), glm::inverse(FreshMatrix(*child))) << c.what;
+        EXPECT_EQ(child->rotation(), FreshRotation(*child)) << c.what;
+        EXPECT_EQ(child->lossyScale(), FreshScale(*child)) << c.what;
+        EXPECT_EQ(child->position(), Vector3(FreshMatrix(*child->parent()) * Vector4(child->localPosition.value(), 1.0f)))
+            << c.what;
+    }
 }
 
 // Ids the listener was given, with destroyed transforms as null.

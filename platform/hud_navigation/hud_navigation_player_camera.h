@@ -4,7 +4,7 @@
 namespace platform {
 
 // On the player's camera: while enabled, the radar turns with this camera's heading.
-class HUDNavigationPlayerCamera : public engine::Behaviour {
+class HUDNavigationPlayerCamera final : public engine::Behaviour {
 public:
     template <class F> void Fields(F&) {}
 };

@@ -5,7 +5,7 @@ namespace platform {
 
 // On the player's body (the hero, or the vehicle he drives): while enabled, the radar shows
 // the player's arrow turned to this object's heading.
-class HUDNavigationPlayerController : public engine::Behaviour {
+class HUDNavigationPlayerController final : public engine::Behaviour {
 public:
     template <class F> void Fields(F&) {}
 };

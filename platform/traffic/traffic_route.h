@@ -12,7 +12,7 @@ namespace platform {
 // Waypoints in driving order, closed into a loop or open at the end. Distances along it run
 // from the first point. A route of fewer than two points is refused when loaded; one whose
 // points are gone by the time it wakes logs an error and carries nobody.
-class TrafficRoute : public engine::Behaviour {
+class TrafficRoute final : public engine::Behaviour {
 public:
     std::vector<engine::Ref<TrafficWaypoint>> waypoints;
     bool loop = true;
