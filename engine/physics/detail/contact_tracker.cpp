@@ -109,16 +109,13 @@ ContactTracker::Kept ContactTracker::Look(const btPersistentManifold& manifold) 
     return kept;
 }
 
-// Whether every manifold is one kept from the last update, so that the pairs touching are
-// those of then, and none of them makes a call.
+// Whether every manifold is one kept from the last update (see `Same`), so that the pairs
+// touching are those of then, and none of them makes a call.
 bool ContactTracker::Resting() const {
     btDispatcher& dispatcher = *world_.dynamics().getDispatcher();
     if (dropped_ || static_cast<std::size_t>(dispatcher.getNumManifolds()) != kept_.size()) return false;
     for (std::size_t i = 0; i < kept_.size(); ++i)
         if (!Same(kept_[i], Look(*dispatcher.getManifoldByIndexInternal(static_cast<int>(i))))) return false;
-    std::array<Sides, kMostPoints> sides;
-    for (const Kept& kept : kept_)
-        if (!Match(kept, sides)) return false;
     return true;
 }
 
