@@ -8,18 +8,11 @@
 
 #include "engine/core/fault.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/detail/bullet_world.h"
-#include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/sphere_collider.h"
-#include "engine/physics/terrain.h"
-#include "engine/physics/terrain_collider.h"
-#include "engine/physics/wheel_collider.h"
 
 namespace engine::physics_detail {
 
@@ -32,15 +25,10 @@ constexpr float kCollisionReach = 0.02f;
 // The ids are those of colliders and bodies, so a live one is of the type asked for.
 template <class T> T* Find(ObjectId id) { return static_cast<T*>(ObjectTable::Find(id)); }
 
-// Behaviours that may answer contact calls: the engine's physics components never do.
-bool MayListen(const Component& component) {
-    static const std::array<const TypeInfo*, 9> silent{
-        &TypeInfoOf<BoxCollider>(),  &TypeInfoOf<SphereCollider>(),      &TypeInfoOf<CapsuleCollider>(),
-        &TypeInfoOf<MeshCollider>(), &TypeInfoOf<TerrainCollider>(),     &TypeInfoOf<Terrain>(),
-        &TypeInfoOf<Rigidbody>(),    &TypeInfoOf<CharacterController>(), &TypeInfoOf<WheelCollider>()};
-    const TypeInfo& type = component.type();
-    return type.isBehaviour && std::find(silent.begin(), silent.end(), &type) == silent.end();
-}
+// Behaviours that answer one of the calls: the others would do nothing with them.
+constexpr unsigned kAnyCall = 0x3f;
+
+bool Answers(const Component& component, unsigned calls) { return (component.type().contactCalls & calls) != 0; }
 
 // The objects a side's calls go to: the collider's, and its body's when that differs.
 std::array<GameObject*, 2> Audience(ObjectId collider, ObjectId body) {
@@ -51,15 +39,15 @@ std::array<GameObject*, 2> Audience(ObjectId collider, ObjectId body) {
     return objects;
 }
 
-bool Listens(const GameObject* object) {
+bool Listens(const GameObject* object, unsigned calls) {
     for (const auto& component : object->components())
-        if (MayListen(*component) && static_cast<const Behaviour&>(*component).isActiveAndEnabled()) return true;
+        if (Answers(*component, calls) && static_cast<const Behaviour&>(*component).isActiveAndEnabled()) return true;
     return false;
 }
 
-bool AnyoneListens(ObjectId collider, ObjectId body) {
+bool AnyoneListens(ObjectId collider, ObjectId body, unsigned calls) {
     for (const GameObject* object : Audience(collider, body))
-        if (object && Listens(object)) return true;
+        if (object && Listens(object, calls)) return true;
     return false;
 }
 
@@ -136,8 +124,8 @@ bool ContactTracker::Heard(ColliderRecord& record) const {
     if (record.heardAt == updates_) return record.heard;
     record.heardAt = updates_;
     const GameObject* body = record.body ? record.body->rigidbody->gameObject() : nullptr;
-    record.heard =
-        Listens(record.collider->gameObject()) || (body && body != record.collider->gameObject() && Listens(body));
+    record.heard = Listens(record.collider->gameObject(), kAnyCall) ||
+                   (body && body != record.collider->gameObject() && Listens(body, kAnyCall));
     return record.heard;
 }
 
@@ -301,17 +289,19 @@ struct Side {
     ObjectId self, other, selfBody, otherBody;
 };
 
-template <class Call> void CallSide(const Side& side, const char* name, Call call) {
-    physics_detail::CallSide<Collider>(Audience(side.self, side.selfBody), side.self, side.other, name, MayListen,
-                                       call);
+template <class Call> void CallSide(const Side& side, const char* name, unsigned calls, Call call) {
+    physics_detail::CallSide<Collider>(
+        Audience(side.self, side.selfBody), side.self, side.other, name,
+        [calls](const Component& component) { return Answers(component, calls); }, call);
 }
 
 }  // namespace
 
 void ContactTracker::Send(const Event& event) const {
     const Pair& pair = event.pair;
-    if (!AnyoneListens(pair.a, pair.bodyA) && !AnyoneListens(pair.b, pair.bodyB)) return;
     const int phase = static_cast<int>(event.phase);
+    const unsigned call = ContactCallBit(pair.trigger, phase);
+    if (!AnyoneListens(pair.a, pair.bodyA, call) && !AnyoneListens(pair.b, pair.bodyB, call)) return;
     const char* name = CallName(pair.trigger, phase);
     for (int flip = 0; flip < 2; ++flip) {
         // A call may have ended the contact (by disabling a collider), which sent its exits.
@@ -319,7 +309,7 @@ void ContactTracker::Send(const Event& event) const {
         const Side side =
             flip ? Side{pair.b, pair.a, pair.bodyB, pair.bodyA} : Side{pair.a, pair.b, pair.bodyA, pair.bodyB};
         if (pair.trigger) {
-            CallSide(side, name, [phase](Behaviour& behaviour, Collider& other) {
+            CallSide(side, name, call, [phase](Behaviour& behaviour, Collider& other) {
                 if (phase == 0) behaviour.OnTriggerEnter(other);
                 if (phase == 1) behaviour.OnTriggerStay(other);
                 if (phase == 2) behaviour.OnTriggerExit(other);
@@ -327,7 +317,7 @@ void ContactTracker::Send(const Event& event) const {
             continue;
         }
         const Vector3 relative = flip ? pair.velocityA - pair.velocityB : pair.velocityB - pair.velocityA;
-        CallSide(side, name, [&](Behaviour& behaviour, Collider& other) {
+        CallSide(side, name, call, [&](Behaviour& behaviour, Collider& other) {
             Collision collision;
             collision.collider = &other;
             collision.rigidbody = Find<Rigidbody>(side.otherBody);
