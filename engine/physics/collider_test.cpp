@@ -53,6 +53,16 @@ public:
 };
 ENGINE_COMPONENT(ThrowsOnContact);
 
+// Answers one call only, and hands it down to a type that adds nothing.
+class LogsTriggerEnter : public Behaviour {
+public:
+    void OnTriggerEnter(Collider& other) override {
+        Debug::Log(fmt::format("{} hears {}", gameObject()->name, other.gameObject()->name));
+    }
+};
+class InheritsTriggerEnter : public LogsTriggerEnter {};
+ENGINE_COMPONENT(InheritsTriggerEnter);
+
 // The logged calls in the order each first came.
 std::vector<std::string> Calls(testing::World& world) {
     std::vector<std::string> calls;
@@ -81,6 +91,16 @@ TEST(ColliderContacts, TriggerCallsEnterStayAndExitOnBothSidesInJoinOrder) {
               (std::vector<std::string>{"Zone TriggerEnter Ball", "Ball TriggerEnter Zone", "Zone TriggerStay Ball",
                                         "Ball TriggerStay Zone", "Zone TriggerExit Ball", "Ball TriggerExit Zone"}));
     EXPECT_EQ(world.log().Count("Zone TriggerStay Ball"), world.log().Count("Ball TriggerStay Zone"));
+}
+
+TEST(ColliderContacts, ACallReachesTheTypeThatAnswersItThroughItsBase) {
+    testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [
+        {"name": "Zone", "components": [{"type": "BoxCollider", "size": [2, 2, 2], "isTrigger": true},
+            {"type": "InheritsTriggerEnter"}]},
+        {"name": "Ball", "components": [{"type": "SphereCollider"}, {"type": "Rigidbody", "isKinematic": true}]}]})"));
+    Step(world, 3);
+    EXPECT_EQ(Calls(world), (std::vector<std::string>{"Zone hears Ball"}));
 }
 
 TEST(ColliderContacts, CollisionsReportContactsAndStopStayingWhenAsleep) {
