@@ -63,6 +63,13 @@ public:
 class InheritsTriggerEnter : public LogsTriggerEnter {};
 ENGINE_COMPONENT(InheritsTriggerEnter);
 
+// Switches off whatever enters it.
+class SwitchesOffWhatEnters : public Behaviour {
+public:
+    void OnTriggerEnter(Collider& other) override { other.enabled = false; }
+};
+ENGINE_COMPONENT(SwitchesOffWhatEnters);
+
 // The logged calls in the order each first came.
 std::vector<std::string> Calls(testing::World& world) {
     std::vector<std::string> calls;
@@ -151,6 +158,20 @@ TEST(ColliderContacts, LeavingTheWorldEndsContactsAtOnce) {
         Step(world, 3);
         EXPECT_EQ(Calls(world), c.afterSteps) << c.label;
     }
+}
+
+// The zone's own listeners were already chosen when the contact ended; the ball's side no
+// longer touches anything.
+TEST(ColliderContacts, AContactEndedByACallSkipsTheOtherSide) {
+    testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [
+        {"name": "Zone", "components": [{"type": "BoxCollider", "size": [2, 2, 2], "isTrigger": true},
+            {"type": "SwitchesOffWhatEnters"}, {"type": "ContactLog"}]},
+        {"name": "Ball", "components": [{"type": "SphereCollider"}, {"type": "Rigidbody", "isKinematic": true},
+            {"type": "ContactLog"}]}]})"));
+    Step(world, 3);
+    EXPECT_EQ(Calls(world),
+              (std::vector<std::string>{"Zone TriggerExit Ball", "Ball TriggerExit Zone", "Zone TriggerEnter Ball"}));
 }
 
 TEST(ColliderContacts, DestroyAtTheEndOfTheFrameSendsExitsThen) {

@@ -305,7 +305,7 @@ void ContactTracker::Send(const Event& event) const {
     const char* name = CallName(pair.trigger, phase);
     for (int flip = 0; flip < 2; ++flip) {
         // A call may have ended the contact (by disabling a collider), which sent its exits.
-        if (event.phase != Phase::Exit && !Current(pair)) return;
+        if (event.phase != Phase::Exit && dropped_ && !Current(pair)) return;
         const Side side =
             flip ? Side{pair.b, pair.a, pair.bodyB, pair.bodyA} : Side{pair.a, pair.b, pair.bodyA, pair.bodyB};
         if (pair.trigger) {

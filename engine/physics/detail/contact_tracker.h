@@ -91,7 +91,7 @@ private:
     std::vector<Kept> nextKept_;
     std::vector<Run> nextRuns_;
     std::uint64_t updates_ = 0;
-    bool dropped_ = false;  // pairs taken out since the last update
+    bool dropped_ = false;  // pairs taken out since the last update's list was made
 };
 
 }  // namespace engine::physics_detail
