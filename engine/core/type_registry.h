@@ -13,6 +13,11 @@ namespace engine {
 
 class Component;
 class Behaviour;
+class Collider;
+struct Collision;
+
+// Trigger enter, stay and exit, then collision enter, stay and exit.
+constexpr unsigned ContactCallBit(bool trigger, int phase) { return 1u << ((trigger ? 0 : 3) + phase); }
 
 // The argument of an editor-wired call: none, or one int, float, text or flag.
 using MethodArg = std::variant<std::monostate, int, float, std::string, bool>;
@@ -38,6 +43,8 @@ struct TypeInfo {
     bool hasFixedUpdate = false;
     bool hasLateUpdate = false;
     bool hasOnGUI = false;
+    // The 3D contact calls it answers, one bit each (`ContactCallBit`).
+    unsigned contactCalls = 0;
     std::unique_ptr<Object> (*create)() = nullptr;
     void (*readFields)(Object&, FieldReader&) = nullptr;
     void (*writeFields)(Object&, FieldWriter&) = nullptr;
@@ -101,6 +108,16 @@ template <class T> TypeInfo MakeTypeInfo() {
         info.hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
         info.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
         info.hasOnGUI = !std::is_same_v<decltype(&T::OnGUI), void (Behaviour::*)()>;
+        using TriggerCall = void (Behaviour::*)(Collider&);
+        using CollisionCall = void (Behaviour::*)(const Collision&);
+        const bool answers[6] = {!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerCall>,
+                                 !std::is_same_v<decltype(&T::OnTriggerStay), TriggerCall>,
+                                 !std::is_same_v<decltype(&T::OnTriggerExit), TriggerCall>,
+                                 !std::is_same_v<decltype(&T::OnCollisionEnter), CollisionCall>,
+                                 !std::is_same_v<decltype(&T::OnCollisionStay), CollisionCall>,
+                                 !std::is_same_v<decltype(&T::OnCollisionExit), CollisionCall>};
+        for (int call = 0; call < 6; ++call)
+            if (answers[call]) info.contactCalls |= ContactCallBit(call < 3, call % 3);
     }
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
         info.create = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };

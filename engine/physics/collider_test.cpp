@@ -53,6 +53,23 @@ public:
 };
 ENGINE_COMPONENT(ThrowsOnContact);
 
+// Answers one call only, and hands it down to a type that adds nothing.
+class LogsTriggerEnter : public Behaviour {
+public:
+    void OnTriggerEnter(Collider& other) override {
+        Debug::Log(fmt::format("{} hears {}", gameObject()->name, other.gameObject()->name));
+    }
+};
+class InheritsTriggerEnter : public LogsTriggerEnter {};
+ENGINE_COMPONENT(InheritsTriggerEnter);
+
+// Switches off whatever enters it.
+class SwitchesOffWhatEnters : public Behaviour {
+public:
+    void OnTriggerEnter(Collider& other) override { other.enabled = false; }
+};
+ENGINE_COMPONENT(SwitchesOffWhatEnters);
+
 // The logged calls in the order each first came.
 std::vector<std::string> Calls(testing::World& world) {
     std::vector<std::string> calls;
@@ -81,6 +98,16 @@ TEST(ColliderContacts, TriggerCallsEnterStayAndExitOnBothSidesInJoinOrder) {
               (std::vector<std::string>{"Zone TriggerEnter Ball", "Ball TriggerEnter Zone", "Zone TriggerStay Ball",
                                         "Ball TriggerStay Zone", "Zone TriggerExit Ball", "Ball TriggerExit Zone"}));
     EXPECT_EQ(world.log().Count("Zone TriggerStay Ball"), world.log().Count("Ball TriggerStay Zone"));
+}
+
+TEST(ColliderContacts, ACallReachesTheTypeThatAnswersItThroughItsBase) {
+    testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [
+        {"name": "Zone", "components": [{"type": "BoxCollider", "size": [2, 2, 2], "isTrigger": true},
+            {"type": "InheritsTriggerEnter"}]},
+        {"name": "Ball", "components": [{"type": "SphereCollider"}, {"type": "Rigidbody", "isKinematic": true}]}]})"));
+    Step(world, 3);
+    EXPECT_EQ(Calls(world), (std::vector<std::string>{"Zone hears Ball"}));
 }
 
 TEST(ColliderContacts, CollisionsReportContactsAndStopStayingWhenAsleep) {
@@ -133,6 +160,20 @@ TEST(ColliderContacts, LeavingTheWorldEndsContactsAtOnce) {
     }
 }
 
+// The zone's own listeners were already chosen when the contact ended; the ball's side no
+// longer touches anything.
+TEST(ColliderContacts, AContactEndedByACallSkipsTheOtherSide) {
+    testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [
+        {"name": "Zone", "components": [{"type": "BoxCollider", "size": [2, 2, 2], "isTrigger": true},
+            {"type": "SwitchesOffWhatEnters"}, {"type": "ContactLog"}]},
+        {"name": "Ball", "components": [{"type": "SphereCollider"}, {"type": "Rigidbody", "isKinematic": true},
+            {"type": "ContactLog"}]}]})"));
+    Step(world, 3);
+    EXPECT_EQ(Calls(world),
+              (std::vector<std::string>{"Zone TriggerExit Ball", "Ball TriggerExit Zone", "Zone TriggerEnter Ball"}));
+}
+
 TEST(ColliderContacts, DestroyAtTheEndOfTheFrameSendsExitsThen) {
     testing::World world;
     ASSERT_TRUE(world.LoadSceneJson(kTriggerScene));
@@ -168,6 +209,157 @@ TEST(ColliderContacts, StaticTriggersMeetOnlyWhatMoves) {
          "components": [{"type": "SphereCollider", "isTrigger": true}, {"type": "Rigidbody", "isKinematic": true}]}]})"));
     Step(world, 3);
     EXPECT_EQ(Calls(world), (std::vector<std::string>{"Zone TriggerEnter Mover", "Zone TriggerStay Mover"}));
+}
+
+Collider& ColliderOf(testing::World& world, const char* name) { return *world.Find(name)->GetComponent<Collider>(); }
+Rigidbody& BodyOf(testing::World& world, const char* name) { return *world.Find(name)->GetComponent<Rigidbody>(); }
+
+// Bodies asleep on a floor, in a trigger zone and on each other.
+constexpr const char* kSleepingScene = R"({"objects": [
+    {"name": "Floor", "transform": {"position": [0, -0.5, 0]},
+     "components": [{"type": "BoxCollider", "size": [20, 1, 20]}, {"type": "ContactLog"}]},
+    {"name": "Zone", "transform": {"position": [0, 0.5, 0]},
+     "components": [{"type": "BoxCollider", "size": [3, 3, 3], "isTrigger": true}, {"type": "ContactLog"}]},
+    {"name": "Ball", "transform": {"position": [0, 0.6, 0]},
+     "components": [{"type": "BoxCollider"}, {"type": "Rigidbody"}, {"type": "ContactLog"}]},
+    {"name": "Crate", "transform": {"position": [5, 0.6, 0]},
+     "components": [{"type": "BoxCollider"}, {"type": "Rigidbody"}, {"type": "ContactLog"}]},
+    {"name": "Top", "transform": {"position": [5, 1.7, 0]},
+     "components": [{"type": "BoxCollider", "size": [0.5, 0.5, 0.5]}, {"type": "Rigidbody"}, {"type": "ContactLog"}]}]})";
+
+// Sleeping pairs make no calls until something about them changes, whether Bullet sees the
+// change or only the collider and body records do; then every call comes, in order.
+TEST(ColliderContacts, SleepingPairsHearEveryChangeToThem) {
+    struct Case {
+        const char* label;
+        void (*change)(testing::World& world);
+        std::vector<std::string> calls;  // in the 40 steps after
+    };
+    for (const Case& c : {
+             Case{"nothing", [](testing::World&) {}, {}},
+             Case{"floor turns trigger",
+                  [](testing::World& w) { ColliderOf(w, "Floor").isTrigger = true; },
+                  {"Floor CollisionExit Ball", "Ball CollisionExit Floor",  "Floor TriggerEnter Ball",
+                   "Ball TriggerEnter Floor",  "Floor CollisionExit Crate", "Crate CollisionExit Floor",
+                   "Floor TriggerEnter Crate", "Crate TriggerEnter Floor",  "Zone TriggerStay Ball",
+                   "Ball TriggerStay Zone",    "Crate CollisionStay Top",   "Top CollisionStay Crate",
+                   "Floor TriggerStay Ball",   "Ball TriggerStay Floor",    "Floor TriggerStay Crate",
+                   "Crate TriggerStay Floor",  "Crate CollisionExit Top",   "Top CollisionExit Crate",
+                   "Floor TriggerEnter Top",   "Top TriggerEnter Floor",    "Floor TriggerStay Top",
+                   "Top TriggerStay Floor",    "Floor TriggerExit Crate",   "Crate TriggerExit Floor",
+                   "Zone TriggerExit Ball",    "Ball TriggerExit Zone",     "Floor TriggerExit Ball",
+                   "Ball TriggerExit Floor",   "Floor TriggerExit Top",     "Top TriggerExit Floor"}},
+             Case{"zone turns solid",
+                  [](testing::World& w) { ColliderOf(w, "Zone").isTrigger = false; },
+                  {"Floor CollisionStay Ball", "Ball CollisionStay Floor", "Zone TriggerExit Ball",
+                   "Ball TriggerExit Zone", "Zone CollisionEnter Ball", "Ball CollisionEnter Zone",
+                   "Zone CollisionStay Ball", "Ball CollisionStay Zone"}},
+             Case{"ball turns kinematic",
+                  [](testing::World& w) { BodyOf(w, "Ball").isKinematic = true; },
+                  {"Floor CollisionExit Ball", "Ball CollisionExit Floor", "Zone TriggerStay Ball",
+                   "Ball TriggerStay Zone"}},
+             Case{"ball's layer ignores the floor's",
+                  [](testing::World& w) {
+                      Physics::IgnoreLayerCollision(0, 9);
+                      w.Find("Ball")->layer = 9;
+                  },
+                  {"Floor CollisionExit Ball", "Ball CollisionExit Floor", "Floor CollisionStay Crate",
+                   "Crate CollisionStay Floor", "Zone TriggerExit Ball", "Ball TriggerExit Zone",
+                   "Crate CollisionStay Top", "Top CollisionStay Crate"}},
+             Case{"floor's layer ignored",
+                  [](testing::World&) { Physics::IgnoreLayerCollision(0, 0); },
+                  {"Floor CollisionExit Ball", "Ball CollisionExit Floor", "Floor CollisionExit Crate",
+                   "Crate CollisionExit Floor", "Zone TriggerExit Ball", "Ball TriggerExit Zone",
+                   "Crate CollisionExit Top", "Top CollisionExit Crate"}},
+             Case{"ball and floor ignored",
+                  [](testing::World& w) { Physics::IgnoreCollision(ColliderOf(w, "Ball"), ColliderOf(w, "Floor")); },
+                  {"Floor CollisionExit Ball", "Ball CollisionExit Floor", "Floor CollisionExit Crate",
+                   "Crate CollisionExit Floor", "Zone TriggerStay Ball", "Ball TriggerStay Zone",
+                   "Zone TriggerExit Ball", "Ball TriggerExit Zone"}},
+             Case{"ball's collider off and on",
+                  [](testing::World& w) {
+                      ColliderOf(w, "Ball").enabled = false;
+                      ColliderOf(w, "Ball").enabled = true;
+                  },
+                  {"Floor CollisionExit Ball", "Ball CollisionExit Floor", "Zone TriggerExit Ball",
+                   "Ball TriggerExit Zone"}},
+             Case{"top's collider off",
+                  [](testing::World& w) { ColliderOf(w, "Top").enabled = false; },
+                  {"Crate CollisionExit Top", "Top CollisionExit Crate"}},
+             Case{"ball woken and put back to sleep",
+                  [](testing::World& w) {
+                      BodyOf(w, "Ball").WakeUp();
+                      BodyOf(w, "Ball").Sleep();
+                  },
+                  {}},
+             Case{"ball woken",
+                  [](testing::World& w) { BodyOf(w, "Ball").WakeUp(); },
+                  {"Floor CollisionStay Ball", "Ball CollisionStay Floor", "Zone TriggerStay Ball",
+                   "Ball TriggerStay Zone"}},
+             Case{"ball's body off",
+                  [](testing::World& w) { BodyOf(w, "Ball").enabled = false; },
+                  {"Floor CollisionExit Ball", "Ball CollisionExit Floor", "Zone TriggerExit Ball",
+                   "Ball TriggerExit Zone"}},
+             Case{"ball grows",
+                  [](testing::World& w) { static_cast<BoxCollider&>(ColliderOf(w, "Ball")).size = Vector3(1.2f); },
+                  {"Floor CollisionExit Ball", "Ball CollisionExit Floor", "Zone TriggerExit Ball",
+                   "Ball TriggerExit Zone"}},
+             Case{"crate gains a collider",
+                  [](testing::World& w) { w.Find("Crate")->AddComponent<SphereCollider>()->radius = 0.3f; },
+                  {"Floor CollisionExit Crate", "Crate CollisionExit Floor", "Crate CollisionExit Top",
+                   "Top CollisionExit Crate"}},
+             Case{"top moved under the crate's object",
+                  [](testing::World& w) { w.Find("Top")->transform()->SetParent(w.Find("Crate")->transform()); },
+                  {"Floor CollisionStay Crate", "Crate CollisionStay Floor", "Crate CollisionStay Top",
+                   "Top CollisionStay Crate"}},
+             Case{"zone moved away",
+                  [](testing::World& w) { w.Find("Zone")->transform()->SetPosition(Vector3(0.0f, 10.0f, 0.0f)); },
+                  {"Floor CollisionStay Ball", "Ball CollisionStay Floor", "Zone TriggerExit Ball",
+                   "Ball TriggerExit Zone"}},
+             Case{"floor moved down",
+                  [](testing::World& w) { w.Find("Floor")->transform()->SetPosition(Vector3(0.0f, -0.6f, 0.0f)); },
+                  {"Floor CollisionExit Ball",   "Ball CollisionExit Floor",   "Floor CollisionExit Crate",
+                   "Crate CollisionExit Floor",  "Zone TriggerStay Ball",      "Ball TriggerStay Zone",
+                   "Crate CollisionStay Top",    "Top CollisionStay Crate",    "Crate CollisionExit Top",
+                   "Top CollisionExit Crate",    "Floor CollisionEnter Ball",  "Ball CollisionEnter Floor",
+                   "Floor CollisionEnter Crate", "Crate CollisionEnter Floor", "Floor CollisionStay Ball",
+                   "Ball CollisionStay Floor",   "Floor CollisionStay Crate",  "Crate CollisionStay Floor",
+                   "Crate CollisionEnter Top",   "Top CollisionEnter Crate"}},
+         }) {
+        testing::World world;
+        ASSERT_TRUE(world.LoadSceneJson(kSleepingScene));
+        Step(world, 200);
+        for (const char* name : {"Ball", "Crate", "Top"}) ASSERT_TRUE(BodyOf(world, name).IsSleeping()) << name;
+        world.log().Clear();
+        c.change(world);
+        Step(world, 40);
+        EXPECT_EQ(Calls(world), c.calls) << c.label;
+    }
+}
+
+// Boxes drift at one slow speed towards a wall from gaps a millimetre apart, so that one
+// of them reaches it in the very step it falls asleep.
+TEST(ColliderContacts, ABodyFallingAsleepAsItArrivesStillEnters) {
+    constexpr int kBoxes = 15;
+    std::string objects = R"({"name": "Wall", "components": [{"type": "BoxCollider", "size": [1, 1, 80]}]})";
+    for (int i = 0; i < kBoxes; ++i)
+        objects += fmt::format(R"(, {{"name": "Box{}", "transform": {{"position": [{}, 0, {}]}}, "components": [
+            {{"type": "BoxCollider"}}, {{"type": "Rigidbody", "useGravity": false}}, {{"type": "ContactLog"}}]}})",
+                               i, 1.012f + 0.001f * i, 2 * i - kBoxes);
+    testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [)" + objects + "]}"));
+    for (int i = 0; i < kBoxes; ++i) BodyOf(world, fmt::format("Box{}", i).c_str()).SetVelocity(Vector3(-0.05f, 0, 0));
+    Step(world, 60);
+    int touching = 0;
+    for (int i = 0; i < kBoxes; ++i) {
+        const std::string name = fmt::format("Box{}", i);
+        ASSERT_TRUE(BodyOf(world, name.c_str()).IsSleeping()) << name;
+        const bool touches = world.Find(name)->transform()->position().x < 1.0005f;
+        touching += touches;
+        EXPECT_EQ(world.log().Contains(name + " CollisionEnter Wall"), touches) << name;
+    }
+    EXPECT_GT(touching, 0);
+    EXPECT_LT(touching, kBoxes);
 }
 
 TEST(ColliderBinding, AColliderMovedUnderABodyRidesWithIt) {

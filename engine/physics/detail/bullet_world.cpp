@@ -70,10 +70,15 @@ bool ChildPairAllowed(const btCollisionShape* a, const btCollisionShape* b) {
 }
 
 // Pairs of standing objects are judged every step, so that a change of layer or of an
-// ignored pair takes effect at once; a refused pair loses its contacts.
+// ignored pair takes effect at once; a refused pair loses its contacts. Bullet leaves two
+// sleeping objects alone, and whatever refuses a pair cleans its objects' pairs as it
+// changes, so a sleeping pair needs no judging.
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-    const ColliderRecord* x = SingleRecord(*static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
-    const ColliderRecord* y = SingleRecord(*static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+    const auto& object0 = *static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto& object1 = *static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!object0.isActive() && !object1.isActive()) return;
+    const ColliderRecord* x = SingleRecord(object0);
+    const ColliderRecord* y = SingleRecord(object1);
     if (x && y && !x->world->Pairable(*x, *y)) {
         if (pair.m_algorithm) {
             pair.m_algorithm->~btCollisionAlgorithm();

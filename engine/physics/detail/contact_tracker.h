@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -32,6 +34,9 @@ private:
         std::uint64_t second = 0;
         ObjectId a, b;          // the colliders
         ObjectId bodyA, bodyB;  // their rigid bodies, if any
+        // Valid while the pair is listed: a collider's pairs go before its record does.
+        ColliderRecord* recordA = nullptr;
+        ColliderRecord* recordB = nullptr;
         bool trigger = false;
         bool awake = false;
         bool heard = false;  // a behaviour on either side may answer (looked for only where a call may follow)
@@ -39,10 +44,36 @@ private:
         std::uint32_t firstPoint = 0;  // in `points_`, kept only for pairs that are heard
         std::uint32_t pointCount = 0;
     };
+    // Consecutive points of one manifold that name the same two colliders: the solids they
+    // touch (-1 for an object that stands for one collider) and whether either is a trigger.
+    struct Run {
+        int child0 = -1, child1 = -1;
+        bool trigger = false;
+    };
+    // What a manifold gave at an update, by its place in the dispatcher's list.
+    struct Kept {
+        const btPersistentManifold* manifold = nullptr;
+        const btCollisionObject* body0 = nullptr;
+        const btCollisionObject* body1 = nullptr;
+        bool asleep = false;  // neither object active
+        std::uint32_t firstRun = 0, runCount = 0;
+    };
+    using Sides = std::pair<ColliderRecord*, ColliderRecord*>;
+    static constexpr std::uint32_t kMostPoints = 4;
     using Phase = ContactPhase;
     using Event = ContactEvent<Pair>;
 
-    std::vector<Pair> Collect(std::vector<Point>& points);
+    void Collect(std::vector<Pair>& merged, std::vector<Point>& points);
+    void Read(const btPersistentManifold& manifold, std::vector<Pair>& found, std::vector<Point>& points,
+              std::vector<Run>& runs);
+    bool Resting() const;
+    void Refresh();
+    static Kept Look(const btPersistentManifold& manifold);
+    static bool Same(const Kept& was, const Kept& now);
+    bool Match(const Kept& kept, std::array<Sides, kMostPoints>& sides) const;
+    bool Reuse(std::size_t index, const Kept& now, std::vector<Pair>& found, std::vector<Point>& points,
+               std::vector<Run>& runs) const;
+    Pair Make(ColliderRecord& a, ColliderRecord& b, bool trigger, std::size_t firstPoint) const;
     bool Heard(ColliderRecord& record) const;
     std::vector<Event> Compare(const std::vector<Pair>& now) const;
     void Send(const Event& event) const;
@@ -52,7 +83,15 @@ private:
     BulletWorld& world_;
     std::vector<Pair> pairs_;  // touching after the last step, sorted
     std::vector<Point> points_;
+    std::vector<Kept> kept_;  // by manifold, at the last update
+    std::vector<Run> runs_;
+    // Scratch lists, kept for their storage.
+    std::vector<Pair> found_, nextPairs_;
+    std::vector<Point> nextPoints_;
+    std::vector<Kept> nextKept_;
+    std::vector<Run> nextRuns_;
     std::uint64_t updates_ = 0;
+    bool dropped_ = false;  // pairs taken out since the last update's list was made
 };
 
 }  // namespace engine::physics_detail
