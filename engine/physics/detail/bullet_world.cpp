@@ -330,6 +330,8 @@ void BulletWorld::JoinNow(Rigidbody& rigidbody) {
     } else {
         body.body = std::make_unique<btRigidBody>(info);
     }
+    body.gravityGiven = false;
+    body.settingsHeld = false;
     body.body->setUserPointer(&body);
     body.body->setUserIndex(kBodyTag);
     // Gravity is set per body each step; no gyroscopic terms, as the engine's bodies have none.
@@ -711,6 +713,7 @@ void BulletWorld::UpdateMass(BodyRecord& body) {
         rb.setInvInertiaDiagLocal(rb.getInvInertiaDiagLocal() * FreeTurns(std::max(body.constraints, 0)));
     }
     rb.updateInertiaTensor();
+    body.gravityGiven = false;
 }
 
 void BulletWorld::Prepare() {
@@ -866,7 +869,18 @@ void BulletWorld::MarkMoved() {
     }
 }
 
+// Unlisted, untargeted and at a sound pose, a body's sync would find its pose as it was.
+bool BulletWorld::Unmoved(const BodyRecord& body) {
+    return !body.stale && !body.moved && !body.badPoseReported && !body.targetPosition && !body.targetRotation &&
+           Finite(body.transformPose);
+}
+
 void BulletWorld::SyncBody(BodyRecord& body, float dt) {
+    if (Unmoved(body)) {
+        body.poseChanged = false;
+        SyncSettings(body, dt);
+        return;
+    }
     Rigidbody& rigidbody = *body.rigidbody;
     Transform& t = *rigidbody.transform();
     Pose now = body.stale ? PoseOf(t) : body.transformPose;
@@ -917,6 +931,23 @@ void BulletWorld::SyncBody(BodyRecord& body, float dt) {
 
 void BulletWorld::SyncSettings(BodyRecord& body, float dt) {
     const Rigidbody& rigidbody = *body.rigidbody;
+    const BodyRecord::Settings settings{{std::bit_cast<std::uint32_t>(rigidbody.mass),
+                                         std::bit_cast<std::uint32_t>(rigidbody.drag),
+                                         std::bit_cast<std::uint32_t>(rigidbody.angularDrag),
+                                         std::bit_cast<std::uint32_t>(dt)},
+                                        static_cast<int>(rigidbody.constraints),
+                                        rigidbody.useGravity,
+                                        rigidbody.isKinematic};
+    if (!body.settingsHeld || !(settings == body.settings)) {
+        SyncChangedSettings(body, dt);
+        body.settings = settings;
+        body.settingsHeld = !body.refused;
+    }
+    GiveGravity(body, rigidbody.useGravity ? gravity_ : Vector3(0.0f));
+}
+
+void BulletWorld::SyncChangedSettings(BodyRecord& body, float dt) {
+    const Rigidbody& rigidbody = *body.rigidbody;
     btRigidBody& rb = *body.body;
     if (const char* problem = rigidbody.InvalidReason()) {
         if (!body.refused)
@@ -947,7 +978,16 @@ void BulletWorld::SyncSettings(BodyRecord& body, float dt) {
         rb.setAngularFactor(FreeTurns(constraints));
         if (!body.dirty) UpdateMass(body);
     }
-    rb.setGravity(rigidbody.useGravity ? ToBt(gravity_) : btVector3(0, 0, 0));
+}
+
+void BulletWorld::GiveGravity(BodyRecord& body, const Vector3& gravity) {
+    const std::array<std::uint32_t, 3> bits{std::bit_cast<std::uint32_t>(gravity.x),
+                                            std::bit_cast<std::uint32_t>(gravity.y),
+                                            std::bit_cast<std::uint32_t>(gravity.z)};
+    if (body.gravityGiven && bits == body.gravity) return;
+    body.body->setGravity(ToBt(gravity));
+    body.gravityGiven = true;
+    body.gravity = bits;
 }
 
 // Marking a collider moved, or its body's pose changing, ends its quiet, so this reads

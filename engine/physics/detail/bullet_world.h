@@ -110,7 +110,10 @@ private:
     void SyncScene(float dt);
     void MarkMoved();
     void SyncBody(BodyRecord& body, float dt);
+    static bool Unmoved(const BodyRecord& body);
     void SyncSettings(BodyRecord& body, float dt);
+    void SyncChangedSettings(BodyRecord& body, float dt);
+    static void GiveGravity(BodyRecord& body, const Vector3& gravity);
     static bool StillQuiet(const ColliderRecord& record);
     static void Quieten(ColliderRecord& record);
     void SyncCollider(ColliderRecord& record);

@@ -1,6 +1,8 @@
 #pragma once
 // What the physics world keeps for each collider and body it holds. Private to the
 // physics folder: these hold Bullet objects.
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -127,6 +129,20 @@ struct BodyRecord {
     int constraints = -1;
     bool refused = false;
     bool badPoseReported = false;
+    // The settings as bits at the last full look, taken only when they were valid: while they
+    // hold, looking again would give Bullet nothing but the gravity.
+    struct Settings {
+        std::array<std::uint32_t, 4> bits{};  // mass, drag, angular drag, step
+        int constraints = 0;
+        bool useGravity = false;
+        bool kinematic = false;
+        friend bool operator==(const Settings&, const Settings&) = default;
+    } settings;
+    bool settingsHeld = false;
+    // The gravity last given, as bits. Giving it again changes nothing until the body is made
+    // anew or its mass is set, which works out Bullet's gravity force in other bits.
+    bool gravityGiven = false;
+    std::array<std::uint32_t, 3> gravity{};
 
     Vector3 velocityBeforeStep{0.0f};
     Vector3 pendingAngularAcceleration{0.0f};
