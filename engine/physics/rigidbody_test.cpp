@@ -1,6 +1,8 @@
 #include "engine/physics/rigidbody.h"
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -249,6 +251,52 @@ TEST(Rigidbody, SleepsWhenAtRestAndWakesWhenPushed) {
     EXPECT_FALSE(body.IsSleeping());
     StepFixed(world, 10);
     EXPECT_GT(body.transform()->position().z, 0.3f);
+}
+
+// A sleeping, unmoved body skips most of its sync; each setting changed while it sleeps must
+// still reach its next step, and a body made anew must be given its gravity again.
+TEST(Rigidbody, ASleepingBodyHearsEverySettingChange) {
+    struct Case {
+        const char* name;
+        std::function<void(testing::World&, Rigidbody&)> change;
+        std::function<bool(const Vector3&)> after;  // where it is once pushed along z
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](testing::World&, Rigidbody&) {}, [](const Vector3& p) { return p.z > 0.3f && std::abs(p.y - 0.5f) < 0.01f; }},
+        {"world gravity up", [](testing::World&, Rigidbody&) { Physics::SetGravity(Vector3(0.0f, 9.81f, 0.0f)); },
+         [](const Vector3& p) { return p.y > 0.6f; }},
+        {"gravity off", [](testing::World&, Rigidbody& body) { body.useGravity = false; },
+         [](const Vector3& p) { return p.y > 0.85f; }},
+        {"drag", [](testing::World&, Rigidbody& body) { body.drag = 50.0f; }, [](const Vector3& p) { return p.z < 0.05f; }},
+        {"mass", [](testing::World&, Rigidbody& body) { body.mass = 100.0f; }, [](const Vector3& p) { return p.z < 0.05f; }},
+        {"frozen along z", [](testing::World&, Rigidbody& body) { body.constraints = RigidbodyConstraints::FreezePositionZ; },
+         [](const Vector3& p) { return std::abs(p.z) < 1e-4f; }},
+        {"kinematic", [](testing::World&, Rigidbody& body) { body.isKinematic = true; },
+         [](const Vector3& p) { return std::abs(p.z) < 1e-4f; }},
+        {"switched off for a step, then on and lifted",
+         [](testing::World& world, Rigidbody& body) {
+             body.enabled = false;
+             StepFixed(world, 1);
+             body.enabled = true;
+             body.transform()->SetPosition(Vector3(0.0f, 2.0f, 0.0f));
+         },
+         [](const Vector3& p) { return p.y < 0.6f; }},
+    };
+    for (const Case& c : cases) {
+        testing::World world;
+        ASSERT_TRUE(world.LoadSceneJson(Scene(std::string(kFloor) + R"(,
+            {"name": "Box", "transform": {"position": [0, 0.5, 0]},
+             "components": [{"type": "BoxCollider"}, {"type": "Rigidbody"}]})")));
+        Rigidbody& body = BodyOf(world, "Box");
+        StepFixed(world, 200);
+        ASSERT_TRUE(body.IsSleeping());
+        c.change(world, body);
+        StepFixed(world, 1);
+        body.AddForce(Vector3(0.0f, 2.0f, 5.0f), ForceMode::Impulse);
+        StepFixed(world, 60);
+        const Vector3 at = body.transform()->position();
+        EXPECT_TRUE(c.after(at)) << c.name << " at " << at.x << ", " << at.y << ", " << at.z;
+    }
 }
 
 TEST(Rigidbody, BadValuesFailTheLoadWithTheirReason) {

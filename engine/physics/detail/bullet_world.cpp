@@ -330,8 +330,6 @@ void BulletWorld::JoinNow(Rigidbody& rigidbody) {
     } else {
         body.body = std::make_unique<btRigidBody>(info);
     }
-    body.gravityGiven = false;
-    body.settingsHeld = false;
     body.body->setUserPointer(&body);
     body.body->setUserIndex(kBodyTag);
     // Gravity is set per body each step; no gyroscopic terms, as the engine's bodies have none.
