@@ -156,10 +156,4 @@ Vector3 ShapeMath::ClosestPointOnTriangle(const Vector3& p, const Vector3& a, co
     return a + ab * (vb * denominator) + ac * (vc * denominator);
 }
 
-bool ShapeMath::Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-bool ShapeMath::Finite(const Quaternion& q) {
-    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
-}
-
 }  // namespace engine::physics_detail

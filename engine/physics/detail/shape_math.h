@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -54,8 +55,11 @@ struct ShapeMath {
     static Vector3 BoundsExtents(const SolidShape& shape, const Quaternion& rotation);
     static float Volume(const SolidShape& shape);
     static Vector3 ClosestPointOnTriangle(const Vector3& point, const Vector3& a, const Vector3& b, const Vector3& c);
-    static bool Finite(const Vector3& v);
-    static bool Finite(const Quaternion& q);
+    // Inline: every sync asks it of every body's pose.
+    static bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+    static bool Finite(const Quaternion& q) {
+        return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+    }
 };
 
 }  // namespace engine::physics_detail
