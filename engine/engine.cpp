@@ -330,6 +330,7 @@ void Engine::DiscardUnstarted(GameObject* object) {
 void Engine::FreeObjects(const std::vector<GameObject*>& objects) {
     for (GameObject* object : objects) {
         object->transform()->children_.clear();
+        object->transform()->holes_ = 0;
         object->transform()->parent_ = nullptr;
         object->transform()->Forget();
     }

@@ -21,7 +21,7 @@ namespace QORToolkit {
 // graph of its own mixes a snapshot of what the animator shows with the requested clip
 // (optionally under a body mask) and fades back when the clip ends. Installed clip overrides
 // replace the animator's clips whose names they match.
-class QOR_AnimationsRunner : public engine::Behaviour {
+class QOR_AnimationsRunner final : public engine::Behaviour {
 public:
     engine::Ref<engine::AnimationClip> animationClip;
     engine::Ref<engine::AvatarMask> avatarMask;

@@ -35,40 +35,45 @@ bool HitAnimation::CanActivate() const {
 void HitAnimation::ActivateAnimation(const EntityPtr& Entity, bool PrioritiseAirAnimations) const {
     if (Entity->HasQORController() && Entity->activatingAbility() && !Entity->AbilityActivationCurrentlyInterrupted())
         return;
-    QOR_Utilities::Host(StartAndStopAnimation(*this, Entity));
-    QOR_Utilities::Host(StartAndStopAnimationRunner(*this, Entity, PrioritiseAirAnimations));
+    QOR_Utilities::Host(StartAndStopAnimation({hitAnimationAnimatorParameter, hitAnimationAnimatorParameterType,
+                                               hitAnimationAnimatorOnValue, hitAnimationAnimatorOffValue,
+                                               hitAnimationAnimatorDuration},
+                                              Entity));
+    QOR_Utilities::Host(StartAndStopAnimationRunner(
+        {hitAnimationRunnerClips, hitAnimationAirRunnerClips, hitAnimationRunnerMask, hitAnimationRunnerClipSpeed,
+         hitAnimationRunnerClipDelay, hitAnimationRunnerClipDuration},
+        Entity, PrioritiseAirAnimations));
 }
 
-engine::Routine HitAnimation::StartAndStopAnimation(HitAnimation Reaction, EntityPtr Entity) {
+engine::Routine HitAnimation::StartAndStopAnimation(AnimatorPart Reaction, EntityPtr Entity) {
     const float requestTime = engine::Time::time;
     engine::Animator* animator = Entity->animator();
-    if (Reaction.hitAnimationAnimatorParameter.empty() || !animator) co_return;
+    if (Reaction.parameter.empty() || !animator) co_return;
     QOR_Utilities::Host(Entity->ToggleIK(requestTime, false, 0.0f));
-    QOR_AnimatorParameter::Start(animator, Reaction.hitAnimationAnimatorParameter,
-                                 Reaction.hitAnimationAnimatorParameterType, Reaction.hitAnimationAnimatorOnValue);
-    co_await CountDown(Reaction.hitAnimationAnimatorDuration, Entity, false);
-    QOR_AnimatorParameter::End(Entity->animator(), Reaction.hitAnimationAnimatorParameter,
-                               Reaction.hitAnimationAnimatorParameterType, Reaction.hitAnimationAnimatorOffValue);
+    QOR_AnimatorParameter::Start(animator, Reaction.parameter, Reaction.type, Reaction.onValue);
+    co_await CountDown(Reaction.duration, Entity, false);
+    QOR_AnimatorParameter::End(Entity->animator(), Reaction.parameter, Reaction.type, Reaction.offValue);
     QOR_Utilities::Host(Entity->ToggleIK(requestTime, true, 0.4f));
 }
 
 // An entity on the ground with only air clips has no clip to play: the reaction ends at once
 // and leaves IK alone.
-engine::Routine HitAnimation::StartAndStopAnimationRunner(HitAnimation Reaction, EntityPtr Entity,
+engine::Routine HitAnimation::StartAndStopAnimationRunner(RunnerPart Reaction, EntityPtr Entity,
                                                           bool PrioritiseAirAnimations) {
     const engine::Ref<QOR_AnimationsRunner> runner = Entity->animationRunner();
-    if ((Reaction.hitAnimationRunnerClips.empty() && !Reaction.HasAirClips()) || !runner) co_return;
-    const bool air = (Entity->isInTheAir() || PrioritiseAirAnimations) && Reaction.HasAirClips();
-    const auto& clips = air ? Reaction.hitAnimationAirRunnerClips : Reaction.hitAnimationRunnerClips;
+    const bool hasAirClips = !Reaction.airClips.empty();
+    if ((Reaction.clips.empty() && !hasAirClips) || !runner) co_return;
+    const bool air = (Entity->isInTheAir() || PrioritiseAirAnimations) && hasAirClips;
+    const auto& clips = air ? Reaction.airClips : Reaction.clips;
     if (clips.empty()) co_return;
     const float requestTime = engine::Time::time;
     QOR_Utilities::Host(Entity->ToggleIK(requestTime, false, 0.0f));
     const engine::Ref<engine::AnimationClip> clip =
         clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))].Get();
-    if (!runner->StartAnimation(clip.get(), Reaction.hitAnimationRunnerClipDelay, Reaction.hitAnimationRunnerClipSpeed,
-                                Reaction.hitAnimationRunnerMask.Get(), true, false, false, nullptr))
+    if (!runner->StartAnimation(clip.get(), Reaction.delay, Reaction.speed, Reaction.mask.Get(), true, false, false,
+                                nullptr))
         co_return;
-    co_await CountDown(Reaction.hitAnimationRunnerClipDuration, Entity, true);
+    co_await CountDown(Reaction.duration, Entity, true);
     if (QOR_AnimationsRunner* live = runner.get()) live->EndAnimation(clip.get(), 0.0f);
     QOR_Utilities::Host(Entity->ToggleIK(requestTime, true, 0.4f));
 }

@@ -58,8 +58,24 @@ public:
     void ActivateAnimation(const EntityPtr& Entity, bool PrioritiseAirAnimations) const;
 
 private:
-    static engine::Routine StartAndStopAnimation(HitAnimation Reaction, EntityPtr Entity);
-    static engine::Routine StartAndStopAnimationRunner(HitAnimation Reaction, EntityPtr Entity,
+    // What each routine reads of the reaction, copied as it starts so later edits don't reach it.
+    struct AnimatorPart {
+        std::string parameter;
+        AnimatorParameterType type;
+        std::string onValue;
+        std::string offValue;
+        float duration;
+    };
+    struct RunnerPart {
+        std::vector<QOR_AnimationClipReference> clips;
+        std::vector<QOR_AnimationClipReference> airClips;
+        QOR_AvatarMaskReference mask;
+        float speed;
+        float delay;
+        float duration;
+    };
+    static engine::Routine StartAndStopAnimation(AnimatorPart Reaction, EntityPtr Entity);
+    static engine::Routine StartAndStopAnimationRunner(RunnerPart Reaction, EntityPtr Entity,
                                                        bool PrioritiseAirAnimations);
 };
 

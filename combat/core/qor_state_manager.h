@@ -38,7 +38,7 @@ enum class CollisionType;
 // Makes an object a combat entity that can be hit: its health and regeneration, toolkit
 // tags and the notifications other parts listen to. Game code reads and writes only
 // `currentHealth`, which is never clamped on writing: the regeneration tick clamps it.
-class QOR_StateManager : public engine::Behaviour {
+class QOR_StateManager final : public engine::Behaviour {
 public:
     using MEvent = engine::Event<>;
     using OnEffectActivation = engine::Event<EffectPtr, EntityPtr, EntityPtr>;

@@ -85,10 +85,10 @@ void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
     for (Transform* child : transform_->children()) child->gameObject()->CollectSubtree(out);
 }
 
+// Every reparenting comes here, so it walks the subtree without building a list.
 void GameObject::AdoptScene(Scene* scene) {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(subtree);
-    for (GameObject* object : subtree) object->scene_ = scene;
+    scene_ = scene;
+    for (Transform* child : transform_->children()) child->gameObject()->AdoptScene(scene);
 }
 
 // The whole subtree takes its new state first, then callbacks run in hierarchy order,

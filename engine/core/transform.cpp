@@ -151,7 +151,7 @@ Transform* Transform::GetChild(int index) const {
         throw std::out_of_range(
             fmt::format("Transform child out of bounds: {} of {} on '{}'", index, childCount(), gameObject()->name));
     }
-    return children_[static_cast<std::size_t>(index)];
+    return children()[static_cast<std::size_t>(index)];
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -160,7 +160,7 @@ Transform* Transform::Find(std::string_view path) const {
         const auto slash = path.find('/');
         const std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
-        for (Transform* child : at->children_)
+        for (Transform* child : at->children())
             if (child->gameObject()->name == part) {
                 next = child;
                 break;
@@ -174,16 +174,19 @@ Transform* Transform::Find(std::string_view path) const {
 
 int Transform::GetSiblingIndex() const {
     if (!parent_) return 0;
-    const auto& siblings = parent_->children_;
-    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+    if (parent_->holes_) parent_->CloseHoles();
+    return static_cast<int>(place_);
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
+    if (parent_->holes_) parent_->CloseHoles();
     auto& siblings = parent_->children_;
-    std::erase(siblings, this);
+    const std::size_t from = place_;
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    parent_->Number(std::min(from, static_cast<std::size_t>(index)));
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->childCount() : 0); }
@@ -221,24 +224,49 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::DetachChildren() {
-    const std::vector<Transform*> children = children_;
+    const std::vector<Transform*> children = this->children();
     for (Transform* child : children) child->SetParent(nullptr, true);
 }
 
 void Transform::Attach(Transform* parent, int index) {
     parent_ = parent;
-    if (parent) parent->children_.insert(parent->children_.begin() + index, this);
+    if (parent && index == parent->childCount()) {
+        place_ = static_cast<std::uint32_t>(parent->children_.size());
+        parent->children_.push_back(this);
+    } else if (parent) {
+        if (parent->holes_) parent->CloseHoles();
+        parent->children_.insert(parent->children_.begin() + index, this);
+        parent->Number(static_cast<std::size_t>(index));
+    }
     Moved();
 }
 
 void Transform::Detach() {
-    // Listed once, so the search stops where it is found; a pool root holds thousands.
     if (parent_) {
         std::vector<Transform*>& siblings = parent_->children_;
-        if (const auto at = std::find(siblings.begin(), siblings.end(), this); at != siblings.end()) siblings.erase(at);
+        siblings[place_] = nullptr;
+        ++parent_->holes_;
+        while (!siblings.empty() && !siblings.back()) {
+            siblings.pop_back();
+            --parent_->holes_;
+        }
+        // Holes never outnumber the children, so the list stays within twice its count.
+        if (parent_->holes_ * 2 > siblings.size()) parent_->CloseHoles();
     }
     parent_ = nullptr;
     Moved();
+}
+
+void Transform::CloseHoles() const {
+    const auto first = std::find(children_.begin(), children_.end(), nullptr);
+    const auto kept = std::remove(first, children_.end(), nullptr);
+    children_.erase(kept, children_.end());
+    holes_ = 0;
+    Number(static_cast<std::size_t>(first - children_.begin()));
+}
+
+void Transform::Number(std::size_t from) const {
+    for (std::size_t at = from; at < children_.size(); ++at) children_[at]->place_ = static_cast<std::uint32_t>(at);
 }
 
 void Transform::Moved() {
@@ -249,7 +277,8 @@ void Transform::Moved() {
 void Transform::Forget() {
     if (!kept_) return;
     kept_ = 0;
-    for (Transform* child : children_) child->Forget();
+    for (Transform* child : children_)
+        if (child) child->Forget();
 }
 
 }  // namespace engine

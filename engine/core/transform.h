@@ -59,7 +59,7 @@ public:
     Transform* parent() const { return parent_; }
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root();
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const { return static_cast<int>(children_.size() - holes_); }
     Transform* GetChild(int index) const;
     // Finds a descendant by a slash-separated path of child names, like "Arm/Hand".
     Transform* Find(std::string_view path) const;
@@ -68,7 +68,10 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling();
     bool IsChildOf(const Transform* ancestor) const;
-    const std::vector<Transform*>& children() const { return children_; }
+    const std::vector<Transform*>& children() const {
+        if (holes_) CloseHoles();
+        return children_;
+    }
     void DetachChildren();
 
 private:
@@ -80,6 +83,8 @@ private:
     void Attach(Transform* parent, int index);
     void Detach();
     void Moved();
+    void CloseHoles() const;
+    void Number(std::size_t from) const;
 
     // Which world values below are kept. A kept value on a transform implies the same kept
     // on its parent, so forgetting stops at a transform that keeps none.
@@ -87,7 +92,12 @@ private:
     void Forget();
 
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    // A leaving child leaves a null in its place and the list closes up when it is next read,
+    // so taking one of a pool root's thousand children neither searches nor shifts the rest.
+    // Each child knows its place in the list.
+    mutable std::vector<Transform*> children_;
+    mutable std::uint32_t holes_ = 0;
+    std::uint32_t place_ = 0;
     std::uint32_t listedFor_ = 0;  // the change listeners this transform is listed for
     mutable std::uint8_t kept_ = 0;
     mutable Matrix4x4 matrix_{1.0f};

@@ -57,7 +57,8 @@ void TransformChanges::Moved(Transform& transform) {
     const auto unlisted = static_cast<std::uint32_t>(state().open & ~transform.listedFor_);
     if (!unlisted) return;
     List(transform, unlisted);
-    for (Transform* child : transform.children_) Moved(*child);
+    for (Transform* child : transform.children_)
+        if (child) Moved(*child);
 }
 
 void TransformChanges::Gone(Transform& transform) {

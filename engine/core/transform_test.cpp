@@ -1,10 +1,12 @@
 #include "engine/core/transform.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/transform_changes.h"
@@ -74,6 +76,61 @@ TEST_F(Hierarchy, ChildrenByIndexAndPathAndSiblingOrder) {
     EXPECT_EQ(parent->parent(), nullptr);
 }
 
+
+// A pool root gives children away from anywhere in its list and takes them back at the end;
+// every read of the list must still see plain list order after any mix of the changes.
+TEST(ChildList, KeepsPlainOrderThroughRemovalsFromAnywhereReinsertsAndDestroys) {
+    testing::World world;
+    Transform* root = world.engine().CreateGameObject("Root")->transform();
+    Transform* away = world.engine().CreateGameObject("Away")->transform();
+    std::vector<Transform*> expected;
+    for (int i = 0; i < 40; ++i) {
+        expected.push_back(world.engine().CreateGameObject(fmt::format("C{}", i))->transform());
+        expected.back()->SetParent(root);
+    }
+    std::vector<Transform*> outside;
+    std::uint32_t seed = 7;
+    auto next = [&seed](std::size_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<std::size_t>((seed >> 8) % below);
+    };
+    auto check = [&](int step) {
+        ASSERT_EQ(root->childCount(), static_cast<int>(expected.size())) << "step " << step;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(root->GetChild(static_cast<int>(i)), expected[i]) << "step " << step << " child " << i;
+            ASSERT_EQ(expected[i]->GetSiblingIndex(), static_cast<int>(i)) << "step " << step;
+        }
+        ASSERT_EQ(root->children(), expected) << "step " << step;
+    };
+    for (int step = 0; step < 400; ++step) {
+        const std::size_t kind = next(6);
+        if (kind <= 1 && !expected.empty()) {  // taken from anywhere
+            const std::size_t at = next(expected.size());
+            expected[at]->SetParent(kind == 0 ? away : nullptr);
+            outside.push_back(expected[at]);
+            expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
+        } else if (kind == 2 && !outside.empty()) {  // given back at the end
+            const std::size_t at = next(outside.size());
+            outside[at]->SetParent(root);
+            expected.push_back(outside[at]);
+            outside.erase(outside.begin() + static_cast<std::ptrdiff_t>(at));
+        } else if (kind == 3 && !expected.empty()) {  // moved among its siblings
+            const std::size_t from = next(expected.size());
+            const std::size_t to = next(expected.size());
+            Transform* moved = expected[from];
+            moved->SetSiblingIndex(static_cast<int>(to));
+            expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(from));
+            expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(to), moved);
+        } else if (kind == 4 && !expected.empty()) {  // destroyed in place
+            const std::size_t at = next(expected.size());
+            DestroyImmediate(expected[at]->gameObject());
+            expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        // Reading only now and then lets holes pile up between reads.
+        if (kind == 5 || step % 17 == 0) check(step);
+    }
+    check(400);
+}
 TEST_F(Hierarchy, LookAtAndRotate) {
     Transform* eye = world.engine().CreateGameObject("Eye")->transform();
     eye->LookAt(Vector3(0, 0, -5));

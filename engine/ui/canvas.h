@@ -9,7 +9,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 // The root of a user interface. A screen-space canvas covers the whole screen, whose size
 // the project data gives: "screen": {"width": 1920, "height": 1080}.
-class Canvas : public Behaviour {
+class Canvas final : public Behaviour {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;

@@ -6,7 +6,7 @@
 namespace engine {
 
 // A sprite on a canvas, optionally filled only in part (bars, rings, cooldowns).
-class Image : public Graphic {
+class Image final : public Graphic {
 public:
     std::string sprite;
 

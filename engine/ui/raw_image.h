@@ -6,7 +6,7 @@
 namespace engine {
 
 // A texture on a canvas.
-class RawImage : public Graphic {
+class RawImage final : public Graphic {
 public:
     std::string texture;
 

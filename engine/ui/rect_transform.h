@@ -10,7 +10,7 @@ namespace engine {
 // The user-interface area of an object, kept beside its Transform: anchors in its parent's
 // area (0..1 on each axis), the pivot's offset from the anchors, and the size beyond the
 // anchors' span. Scale and rotation do not enter the area.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     Vector2 anchorMin{0.5f};
     Vector2 anchorMax{0.5f};

@@ -7,7 +7,7 @@ namespace engine {
 
 // A value between `minValue` and `maxValue`, set by code or by pressing and dragging along
 // the slider from left to right. `onValueChanged` runs only when the value changes.
-class Slider : public Selectable, public IPointerDownHandler, public IDragHandler {
+class Slider final : public Selectable, public IPointerDownHandler, public IDragHandler {
 public:
     float minValue = 0.0f;
     float maxValue = 1.0f;

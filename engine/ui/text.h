@@ -6,7 +6,7 @@
 namespace engine {
 
 // A label on a canvas.
-class Text : public Graphic {
+class Text final : public Graphic {
 public:
     std::string text;
     int fontSize = 14;
