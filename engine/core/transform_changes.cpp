@@ -25,14 +25,9 @@ int TransformChanges::Listen() {
 
 void TransformChanges::StopListening(int listener) {
     if (listener < 0 || listener >= kMaxListeners) return;
-    Take(listener);
+    std::vector<ObjectId> left;
+    Take(listener, left);  // unmarks the transforms still listed for it
     state().open &= static_cast<std::uint32_t>(~(std::uint32_t{1} << listener));
-}
-
-std::vector<ObjectId> TransformChanges::Take(int listener) {
-    std::vector<ObjectId> taken;
-    Take(listener, taken);
-    return taken;
 }
 
 void TransformChanges::Take(int listener, std::vector<ObjectId>& into) {

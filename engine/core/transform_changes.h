@@ -20,10 +20,9 @@ public:
     // A new listener that sees every move from now on; -1 when all are taken.
     static int Listen();
     static void StopListening(int listener);
-    // The transforms moved since the last take, each once; a destroyed one reads as null.
-    static std::vector<ObjectId> Take(int listener);
-    // The same into `into`, whose storage the listener's list then reuses, so a steady
-    // stream of moves allocates nothing.
+    // The transforms moved since the last take, each once, into `into` (a destroyed one reads
+    // as null); the listener's list then reuses its storage, so a steady stream of moves
+    // allocates nothing.
     static void Take(int listener, std::vector<ObjectId>& into);
     // Counts a move of the transform and everything under it.
     static void Moved(Transform& transform);

@@ -191,8 +191,10 @@ TEST_F(Hierarchy, KeptWorldValuesFollowEveryChangeAboveAndAtTheTransform) {
 
 // Ids the listener was given, with destroyed transforms as null.
 std::vector<const Transform*> Taken(int listener) {
+    std::vector<ObjectId> ids;
+    TransformChanges::Take(listener, ids);
     std::vector<const Transform*> found;
-    for (ObjectId id : TransformChanges::Take(listener)) found.push_back(static_cast<Transform*>(ObjectTable::Find(id)));
+    for (ObjectId id : ids) found.push_back(static_cast<Transform*>(ObjectTable::Find(id)));
     return found;
 }
 
