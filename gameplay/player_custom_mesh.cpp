@@ -4,8 +4,8 @@
 
 #include "engine/core/register_type.h"
 #include "engine/debug.h"
-#include "engine/render/renderer.h"
 #include "engine/store/player_prefs.h"
+#include "gameplay/main_texture.h"
 #include "shell/selection_store_handler.h"
 
 namespace gameplay {
@@ -22,10 +22,7 @@ void PlayerCustomMesh::Start() {
         engine::Debug::LogWarning(fmt::format("No skin for character {}: skin 0 used", stored));
         t = 0;
     }
-    for (const auto& renderer : carRenderer)
-        if (renderer)
-            if (engine::Material* material = renderer->material())
-                material->SetTexture("_MainTex", carTextures[static_cast<std::size_t>(t)]);
+    PaintMainTexture(carRenderer, carTextures[static_cast<std::size_t>(t)]);
 }
 
 }  // namespace gameplay

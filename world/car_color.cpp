@@ -2,7 +2,7 @@
 
 #include "engine/core/register_type.h"
 #include "engine/random.h"
-#include "engine/render/renderer.h"
+#include "gameplay/main_texture.h"
 
 namespace world {
 
@@ -14,10 +14,7 @@ void CarColor::OnEnable() {
 }
 
 engine::Routine CarColor::ChangeColor(int tColor) {
-    const std::string& texture = carTextures.at(static_cast<std::size_t>(tColor));
-    for (const auto& renderer : carRenderer)
-        if (renderer)
-            if (engine::Material* material = renderer->material()) material->SetTexture("_MainTex", texture);
+    gameplay::PaintMainTexture(carRenderer, carTextures.at(static_cast<std::size_t>(tColor)));
     co_return;
 }
 
