@@ -108,6 +108,8 @@ void BM_CityFrame(benchmark::State& state) {
     state.counters["cars"] = static_cast<double>(FindObjectsOfType<platform::TrafficAI>().size());
     state.counters["bolts_sent"] = sent;
 }
-BENCHMARK(BM_CityFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// A set number of frames: the bolts pile up from volley to volley, so a run's cost per frame
+// depends on how many frames it ran, and runs of different lengths would not compare.
+BENCHMARK(BM_CityFrame)->Unit(benchmark::kMillisecond)->Iterations(2400);
 
 }  // namespace
