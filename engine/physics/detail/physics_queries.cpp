@@ -164,7 +164,7 @@ void Prefetch(const btDbvtNode& node) {
         far = std::min(far, swapped ? a : b);
     }
     enter = near;
-    return near <= far;
+    return !(near > far);
 }
 
 // Tests a sphere against the solids of each candidate, exactly.
