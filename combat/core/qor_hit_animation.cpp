@@ -46,7 +46,8 @@ bool HitAnimation::CanActivate() const {
 void HitAnimation::ActivateAnimation(const EntityPtr& Entity, bool PrioritiseAirAnimations) const {
     if (Entity->HasQORController() && Entity->activatingAbility() && !Entity->AbilityActivationCurrentlyInterrupted())
         return;
-    HostUnlessIdle([&] { return hitAnimationAnimatorParameter.empty() || !Entity->animator(); }, [&] {
+    const auto animatorIdle = [&] { return hitAnimationAnimatorParameter.empty() || !Entity->animator(); };
+    HostUnlessIdle(animatorIdle, [&] {
         return StartAndStopAnimation({hitAnimationAnimatorParameter, hitAnimationAnimatorParameterType,
                                       hitAnimationAnimatorOnValue, hitAnimationAnimatorOffValue,
                                       hitAnimationAnimatorDuration},
