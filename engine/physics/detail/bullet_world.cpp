@@ -258,6 +258,7 @@ void BulletWorld::Join(Collider& collider) {
     collider.world_ = this;
     collider.record_ = record.get();
     joinedOn_[collider.gameObject()].push_back(record.get());
+    Watch(*collider.gameObject());
     ColliderRecord& joined = *record;
     colliders_.push_back(std::move(record));
     Bind(joined);
@@ -339,6 +340,7 @@ void BulletWorld::JoinNow(Rigidbody& rigidbody) {
     rigidbody.world_ = this;
     rigidbody.record_ = &body;
     bodyOf_[rigidbody.gameObject()] = &body;
+    Watch(*rigidbody.gameObject());
     bodies_.push_back(std::move(record));
     for (Collider* collider : CollidersUnder(*rigidbody.gameObject()))
         if (collider->record_) Bind(*collider->record_);
@@ -855,6 +857,7 @@ void BulletWorld::MarkMoved() {
         return;
     }
     for (const ObjectId id : moved) {
+        if (!Watched(id)) continue;
         const auto* t = static_cast<const Transform*>(ObjectTable::Find(id));
         if (!t) continue;
         const GameObject* object = t->gameObject();
@@ -865,6 +868,18 @@ void BulletWorld::MarkMoved() {
             }
         if (const auto body = bodyOf_.find(object); body != bodyOf_.end() && body->second) body->second->stale = true;
     }
+}
+
+// Marks stay when the object's colliders and body leave: a stale mark costs only the look-ups
+// it would have saved.
+void BulletWorld::Watch(const GameObject& object) {
+    const ObjectId id = object.transform()->id();
+    if (id.index >= watched_.size()) watched_.resize(id.index + 1, 0);
+    watched_[id.index] = id.generation;
+}
+
+bool BulletWorld::Watched(ObjectId transform) const {
+    return transform.index < watched_.size() && watched_[transform.index] == transform.generation;
 }
 
 // Unlisted, untargeted and at a sound pose, a body's sync would find its pose as it was.

@@ -109,6 +109,8 @@ private:
 
     void SyncScene(float dt);
     void MarkMoved();
+    void Watch(const GameObject& object);
+    bool Watched(ObjectId transform) const;
     void SyncBody(BodyRecord& body, float dt);
     static bool Unmoved(const BodyRecord& body);
     void SyncSettings(BodyRecord& body, float dt);
@@ -142,6 +144,9 @@ private:
     // Each object's colliders in the world.
     std::unordered_map<const GameObject*, std::vector<ColliderRecord*>> joinedOn_;
     TransformChangeListener moves_;
+    // By transform slot, the generation of a transform whose object has had a collider or body
+    // here: most moves are of objects without either, and this tells them apart in one read.
+    std::vector<std::uint32_t> watched_;
     bool dirty_ = false;
     std::uint64_t nextOrder_ = 0;
     int joinedSinceBalance_ = 0;
