@@ -30,7 +30,9 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
+    int layer() const { return layer_; }
+    // Its components hear of a new value.
+    void SetLayer(int value);
 
     Transform* transform() const { return transform_; }
     Scene* scene() const { return scene_; }
@@ -117,6 +119,7 @@ private:
 
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
+    int layer_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

@@ -316,7 +316,7 @@ TEST_F(PhysicsLayers, ProjectMatrixAndRuntimeChangesDecideWhoMeets) {
 }
 
 TEST_F(PhysicsLayers, ALayerChangeTakesEffectAtTheNextStep) {
-    world->Find("Ghost")->layer = 0;
+    world->Find("Ghost")->SetLayer(0);
     Step(60);
     EXPECT_NEAR(Height("Ghost"), 0.5f, 0.02f);
     Physics::IgnoreLayerCollision(0, 9);
@@ -346,7 +346,7 @@ TEST(PhysicsSync, StandingCollidersFollowEveryWayTheirTransformMoves) {
          [](testing::World& world, Transform& wall) { wall.SetParent(world.Find("Shifted")->transform(), false); },
          2.5f},
         {"new size",
-         [](testing::World&, Transform& wall) { wall.gameObject()->GetComponent<BoxCollider>()->size = {3, 1, 4}; },
+         [](testing::World&, Transform& wall) { wall.gameObject()->GetComponent<BoxCollider>()->SetSize({3, 1, 4}); },
          3.5f},
     };
     for (const Case& c : cases) {
@@ -384,27 +384,27 @@ TEST(PhysicsSync, CollidersSeeEveryValueChangeWithoutAMove) {
     const std::string plainBox = wall(R"({"type": "BoxCollider"})");
     const auto box = [](GameObject& w) { return w.GetComponent<BoxCollider>(); };
     const std::vector<Case> cases{
-        {"box center", plainBox, [&](testing::World&, GameObject& w) { box(w)->center = {-1, 0, 0}; }, 3.5f},
+        {"box center", plainBox, [&](testing::World&, GameObject& w) { box(w)->SetCenter({-1, 0, 0}); }, 3.5f},
         {"sphere radius", wall(R"({"type": "SphereCollider"})"),
-         [](testing::World&, GameObject& w) { w.GetComponent<SphereCollider>()->radius = 2.0f; }, 3.0f},
+         [](testing::World&, GameObject& w) { w.GetComponent<SphereCollider>()->SetRadius(2.0f); }, 3.0f},
         {"capsule height and direction", wall(R"({"type": "CapsuleCollider"})"),
          [](testing::World&, GameObject& w) {
              auto* capsule = w.GetComponent<CapsuleCollider>();
-             capsule->height = 4.0f;
-             capsule->direction = 0;
+             capsule->SetHeight(4.0f);
+             capsule->SetDirection(0);
          },
          3.0f},
-        {"trigger", plainBox, [&](testing::World&, GameObject& w) { box(w)->isTrigger = true; }, -1.0f},
-        {"layer", plainBox, [](testing::World&, GameObject& w) { w.layer = 8; }, -1.0f},
+        {"trigger", plainBox, [&](testing::World&, GameObject& w) { box(w)->SetIsTrigger(true); }, -1.0f},
+        {"layer", plainBox, [](testing::World&, GameObject& w) { w.SetLayer(8); }, -1.0f},
         {"size and back", plainBox,
          [&](testing::World& world, GameObject& w) {
-             box(w)->size = {3, 1, 1};
+             box(w)->SetSize({3, 1, 1});
              world.engine().Step(0.02f);
-             box(w)->size = {1, 1, 1};
+             box(w)->SetSize({1, 1, 1});
          },
          4.5f},
         {"resting body's size", wall(R"({"type": "BoxCollider"}, {"type": "Rigidbody", "useGravity": false})"),
-         [&](testing::World&, GameObject& w) { box(w)->size = {3, 1, 1}; }, 3.5f},
+         [&](testing::World&, GameObject& w) { box(w)->SetSize({3, 1, 1}); }, 3.5f},
         {"kinematic parent moved",
          R"([{"name": "Cart", "components": [{"type": "Rigidbody", "isKinematic": true}], "children": [
              {"name": "Wall", "transform": {"position": [5, 0, 0]}, "components": [{"type": "BoxCollider"}]}]}])",

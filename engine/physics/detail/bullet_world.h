@@ -48,6 +48,8 @@ public:
     void Forget(Rigidbody& rigidbody);
     Rigidbody* AttachedBody(const Collider& collider);
 
+    // A value the collider's shape or part is made of was written: its next sync looks again.
+    void Unquiet(ColliderRecord& record);
     // A character controller moved its transform.
     void Moved(ColliderRecord& record);
     // Brings bindings and shapes up to date; every query starts with it.
@@ -116,8 +118,8 @@ private:
     void SyncSettings(BodyRecord& body, float dt);
     void SyncChangedSettings(BodyRecord& body, float dt);
     static void GiveGravity(BodyRecord& body, const Vector3& gravity);
-    static bool StillQuiet(const ColliderRecord& record);
     static void Quieten(ColliderRecord& record);
+    void SortAwake();
     void SyncCollider(ColliderRecord& record);
     bool SolidChanged(ColliderRecord& record, const Vector3& scale);
     void PlaceOwnObject(ColliderRecord& record);
@@ -136,6 +138,8 @@ private:
     std::unique_ptr<PhysicsQueries> queries_;
 
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+    // The records that are not quiet, each once, so a sync walks these alone.
+    std::vector<ColliderRecord*> awake_;
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
     // Switched off: out of the world, kept so that switching on builds no new Bullet body.
     std::vector<std::unique_ptr<BodyRecord>> parked_;

@@ -27,7 +27,7 @@ public:
         const float length = glm::length(path);
         if (length <= 0.0f) return nullptr;
         QueryFilter filter;
-        const int layer = body_.rigidbody->gameObject()->layer;
+        const int layer = body_.rigidbody->gameObject()->layer();
         filter.layerMask = 0;
         for (int other = 0; other < 32; ++other)
             if (world_.LayersCollide(layer, other)) filter.layerMask |= static_cast<int>(1u << other);
