@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/fields_json.h"
 #include "engine/math/quat.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
@@ -396,6 +397,13 @@ TEST(PhysicsSync, CollidersSeeEveryValueChangeWithoutAMove) {
          3.0f},
         {"trigger", plainBox, [&](testing::World&, GameObject& w) { box(w)->SetIsTrigger(true); }, -1.0f},
         {"layer", plainBox, [](testing::World&, GameObject& w) { w.SetLayer(8); }, -1.0f},
+        {"size read from data", plainBox,
+         [&](testing::World&, GameObject& w) { Json::FromJsonOverwrite(json{{"size", {3, 1, 1}}}, *box(w)); }, 3.5f},
+        {"trigger read from data", plainBox,
+         [&](testing::World&, GameObject& w) { Json::FromJsonOverwrite(json{{"isTrigger", true}}, *box(w)); }, -1.0f},
+        {"layer of an object holding two", wall(R"({"type": "SphereCollider", "center": [-2, 0, 0]},
+                                                   {"type": "BoxCollider"})"),
+         [](testing::World&, GameObject& w) { w.SetLayer(8); }, -1.0f},
         {"size and back", plainBox,
          [&](testing::World& world, GameObject& w) {
              box(w)->SetSize({3, 1, 1});
@@ -431,6 +439,28 @@ TEST(PhysicsSync, CollidersSeeEveryValueChangeWithoutAMove) {
             }
         }
     }
+}
+
+// Colliders woken in one order are synced in the order they joined, as when every collider was
+// looked at: binding, adding to Bullet and what the sync reports all follow it.
+TEST(PhysicsSync, WokenCollidersAreSyncedInJoinOrder) {
+    testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [
+        {"name": "First", "components": [{"type": "BoxCollider"}]},
+        {"name": "Second", "transform": {"position": [5, 0, 0]}, "components": [{"type": "BoxCollider"}]},
+        {"name": "Third", "transform": {"position": [10, 0, 0]}, "components": [{"type": "BoxCollider"}]}]})"));
+    for (int i = 0; i < 3; ++i) world.engine().Step(0.02f);
+    for (const char* name : {"Third", "First", "Second"})
+        world.Find(name)->GetComponent<BoxCollider>()->SetSize(Vector3(0.0f));
+    world.log().Clear();
+    world.engine().Step(0.02f);
+    std::vector<std::string> reported;
+    for (const auto& line : world.log().lines())
+        if (line.text.find("keeps its last valid shape") != std::string::npos)
+            reported.push_back(line.text.substr(0, line.text.find(':')));
+    EXPECT_EQ(reported, (std::vector<std::string>{"BoxCollider on 'First'", "BoxCollider on 'Second'",
+                                                  "BoxCollider on 'Third'"}))
+        << world.log().Dump();
 }
 
 TEST(PhysicsSettings, GravityAndBadProjectDataAreReported) {
