@@ -284,6 +284,7 @@ void BulletWorld::Drop(ColliderRecord& record, bool notify) {
     if (record.listed) std::erase(awake_, &record);
     contacts_->Drop(record, notify);
     TakeSlot(colliders_, record.slot);
+    sortedAwake_ = 0;  // the last record took this one's slot
 }
 
 void BulletWorld::Join(Rigidbody& rigidbody) {
@@ -837,13 +838,18 @@ void BulletWorld::SyncScene(float dt) {
         if (record->quiet) record->listed = false;
         return record->quiet;
     });
+    sortedAwake_ = awake_.size();
     Prepare();
 }
 
+// Records woken since the last sort sit at the end, most often already in order (a body's
+// solids, a moved subtree), so the end is sorted and merged into the front.
 void BulletWorld::SortAwake() {
-    std::sort(awake_.begin(), awake_.end(), [](const ColliderRecord* a, const ColliderRecord* b) {
-        return a->slot < b->slot;
-    });
+    const auto bySlot = [](const ColliderRecord* a, const ColliderRecord* b) { return a->slot < b->slot; };
+    const auto woken = awake_.begin() + static_cast<std::ptrdiff_t>(sortedAwake_);
+    if (!std::is_sorted(woken, awake_.end(), bySlot)) std::sort(woken, awake_.end(), bySlot);
+    std::inplace_merge(awake_.begin(), woken, awake_.end(), bySlot);
+    sortedAwake_ = awake_.size();
 }
 
 void BulletWorld::Unquiet(ColliderRecord& record) {

@@ -140,6 +140,7 @@ private:
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
     // The records that are not quiet, each once, so a sync walks these alone.
     std::vector<ColliderRecord*> awake_;
+    std::size_t sortedAwake_ = 0;  // how many at its front are in slot order
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
     // Switched off: out of the world, kept so that switching on builds no new Bullet body.
     std::vector<std::unique_ptr<BodyRecord>> parked_;
