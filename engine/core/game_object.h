@@ -7,6 +7,7 @@
 
 #include "engine/core/activity_watcher.h"
 #include "engine/core/component.h"
+#include "engine/core/play_changes.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
 
@@ -113,6 +114,7 @@ private:
     void RefreshActive(bool parentActive);
     void SetActiveInHierarchy(bool active) {
         activeInHierarchy_ = active;
+        PlayChanges::Count();
         if (watcher_) watcher_->ActivityChanged(*this, watchTag_);
     }
     void TellGone();
