@@ -29,7 +29,7 @@ std::filesystem::path EmptyFolder() {
 void AddBox(Engine& engine, const Vector3& position, const Vector3& size) {
     GameObject* object = engine.CreateGameObject("building");
     object->transform()->localPosition = position;
-    object->AddComponent<BoxCollider>()->size = size;
+    object->AddComponent<BoxCollider>()->SetSize(size);
 }
 
 Vector3 ToVector(const std::array<float, 3>& v) { return Vector3(v[0], v[1], v[2]); }

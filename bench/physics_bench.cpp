@@ -31,7 +31,7 @@ BoxCollider& AddBox(Engine& engine, const Vector3& position, const Vector3& size
     GameObject* object = engine.CreateGameObject("box");
     object->transform()->localPosition = position;
     auto* box = object->AddComponent<BoxCollider>();
-    box->size = size;
+    box->SetSize(size);
     return *box;
 }
 

@@ -91,7 +91,7 @@ TEST_F(RangeTest, TheGangsterZoneBringsItsKindOnceAndTakesItsGroupBack) {
         engine::GameObject* hive = world.engine().CreateGameObject("Hive");
         zone->transform()->SetPosition({0.0f, 0.0f, -4.0f});
         auto* trigger = zone->AddComponent<engine::SphereCollider>();
-        trigger->isTrigger = true;
+        trigger->SetIsTrigger(true);
         auto* fight = zone->AddComponent<EnemyEnabletoFight>();
         fight->HiveObject = hive;
         fight->ped_number = kind;

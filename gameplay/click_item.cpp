@@ -32,7 +32,7 @@ void ClickItem::Collect(engine::GameObject& item) {
     engine::Debug::Log(item.tag);
     item.SetActive(false);
     engine::Vector3 at = item.transform()->position();
-    if (auto* sphere = item.GetComponent<engine::SphereCollider>()) at += sphere->center;
+    if (auto* sphere = item.GetComponent<engine::SphereCollider>()) at += sphere->center();
     engine::GameObject* effect = NextEffect(at);
     auto* source = GetComponent<engine::AudioSource>();
     if (source && !ItemSounds.empty()) {

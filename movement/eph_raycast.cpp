@@ -30,8 +30,8 @@ Vector3 Axis(int direction) {
 bool EPHRaycast::CheckForwardRayCollision(const engine::Transform& transform, const Vector3& direction,
                                           const engine::CapsuleCollider& capsule, engine::RaycastHit& hit,
                                           int layerMask, float distance, bool) {
-    const Vector3 local = capsule.direction == 1 ? Vec::up() * capsule.height - Vec::forward() * 0.2f
-                                                 : Vec::forward() * (capsule.height * 0.5f - 0.2f);
+    const Vector3 local = capsule.direction() == 1 ? Vec::up() * capsule.height() - Vec::forward() * 0.2f
+                                                 : Vec::forward() * (capsule.height() * 0.5f - 0.2f);
     const Vector3 origin = transform.TransformPoint(local);
     return Physics::Raycast(origin, direction, hit, distance + 0.2f, layerMask, QueryTriggerInteraction::Ignore);
 }
@@ -43,10 +43,10 @@ void EPHRaycast::CheckMoveStopWeight(const engine::Rigidbody& rigidbody, const e
     const Vector3 velocity = rigidbody.velocity();
     if (Vec::SqrMagnitude(velocity) > 1e-8f && maxDistance > 0.0f) {
         const engine::Transform& transform = *capsule.transform();
-        const Vector3 centre = transform.TransformPoint(capsule.center);
-        const Vector3 axis = engine::Quat::Rotate(transform.rotation(), Axis(capsule.direction));
-        const float half = std::max(0.0f, capsule.height * 0.5f - capsule.radius);
-        if (Physics::CapsuleCast(centre + axis * half, centre - axis * half, capsule.radius, Vec::Normalize(velocity),
+        const Vector3 centre = transform.TransformPoint(capsule.center());
+        const Vector3 axis = engine::Quat::Rotate(transform.rotation(), Axis(capsule.direction()));
+        const float half = std::max(0.0f, capsule.height() * 0.5f - capsule.radius());
+        if (Physics::CapsuleCast(centre + axis * half, centre - axis * half, capsule.radius(), Vec::Normalize(velocity),
                                  hit, maxDistance, layerMask, QueryTriggerInteraction::Ignore))
             target = 1.0f - hit.distance / maxDistance;
     }
@@ -57,7 +57,7 @@ void EPHRaycast::CheckMoveStopWeight(const engine::Rigidbody& rigidbody, const e
 bool EPHRaycast::CheckGroundLevel(const engine::Transform& transform, const engine::CapsuleCollider& capsule,
                                   engine::RaycastHit& hit, FloatMinMax& groundLevel, float groundDetectionDistance,
                                   float zOffset, int groundLayerMask, float, float, bool) {
-    const float lift = capsule.center.y;
+    const float lift = capsule.center().y;
     const Vector3 origin = transform.position() + Vec::up() * lift + transform.forward() * zOffset;
     if (!Physics::Raycast(origin, Vec::down(), hit, lift + groundDetectionDistance, groundLayerMask,
                           QueryTriggerInteraction::Ignore))

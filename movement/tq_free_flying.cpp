@@ -247,7 +247,7 @@ void tqFreeFlying::EnterActionState(bool fromGround) {
     cc_->verticalVelocity = 0.0f;
     rigidbody_->useGravity = false;
     rigidbody_->drag = 1.0f;
-    if (engine::CapsuleCollider* capsule = cc_->capsuleCollider()) capsule->isTrigger = false;
+    if (engine::CapsuleCollider* capsule = cc_->capsuleCollider()) capsule->SetIsTrigger(false);
     cc_->ResetCapsule();
     cc_->currentStaminaRecoveryDelay = staminaRecoveryDelay;
     ResetPose(true);
@@ -529,16 +529,16 @@ void tqFreeFlying::ResetPose(bool immediate) {
 void tqFreeFlying::UpdateCapsuleShape() {
     engine::CapsuleCollider* capsule = cc_ ? cc_->capsuleCollider() : nullptr;
     if (!capsule) return;
-    capsule->center = cc_->colliderCenterDefault;
-    capsule->height = cc_->colliderHeightDefault;
-    capsule->direction = 1;
+    capsule->SetCenter(cc_->colliderCenterDefault);
+    capsule->SetHeight(cc_->colliderHeightDefault);
+    capsule->SetDirection(1);
     if (!isOnAction) return;
     if (cc_->isSprinting) {
-        capsule->direction = 2;
-        capsule->center = capsuleColliderCenterOnSprint;
+        capsule->SetDirection(2);
+        capsule->SetCenter(capsuleColliderCenterOnSprint);
         return;
     }
-    if (HasInput()) capsule->height = cc_->colliderHeightDefault * 0.5f;
+    if (HasInput()) capsule->SetHeight(cc_->colliderHeightDefault * 0.5f);
 }
 
 void tqFreeFlying::TriggerRandomIdle() {
@@ -561,7 +561,7 @@ void tqFreeFlying::TriggerRandomIdle() {
 }
 
 bool tqFreeFlying::IsCrash(const engine::Collision& collision) {
-    if (!collision.gameObject || !(obstacleLayerMask.value & (1 << collision.gameObject->layer))) return false;
+    if (!collision.gameObject || !(obstacleLayerMask.value & (1 << collision.gameObject->layer()))) return false;
     if (!cc_->isSprinting) return false;
     if (IsFlyingEscape() && noRagdolOnEscape) return false;
     if (IsFlyingSprintRoll() && noRagdollOnSprintRoll) return false;

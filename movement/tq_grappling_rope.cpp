@@ -59,14 +59,14 @@ void tqGrapplingRope::FindComponents() {
         return;
     }
     const engine::CapsuleCollider* capsule = cc_->capsuleCollider();
-    const float height = capsule ? capsule->height : 0.0f;
+    const float height = capsule ? capsule->height() : 0.0f;
     lookAtOffset = Vec::up() * height;
     if (engine::Animator* animator = cc_->animator()) {
         rightHand = animator->GetBoneTransform(engine::HumanBodyBones::RightHand);
         leftHand = animator->GetBoneTransform(engine::HumanBodyBones::LeftHand);
     }
     springRope->SetThrowTransform(rightHand.get());
-    colliderRadius = capsule ? capsule->radius : 0.0f;
+    colliderRadius = capsule ? capsule->radius() : 0.0f;
     IsAvailable(true);
 }
 

@@ -175,9 +175,9 @@ void tqThirdPersonMotor::ResetStamina() { currentStamina = maxStamina; }
 void tqThirdPersonMotor::ResetCapsule() {
     engine::CapsuleCollider* capsule = capsuleCollider();
     if (!capsule) return;
-    capsule->center = colliderCenterDefault;
-    capsule->radius = colliderRadiusDefault;
-    capsule->height = colliderHeightDefault;
+    capsule->SetCenter(colliderCenterDefault);
+    capsule->SetRadius(colliderRadiusDefault);
+    capsule->SetHeight(colliderHeightDefault);
 }
 
 void tqThirdPersonMotor::RotateToDirection(Vector3 direction, bool immediate) {

@@ -291,7 +291,7 @@ void CarEnterExit::DisablePlayerColliders() {
 
 void CarEnterExit::SetMode(const std::string& tag, int layer) {
     gameObject()->tag = tag;
-    gameObject()->layer = layer;
+    gameObject()->SetLayer(layer);
 }
 
 void CarEnterExit::SetKinematic(bool kinematic) {

@@ -40,7 +40,7 @@ TEST_F(VehicleTest, TheHeroTakesATrafficCarFromItsDriverWhoGoesBackToThePool) {
     ASSERT_NE(car, nullptr);
     CarEnterExit& seat = *car->GetComponent<CarEnterExit>();
     EXPECT_EQ(car->tag, "TrafficCar");
-    EXPECT_EQ(car->layer, 21);
+    EXPECT_EQ(car->layer(), 21);
     engine::GameObject* driver = seat.tDriver.get();
     ASSERT_NE(driver, nullptr) << "a traffic car drives with a driver seated";
 
@@ -48,7 +48,7 @@ TEST_F(VehicleTest, TheHeroTakesATrafficCarFromItsDriverWhoGoesBackToThePool) {
     hub().CarEnteringFunction();
     EXPECT_TRUE(world.log().Contains("Traffic Car"));
     EXPECT_EQ(car->tag, "Player");
-    EXPECT_EQ(car->layer, 8);
+    EXPECT_EQ(car->layer(), 8);
     EXPECT_TRUE(hub().isRiding);
     EXPECT_EQ(hub().PlayerObject.get(), car);
     EXPECT_EQ(hub().PlayerCamera.get(), world.Find("DriveCam"));
@@ -104,7 +104,7 @@ TEST_P(VehicleRideTest, EachKindSeatsTheHeroAndBringsHimBackOnTime) {
     EXPECT_FALSE(hub().Player_Object->activeSelf());
     EXPECT_TRUE(seat.EnterPlayer->activeSelf());
     EXPECT_EQ(vehicle->tag, "Player");
-    EXPECT_EQ(vehicle->layer, 8);
+    EXPECT_EQ(vehicle->layer(), 8);
     EXPECT_EQ(PlayerPrefs::GetInt(ride.counter, 0), 1);
     EXPECT_EQ(hub().cds_system->mainCamera.get(), world.Find(ride.camera)->GetComponent<engine::Camera>());
     world.StepSeconds(3.0f);

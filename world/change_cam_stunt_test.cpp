@@ -15,7 +15,7 @@ protected:
     ChangeCamStunt& Ramp(const char* tag) {
         engine::GameObject* ramp = world.engine().CreateGameObject("Ramp");
         ramp->tag = tag;
-        ramp->AddComponent<engine::BoxCollider>()->isTrigger = true;
+        ramp->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
         auto* stunt = ramp->AddComponent<ChangeCamStunt>();
         stunt->On_TriggerEnter.AddListener([this] { ++entered; });
         stunt->On_TriggerExit.AddListener([this] { ++left; });

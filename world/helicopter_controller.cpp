@@ -130,7 +130,7 @@ void HelicopterController::OnKinematic() {
 }
 
 bool HelicopterController::IsGround(const engine::Collision& collision) const {
-    return collision.gameObject && ((1 << collision.gameObject->layer) & GroundMaskLayer.value) != 0;
+    return collision.gameObject && ((1 << collision.gameObject->layer()) & GroundMaskLayer.value) != 0;
 }
 
 void HelicopterController::OnCollisionEnter(const engine::Collision& collision) {

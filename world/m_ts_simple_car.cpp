@@ -319,8 +319,8 @@ void MTSSimpleCar::carHornDelay() {
         trafficAI->playerLayerMask = 0;
     }
     if (auto* box = GetComponent<engine::BoxCollider>()) {
-        if (!boxWasTrigger_) boxWasTrigger_ = box->isTrigger;
-        box->isTrigger = false;
+        if (!boxWasTrigger_) boxWasTrigger_ = box->isTrigger();
+        box->SetIsTrigger(false);
     }
     Invoke("RegainAI", 10.0f, [this] { RegainAI(); });
     count = 0;
@@ -335,7 +335,7 @@ void MTSSimpleCar::PlayCarHorn() {
 // whose box is its only solid body would otherwise drop through the street.
 void MTSSimpleCar::RegainAI() {
     auto* box = GetComponent<engine::BoxCollider>();
-    if (box && boxWasTrigger_) box->isTrigger = *boxWasTrigger_;
+    if (box && boxWasTrigger_) box->SetIsTrigger(*boxWasTrigger_);
     boxWasTrigger_.reset();
     if (trafficAI) {
         trafficAI->playerTag = "Player";

@@ -123,13 +123,13 @@ TEST_F(TrafficCarTest, FiveHornsLetTheCarIgnoreTheHeroForTenSeconds) {
         EXPECT_EQ(world.log().Count("Played Sound Horn"), ++horns) << at;
     }
     auto* box = world.Find("Car")->GetComponent<engine::BoxCollider>();
-    EXPECT_FALSE(box->isTrigger);
+    EXPECT_FALSE(box->isTrigger());
     EXPECT_EQ(ai.playerTag, "");
     EXPECT_EQ(ai.playerLayerMask.value, 0);
     world.StepSeconds(contact + 26.4f - engine::Time::time);
-    EXPECT_FALSE(box->isTrigger);
+    EXPECT_FALSE(box->isTrigger());
     world.StepSeconds(0.2f);
-    EXPECT_TRUE(box->isTrigger);
+    EXPECT_TRUE(box->isTrigger());
     EXPECT_EQ(ai.playerTag, "Player");
     EXPECT_EQ(ai.playerLayerMask.value, 256);
     EXPECT_EQ(car().count, 0);
@@ -161,11 +161,11 @@ TEST(TrafficCar, ASolidCarIsStillSolidAfterPushingThroughTheHero) {
     world.StepFrames(1);
     engine::GameObject* car = world.Find("Car");
     auto* box = car->GetComponent<engine::BoxCollider>();
-    ASSERT_FALSE(box->isTrigger);
+    ASSERT_FALSE(box->isTrigger());
     car->GetComponent<MTSSimpleCar>()->OnTriggerEnter(*world.Find("Hero")->GetComponent<engine::Collider>());
     world.StepSeconds(27.0f);
     ASSERT_EQ(world.log().Count("Played Sound Horn"), 7);
-    EXPECT_FALSE(box->isTrigger);
+    EXPECT_FALSE(box->isTrigger());
 
     car->transform()->SetPositionAndRotation({20.0f, 1.0f, 0.0f}, engine::Quat::Euler(0.0f, 0.0f, 180.0f));
     world.StepSeconds(2.0f);

@@ -59,7 +59,7 @@ void NPCai::PedestrianMode() {
 
 void NPCai::Ai_Enable() {
     gameObject()->tag = TrafficTag;
-    gameObject()->layer = LayerTraffic;
+    gameObject()->SetLayer(LayerTraffic);
     if (_animator) _animator->SetRuntimeAnimatorController(aiAnimator.get());
     Switch(_pedestrianController, true);
     Switch(_tsAI, true);
@@ -72,7 +72,7 @@ void NPCai::AI_Disable() {
 
 void NPCai::EnemyEnable() {
     gameObject()->tag = EnemyTag;
-    gameObject()->layer = LayerEnemy;
+    gameObject()->SetLayer(LayerEnemy);
     Switch(qor_controller, true);
     if (GameplayScript_Handler* hub = Hub(); hub && hub->PlayerObject)
         transform()->LookAt(hub->PlayerObject->transform()->position());

@@ -58,14 +58,14 @@ protected:
 TEST_F(PedestrianTest, FullHealthKeepsAPedestrianWalking) {
     Hurt(100.0f);
     EXPECT_EQ(walker().tag, "TrafficCar");
-    EXPECT_EQ(walker().layer, 27);
+    EXPECT_EQ(walker().layer(), 27);
     EXPECT_FALSE(ai().thisMethod);
 }
 
 TEST_F(PedestrianTest, HurtOnFootItTurnsOnTheHeroAndItsAgentFollowsTwoSecondsLater) {
     Hurt(99.0f);
     EXPECT_EQ(walker().tag, "Enemy");
-    EXPECT_EQ(walker().layer, 9);
+    EXPECT_EQ(walker().layer(), 9);
     EXPECT_TRUE(walker().GetComponent<QORToolkit::QOR_Controller>()->enabled);
     EXPECT_TRUE(walker().GetComponent<gameplay::AutoHideInEnemy>()->enabled);
     EXPECT_EQ(walker().GetComponent<gameplay::AutoHideInEnemy>()->target.get(), world.Find("Hero"));

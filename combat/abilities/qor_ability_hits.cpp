@@ -159,7 +159,7 @@ void QOR_Ability::RevertFromSurroundingObject(engine::GameObject* ObjectToRevert
     if (auto* collider = ObjectToRevert->GetComponent<engine::Collider>()) {
         collider->enabled = false;
         collider->enabled = true;
-        collider->isTrigger = false;
+        collider->SetIsTrigger(false);
         if (auto* parentCollider = ProjectileParent ? ProjectileParent->GetComponent<engine::Collider>() : nullptr)
             engine::Physics::IgnoreCollision(*collider, *parentCollider, false);
         if (engine::Collider* caster = Originator ? Originator->collider() : nullptr)

@@ -212,7 +212,7 @@ engine::Routine QOR_Ability::ToggleObjectColliders(engine::Ref<engine::GameObjec
     if (Obj) {
         for (engine::Collider* collider : Obj->GetComponentsInChildren<engine::Collider>(true)) {
             collider->enabled = Enabled;
-            if (SetAsTrigger) collider->isTrigger = true;
+            if (SetAsTrigger) collider->SetIsTrigger(true);
         }
     }
     co_await engine::NextFrame{};

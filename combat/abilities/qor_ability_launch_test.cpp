@@ -95,7 +95,7 @@ TEST_F(LaunchHall, TheColliderKeyBeatsTheTimedSwitch) {
     EXPECT_FALSE(collider->enabled);
     world.StepSeconds(0.12f);
     EXPECT_TRUE(collider->enabled);
-    EXPECT_TRUE(collider->isTrigger);
+    EXPECT_TRUE(collider->isTrigger());
     collider->enabled = false;
     world.StepSeconds(0.6f);
     EXPECT_FALSE(collider->enabled) << "the 1 s switch was cancelled";

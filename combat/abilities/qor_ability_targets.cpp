@@ -603,8 +603,8 @@ void QOR_Ability::LinkToProjectile(QOR_IEntity& Entity, engine::GameObject& Obj,
         body->interpolation = engine::RigidbodyInterpolation::Extrapolate;
     }
     if (engine::Collider* collider = Entity.collider()) {
-        Entity.surroundingObjectLinkIsTrigger(collider->isTrigger);
-        collider->isTrigger = true;
+        Entity.surroundingObjectLinkIsTrigger(collider->isTrigger());
+        collider->SetIsTrigger(true);
     }
     Entity.ToggleMovement(engine::Time::time, false, false, true);
 }

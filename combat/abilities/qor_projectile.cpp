@@ -140,15 +140,15 @@ void QOR_Projectile::SetUpColliders() {
     if (a.addAbilityCollider) {
         for (engine::SphereCollider* sphere : gameObject()->GetComponentsInChildren<engine::SphereCollider>(true)) {
             if (QOR_Utilities::IsSurroundingObject(*sphere->gameObject()) || !InScope(*sphere)) continue;
-            sphere->center = a.colliderOffset;
-            sphere->radius = a.colliderRadius;
+            sphere->SetCenter(a.colliderOffset);
+            sphere->SetRadius(a.colliderRadius);
             if (const auto* renderer = a.useGraphicRadius ? GetComponent<engine::Renderer>() : nullptr)
-                sphere->radius = glm::length(renderer->bounds().extents());
+                sphere->SetRadius(glm::length(renderer->bounds().extents()));
         }
         for (const auto& collider : meColliders) {
             if (!collider || QOR_Utilities::IsSurroundingObject(*collider->gameObject())) continue;
             const bool inScope = InScope(*collider);
-            if (inScope) collider->isTrigger = a.useColliderTrigger;
+            if (inScope) collider->SetIsTrigger(a.useColliderTrigger);
             collider->enabled = inScope;
         }
     }
@@ -173,8 +173,8 @@ void QOR_Projectile::SetUpColliders() {
     }
     const int layer = a.chooseLayer ? engine::LayerMask::NameToLayer(a.abLayer) : -1;
     if (layer >= 0) {
-        gameObject()->layer = layer;
-        for (engine::Transform* child : transform()->children()) child->gameObject()->layer = layer;
+        gameObject()->SetLayer(layer);
+        for (engine::Transform* child : transform()->children()) child->gameObject()->SetLayer(layer);
     }
     colliderAdded = true;
 }

@@ -221,24 +221,24 @@ TEST_F(ContactValidation, AbilityObjectsMeetingEachOther) {
 // Triggers count as contacts; a layer the matrix keeps apart from the target is never reached.
 TEST_F(ProjectileRange, TriggersAreHitAndSeparatedLayersAreNot) {
     engine::GameObject* target = world.Find("Dummy");
-    target->GetComponent<engine::Collider>()->isTrigger = true;
+    target->GetComponent<engine::Collider>()->SetIsTrigger(true);
     Cast(1);
     world.StepSeconds(1.0f);
     EXPECT_EQ(dummy->currentHealth(), 25.0f) << "a trigger is hit";
 
     const int player = engine::LayerMask::NameToLayer("Player");
-    target->layer = engine::LayerMask::NameToLayer("Pedestrian");
-    engine::Physics::IgnoreLayerCollision(player, target->layer);
+    target->SetLayer(engine::LayerMask::NameToLayer("Pedestrian"));
+    engine::Physics::IgnoreLayerCollision(player, target->layer());
     const AbilityPtr bolt = controller->Abilities.front();
     bolt->chooseLayer = true;
     bolt->abLayer = "Player";
     bolt->additionalStartingPositions.clear();
     Cast(0);
     world.StepSeconds(1.0f);
-    engine::Physics::IgnoreLayerCollision(player, target->layer, false);
+    engine::Physics::IgnoreLayerCollision(player, target->layer(), false);
     EXPECT_EQ(dummy->currentHealth(), 25.0f) << "the bolt's layer passes through";
     const auto& pool = bolt->AbilityPool();
-    EXPECT_TRUE(std::any_of(pool.begin(), pool.end(), [&](const auto& obj) { return obj->layer == player; }))
+    EXPECT_TRUE(std::any_of(pool.begin(), pool.end(), [&](const auto& obj) { return obj->layer() == player; }))
         << "the launched bolt, whichever parked member it was";
 }
 

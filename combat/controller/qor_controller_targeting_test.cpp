@@ -103,7 +103,7 @@ TEST_F(Targeting, AClickAtTheCrosshairPicksTheThugAndAClickAtNothingDropsTheTarg
 TEST_F(Targeting, TheLeewayPicksAnEnemyBesideTheHitPoint) {
     Obj("Thug")->transform()->SetPosition({0.4f, 0.0f, 11.5f});
     Obj("Thug")->GetComponent<engine::Collider>()->enabled = false;
-    Obj("Thug")->AddComponent<engine::SphereCollider>()->radius = 0.1f;
+    Obj("Thug")->AddComponent<engine::SphereCollider>()->SetRadius(0.1f);
     controller->targetSelectLeeway = true;
     world.StepFrames(1);
     controller->GetTarget("click", TargetSelectType::Crosshair);

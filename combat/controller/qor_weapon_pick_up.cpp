@@ -65,9 +65,9 @@ void QOR_WeaponPickUp::SetupCollison() {
     std::vector<engine::SphereCollider*> spheres = gameObject()->GetComponentsInChildren<engine::SphereCollider>(true);
     if (spheres.empty()) spheres.push_back(gameObject()->AddComponent<engine::SphereCollider>());
     for (engine::SphereCollider* sphere : spheres) {
-        sphere->isTrigger = isTrigger;
-        sphere->radius = colliderRadius;
-        sphere->center = colliderOffset;
+        sphere->SetIsTrigger(isTrigger);
+        sphere->SetRadius(colliderRadius);
+        sphere->SetCenter(colliderOffset);
     }
     if (!gameObject()->GetComponentsInChildren<engine::Rigidbody>(true).empty()) return;
     engine::Rigidbody* body = gameObject()->AddComponent<engine::Rigidbody>();

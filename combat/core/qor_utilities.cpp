@@ -440,7 +440,7 @@ bool QOR_Utilities::EntityIsGrounded(QOR_IEntity& Entity) {
     engine::CapsuleCollider* capsule = Entity.capsuleCollider();
     if (!capsule) return EntityDistanceFromGround(Entity.transform()) <= kGroundedDistance;
     engine::Transform* self = Entity.transform();
-    const float radius = 0.9f * capsule->radius;
+    const float radius = 0.9f * capsule->radius();
     const engine::Vector3 centre = self->position() + engine::Vector3(0.0f, 0.6f * radius, 0.0f);
     const auto touching = engine::Physics::OverlapSphere(centre, radius, engine::Physics::AllLayers);
     return std::any_of(touching.begin(), touching.end(),

@@ -1,6 +1,7 @@
 #include "engine/core/behaviour.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/play_changes.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/schedule/time.h"
@@ -15,6 +16,7 @@ EnabledFlag& EnabledFlag::operator=(bool value) {
 void Behaviour::SetEnabled(bool value) {
     if (enabled.value_ == value) return;
     enabled.value_ = value;
+    PlayChanges::Count();
     GameObject* object = gameObject();
     if (!object || !object->activeInHierarchy() || !awoken_) return;
     Engine& engine = Engine::Current();

@@ -34,6 +34,9 @@ public:
 
 private:
     friend class GameObject;
+    // After its object's layer changed.
+    virtual void LayerChanged() {}
+
     friend class Engine;
     friend class SceneBuilder;
     GameObject* gameObject_ = nullptr;

@@ -73,6 +73,12 @@ Component* GameObject::GetComponent(const std::string& typeName) const {
     return nullptr;
 }
 
+void GameObject::SetLayer(int value) {
+    if (value == layer_) return;
+    layer_ = value;
+    for (const auto& component : components_) component->LayerChanged();
+}
+
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;

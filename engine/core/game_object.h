@@ -7,6 +7,7 @@
 
 #include "engine/core/activity_watcher.h"
 #include "engine/core/component.h"
+#include "engine/core/play_changes.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
 
@@ -30,7 +31,9 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
+    int layer() const { return layer_; }
+    // Its components hear of a new value.
+    void SetLayer(int value);
 
     Transform* transform() const { return transform_; }
     Scene* scene() const { return scene_; }
@@ -111,12 +114,14 @@ private:
     void RefreshActive(bool parentActive);
     void SetActiveInHierarchy(bool active) {
         activeInHierarchy_ = active;
+        PlayChanges::Count();
         if (watcher_) watcher_->ActivityChanged(*this, watchTag_);
     }
     void TellGone();
 
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
+    int layer_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

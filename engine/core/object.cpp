@@ -1,5 +1,7 @@
 #include "engine/core/object.h"
 
+#include "engine/core/play_changes.h"
+
 namespace engine {
 
 Object::Object() : id_(ObjectTable::Register(this)) {}
@@ -33,6 +35,7 @@ void ObjectTable::Unregister(ObjectId id) {
     s[id.index].object = nullptr;
     ++s[id.index].generation;
     freeSlots().push_back(id.index);
+    PlayChanges::Count();
 }
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/game_object.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/physics/box_collider.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/testing/world.h"
 
@@ -49,6 +51,38 @@ TEST(NavMeshSurface, MovingBakedSceneryRebakesOnlyTheTilesItTouched) {
     world.Find("EastWall")->SetActive(false);
     world.StepFrames(1);
     EXPECT_TRUE(OnMesh(Vector3(11, 0, 1))) << "a wall turned off is baked away";
+}
+
+// After frames in which nothing changed, the gate taken out of play without a move is still
+// baked away, whichever way it went.
+TEST(NavMeshSurface, SceneryTakenOutOfPlayAfterQuietFramesIsBakedAway) {
+    struct Case {
+        const char* label;
+        void (*change)(testing::World&);
+    };
+    const Case cases[] = {
+        {"collider disabled", [](testing::World& w) { w.Find("Gate")->GetComponent<BoxCollider>()->enabled = false; }},
+        {"object off", [](testing::World& w) { w.Find("Gate")->SetActive(false); }},
+        {"parent off", [](testing::World& w) { w.Find("Site/Hinge")->SetActive(false); }},
+        {"destroyed", [](testing::World& w) { w.engine().Destroy(w.Find("Gate")); }},
+        {"collider destroyed",
+         [](testing::World& w) { w.engine().Destroy(w.Find("Gate")->GetComponent<BoxCollider>()); }},
+    };
+    for (const Case& c : cases) {
+        testing::World world;
+        ASSERT_TRUE(world.LoadSceneJson(kGate));
+        GameObject* hinge = world.engine().CreateGameObject("Hinge");
+        hinge->transform()->SetParent(world.Find("Site")->transform(), false);
+        world.Find("Gate")->transform()->SetParent(hinge->transform(), true);
+        world.StepFrames(5);
+        NavMeshPath path;
+        ASSERT_TRUE(NavMesh::CalculatePath(Vector3(0, 0, -5), Vector3(0, 0, 5), NavMesh::AllAreas, path));
+        ASSERT_EQ(path.status, NavMeshPathStatus::PathPartial) << c.label;
+        c.change(world);
+        world.StepFrames(2);  // a destroy is carried out at the end of the frame
+        ASSERT_TRUE(NavMesh::CalculatePath(Vector3(0, 0, -5), Vector3(0, 0, 5), NavMesh::AllAreas, path));
+        EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete) << c.label;
+    }
 }
 
 // Sizes whose voxel counts would not fit an int are refused at load, naming the field; a floor

@@ -13,22 +13,26 @@ ENGINE_COMPONENT(BoxCollider);
 
 bool BoxCollider::Solid(const Vector3& scale, physics_detail::SolidShape& shape, physics_detail::Pose& offset) const {
     if (InvalidReason()) return false;
-    shape = {physics_detail::SolidShape::Kind::Box, glm::abs(size * scale) * 0.5f};
-    offset = {center * scale, Quaternion(1.0f, 0.0f, 0.0f, 0.0f)};
+    shape = {physics_detail::SolidShape::Kind::Box, glm::abs(size_ * scale) * 0.5f};
+    offset = {center_ * scale, Quaternion(1.0f, 0.0f, 0.0f, 0.0f)};
     return true;
 }
 
 const char* BoxCollider::InvalidReason() const {
-    if (!physics_detail::ShapeMath::Finite(center) || !physics_detail::ShapeMath::Finite(size))
+    if (!physics_detail::ShapeMath::Finite(center_) || !physics_detail::ShapeMath::Finite(size_))
         return "center and size must be finite";
-    if (size.x <= 0.0f || size.y <= 0.0f || size.z <= 0.0f) return "size must be greater than zero on every axis";
+    if (size_.x <= 0.0f || size_.y <= 0.0f || size_.z <= 0.0f) return "size must be greater than zero on every axis";
     return nullptr;
 }
 
-bool BoxCollider::Stamp(physics_detail::ShapeStamp& stamp) const {
-    stamp.Put(0, center);
-    stamp.Put(3, size);
-    return true;
+void BoxCollider::SetCenter(const Vector3& value) {
+    center_ = value;
+    ValuesChanged();
+}
+
+void BoxCollider::SetSize(const Vector3& value) {
+    size_ = value;
+    ValuesChanged();
 }
 
 }  // namespace engine

@@ -6,19 +6,25 @@ namespace engine {
 
 class BoxCollider final : public Collider {
 public:
-    Vector3 center{0.0f};
-    Vector3 size{1.0f};
+    const Vector3& center() const { return center_; }
+    const Vector3& size() const { return size_; }
+    void SetCenter(const Vector3& value);
+    void SetSize(const Vector3& value);
 
     template <class F> void Fields(F& f) {
         Collider::Fields(f);
-        f("center", center);
-        f("size", size);
+        f("center", center_);
+        f("size", size_);
         physics_detail::RefuseInvalid(f, *this);
     }
 
     bool Solid(const Vector3& scale, physics_detail::SolidShape& shape, physics_detail::Pose& offset) const override;
     const char* InvalidReason() const override;
-    bool Stamp(physics_detail::ShapeStamp& stamp) const override;
+    bool TellsChanges() const override { return true; }
+
+private:
+    Vector3 center_{0.0f};
+    Vector3 size_{1.0f};
 };
 
 }  // namespace engine

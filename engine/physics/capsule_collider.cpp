@@ -30,28 +30,40 @@ bool CapsuleCollider::Solid(const Vector3& scale, physics_detail::SolidShape& sh
                             physics_detail::Pose& offset) const {
     if (InvalidReason()) return false;
     const Vector3 size = glm::abs(scale);
-    const float along = size[direction];
-    const float across = std::max(size[(direction + 1) % 3], size[(direction + 2) % 3]);
-    const float r = radius * across;
-    shape = {physics_detail::SolidShape::Kind::Capsule, Vector3(0.0f), r, std::max(0.0f, height * along * 0.5f - r)};
-    offset = {center * scale, AxisTurn(direction)};
+    const float along = size[direction_];
+    const float across = std::max(size[(direction_ + 1) % 3], size[(direction_ + 2) % 3]);
+    const float r = radius_ * across;
+    shape = {physics_detail::SolidShape::Kind::Capsule, Vector3(0.0f), r, std::max(0.0f, height_ * along * 0.5f - r)};
+    offset = {center_ * scale, AxisTurn(direction_)};
     return true;
 }
 
 const char* CapsuleCollider::InvalidReason() const {
-    if (!physics_detail::ShapeMath::Finite(center) || !std::isfinite(radius) || !std::isfinite(height))
+    if (!physics_detail::ShapeMath::Finite(center_) || !std::isfinite(radius_) || !std::isfinite(height_))
         return "center, radius and height must be finite";
-    if (radius <= 0.0f || height <= 0.0f) return "radius and height must be greater than zero";
-    if (direction < 0 || direction > 2) return "direction must be 0 (X), 1 (Y) or 2 (Z)";
+    if (radius_ <= 0.0f || height_ <= 0.0f) return "radius and height must be greater than zero";
+    if (direction_ < 0 || direction_ > 2) return "direction must be 0 (X), 1 (Y) or 2 (Z)";
     return nullptr;
 }
 
-bool CapsuleCollider::Stamp(physics_detail::ShapeStamp& stamp) const {
-    stamp.Put(0, center);
-    stamp.Put(3, radius);
-    stamp.Put(4, height);
-    stamp.bits[5] = static_cast<std::uint32_t>(direction);
-    return true;
+void CapsuleCollider::SetCenter(const Vector3& value) {
+    center_ = value;
+    ValuesChanged();
+}
+
+void CapsuleCollider::SetRadius(float value) {
+    radius_ = value;
+    ValuesChanged();
+}
+
+void CapsuleCollider::SetHeight(float value) {
+    height_ = value;
+    ValuesChanged();
+}
+
+void CapsuleCollider::SetDirection(int value) {
+    direction_ = value;
+    ValuesChanged();
 }
 
 }  // namespace engine

@@ -24,6 +24,15 @@ void Collider::OnDisable() {
     if (world_) world_->Leave(*this);
 }
 
+void Collider::SetIsTrigger(bool value) {
+    isTrigger_ = value;
+    ValuesChanged();
+}
+
+void Collider::ValuesChanged() {
+    if (world_) world_->Unquiet(*record_);
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
     if (world_) return world_->AttachedBody(*this);
     Rigidbody* body = GetComponentInParent<Rigidbody>();

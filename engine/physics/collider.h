@@ -1,5 +1,8 @@
 #pragma once
+#include <type_traits>
+
 #include "engine/core/behaviour.h"
+#include "engine/core/fields.h"
 #include "engine/math/bounds.h"
 
 namespace engine {
@@ -10,7 +13,6 @@ namespace physics_detail {
 class BulletWorld;
 struct ColliderRecord;
 struct Pose;
-struct ShapeStamp;
 struct SolidShape;
 }  // namespace physics_detail
 
@@ -19,9 +21,13 @@ struct SolidShape;
 // where its transform puts it.
 class Collider : public Behaviour {
 public:
-    bool isTrigger = false;
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool value);
 
-    template <class F> void Fields(F& f) { f("isTrigger", isTrigger); }
+    template <class F> void Fields(F& f) {
+        f("isTrigger", isTrigger_);
+        if constexpr (std::is_same_v<F, FieldReader>) ValuesChanged();
+    }
 
     ~Collider() override;
     void OnEnable() override;
@@ -38,12 +44,19 @@ public:
     virtual bool Solid(const Vector3& scale, physics_detail::SolidShape& shape, physics_detail::Pose& offset) const;
     // Why the values cannot make a shape, or null when they can.
     virtual const char* InvalidReason() const { return nullptr; }
-    // The shape values as bits; false for shapes that are not a single solid.
-    virtual bool Stamp(physics_detail::ShapeStamp& /*stamp*/) const { return false; }
+    // Whether every write of its values goes through `ValuesChanged`, so the physics world
+    // need not look at it while it stands still.
+    virtual bool TellsChanges() const { return false; }
     physics_detail::ColliderRecord* record() const { return record_; }
+
+protected:
+    // After a write of a value its shape or its part in the world is made of.
+    void ValuesChanged();
+    void LayerChanged() override { ValuesChanged(); }
 
 private:
     friend class physics_detail::BulletWorld;
+    bool isTrigger_ = false;
     physics_detail::BulletWorld* world_ = nullptr;
     physics_detail::ColliderRecord* record_ = nullptr;
 };

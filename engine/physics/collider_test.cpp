@@ -238,7 +238,7 @@ TEST(ColliderContacts, SleepingPairsHearEveryChangeToThem) {
     for (const Case& c : {
              Case{"nothing", [](testing::World&) {}, {}},
              Case{"floor turns trigger",
-                  [](testing::World& w) { ColliderOf(w, "Floor").isTrigger = true; },
+                  [](testing::World& w) { ColliderOf(w, "Floor").SetIsTrigger(true); },
                   {"Floor CollisionExit Ball", "Ball CollisionExit Floor",  "Floor TriggerEnter Ball",
                    "Ball TriggerEnter Floor",  "Floor CollisionExit Crate", "Crate CollisionExit Floor",
                    "Floor TriggerEnter Crate", "Crate TriggerEnter Floor",  "Zone TriggerStay Ball",
@@ -250,7 +250,7 @@ TEST(ColliderContacts, SleepingPairsHearEveryChangeToThem) {
                    "Zone TriggerExit Ball",    "Ball TriggerExit Zone",     "Floor TriggerExit Ball",
                    "Ball TriggerExit Floor",   "Floor TriggerExit Top",     "Top TriggerExit Floor"}},
              Case{"zone turns solid",
-                  [](testing::World& w) { ColliderOf(w, "Zone").isTrigger = false; },
+                  [](testing::World& w) { ColliderOf(w, "Zone").SetIsTrigger(false); },
                   {"Floor CollisionStay Ball", "Ball CollisionStay Floor", "Zone TriggerExit Ball",
                    "Ball TriggerExit Zone", "Zone CollisionEnter Ball", "Ball CollisionEnter Zone",
                    "Zone CollisionStay Ball", "Ball CollisionStay Zone"}},
@@ -261,7 +261,7 @@ TEST(ColliderContacts, SleepingPairsHearEveryChangeToThem) {
              Case{"ball's layer ignores the floor's",
                   [](testing::World& w) {
                       Physics::IgnoreLayerCollision(0, 9);
-                      w.Find("Ball")->layer = 9;
+                      w.Find("Ball")->SetLayer(9);
                   },
                   {"Floor CollisionExit Ball", "Ball CollisionExit Floor", "Floor CollisionStay Crate",
                    "Crate CollisionStay Floor", "Zone TriggerExit Ball", "Ball TriggerExit Zone",
@@ -301,11 +301,11 @@ TEST(ColliderContacts, SleepingPairsHearEveryChangeToThem) {
                   {"Floor CollisionExit Ball", "Ball CollisionExit Floor", "Zone TriggerExit Ball",
                    "Ball TriggerExit Zone"}},
              Case{"ball grows",
-                  [](testing::World& w) { static_cast<BoxCollider&>(ColliderOf(w, "Ball")).size = Vector3(1.2f); },
+                  [](testing::World& w) { static_cast<BoxCollider&>(ColliderOf(w, "Ball")).SetSize(Vector3(1.2f)); },
                   {"Floor CollisionExit Ball", "Ball CollisionExit Floor", "Zone TriggerExit Ball",
                    "Ball TriggerExit Zone"}},
              Case{"crate gains a collider",
-                  [](testing::World& w) { w.Find("Crate")->AddComponent<SphereCollider>()->radius = 0.3f; },
+                  [](testing::World& w) { w.Find("Crate")->AddComponent<SphereCollider>()->SetRadius(0.3f); },
                   {"Floor CollisionExit Crate", "Crate CollisionExit Floor", "Crate CollisionExit Top",
                    "Top CollisionExit Crate"}},
              Case{"top moved under the crate's object",

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/fields_json.h"
 #include "engine/math/quat.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
@@ -342,7 +343,7 @@ TEST_F(PhysicsLayers, ProjectMatrixAndRuntimeChangesDecideWhoMeets) {
 }
 
 TEST_F(PhysicsLayers, ALayerChangeTakesEffectAtTheNextStep) {
-    world->Find("Ghost")->layer = 0;
+    world->Find("Ghost")->SetLayer(0);
     Step(60);
     EXPECT_NEAR(Height("Ghost"), 0.5f, 0.02f);
     Physics::IgnoreLayerCollision(0, 9);
@@ -372,7 +373,7 @@ TEST(PhysicsSync, StandingCollidersFollowEveryWayTheirTransformMoves) {
          [](testing::World& world, Transform& wall) { wall.SetParent(world.Find("Shifted")->transform(), false); },
          2.5f},
         {"new size",
-         [](testing::World&, Transform& wall) { wall.gameObject()->GetComponent<BoxCollider>()->size = {3, 1, 4}; },
+         [](testing::World&, Transform& wall) { wall.gameObject()->GetComponent<BoxCollider>()->SetSize({3, 1, 4}); },
          3.5f},
     };
     for (const Case& c : cases) {
@@ -410,27 +411,34 @@ TEST(PhysicsSync, CollidersSeeEveryValueChangeWithoutAMove) {
     const std::string plainBox = wall(R"({"type": "BoxCollider"})");
     const auto box = [](GameObject& w) { return w.GetComponent<BoxCollider>(); };
     const std::vector<Case> cases{
-        {"box center", plainBox, [&](testing::World&, GameObject& w) { box(w)->center = {-1, 0, 0}; }, 3.5f},
+        {"box center", plainBox, [&](testing::World&, GameObject& w) { box(w)->SetCenter({-1, 0, 0}); }, 3.5f},
         {"sphere radius", wall(R"({"type": "SphereCollider"})"),
-         [](testing::World&, GameObject& w) { w.GetComponent<SphereCollider>()->radius = 2.0f; }, 3.0f},
+         [](testing::World&, GameObject& w) { w.GetComponent<SphereCollider>()->SetRadius(2.0f); }, 3.0f},
         {"capsule height and direction", wall(R"({"type": "CapsuleCollider"})"),
          [](testing::World&, GameObject& w) {
              auto* capsule = w.GetComponent<CapsuleCollider>();
-             capsule->height = 4.0f;
-             capsule->direction = 0;
+             capsule->SetHeight(4.0f);
+             capsule->SetDirection(0);
          },
          3.0f},
-        {"trigger", plainBox, [&](testing::World&, GameObject& w) { box(w)->isTrigger = true; }, -1.0f},
-        {"layer", plainBox, [](testing::World&, GameObject& w) { w.layer = 8; }, -1.0f},
+        {"trigger", plainBox, [&](testing::World&, GameObject& w) { box(w)->SetIsTrigger(true); }, -1.0f},
+        {"layer", plainBox, [](testing::World&, GameObject& w) { w.SetLayer(8); }, -1.0f},
+        {"size read from data", plainBox,
+         [&](testing::World&, GameObject& w) { Json::FromJsonOverwrite(json{{"size", {3, 1, 1}}}, *box(w)); }, 3.5f},
+        {"trigger read from data", plainBox,
+         [&](testing::World&, GameObject& w) { Json::FromJsonOverwrite(json{{"isTrigger", true}}, *box(w)); }, -1.0f},
+        {"layer of an object holding two", wall(R"({"type": "SphereCollider", "center": [-2, 0, 0]},
+                                                   {"type": "BoxCollider"})"),
+         [](testing::World&, GameObject& w) { w.SetLayer(8); }, -1.0f},
         {"size and back", plainBox,
          [&](testing::World& world, GameObject& w) {
-             box(w)->size = {3, 1, 1};
+             box(w)->SetSize({3, 1, 1});
              world.engine().Step(0.02f);
-             box(w)->size = {1, 1, 1};
+             box(w)->SetSize({1, 1, 1});
          },
          4.5f},
         {"resting body's size", wall(R"({"type": "BoxCollider"}, {"type": "Rigidbody", "useGravity": false})"),
-         [&](testing::World&, GameObject& w) { box(w)->size = {3, 1, 1}; }, 3.5f},
+         [&](testing::World&, GameObject& w) { box(w)->SetSize({3, 1, 1}); }, 3.5f},
         {"kinematic parent moved",
          R"([{"name": "Cart", "components": [{"type": "Rigidbody", "isKinematic": true}], "children": [
              {"name": "Wall", "transform": {"position": [5, 0, 0]}, "components": [{"type": "BoxCollider"}]}]}])",
@@ -457,6 +465,28 @@ TEST(PhysicsSync, CollidersSeeEveryValueChangeWithoutAMove) {
             }
         }
     }
+}
+
+// Colliders woken in one order are synced in the order they joined, as when every collider was
+// looked at: binding, adding to Bullet and what the sync reports all follow it.
+TEST(PhysicsSync, WokenCollidersAreSyncedInJoinOrder) {
+    testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [
+        {"name": "First", "components": [{"type": "BoxCollider"}]},
+        {"name": "Second", "transform": {"position": [5, 0, 0]}, "components": [{"type": "BoxCollider"}]},
+        {"name": "Third", "transform": {"position": [10, 0, 0]}, "components": [{"type": "BoxCollider"}]}]})"));
+    for (int i = 0; i < 3; ++i) world.engine().Step(0.02f);
+    for (const char* name : {"Third", "First", "Second"})
+        world.Find(name)->GetComponent<BoxCollider>()->SetSize(Vector3(0.0f));
+    world.log().Clear();
+    world.engine().Step(0.02f);
+    std::vector<std::string> reported;
+    for (const auto& line : world.log().lines())
+        if (line.text.find("keeps its last valid shape") != std::string::npos)
+            reported.push_back(line.text.substr(0, line.text.find(':')));
+    EXPECT_EQ(reported, (std::vector<std::string>{"BoxCollider on 'First'", "BoxCollider on 'Second'",
+                                                  "BoxCollider on 'Third'"}))
+        << world.log().Dump();
 }
 
 TEST(PhysicsSettings, GravityAndBadProjectDataAreReported) {

@@ -18,21 +18,25 @@ bool SphereCollider::Solid(const Vector3& scale, physics_detail::SolidShape& sha
                            physics_detail::Pose& offset) const {
     if (InvalidReason()) return false;
     const Vector3 size = glm::abs(scale);
-    shape = {physics_detail::SolidShape::Kind::Sphere, Vector3(0.0f), radius * std::max({size.x, size.y, size.z})};
-    offset = {center * scale, Quaternion(1.0f, 0.0f, 0.0f, 0.0f)};
+    shape = {physics_detail::SolidShape::Kind::Sphere, Vector3(0.0f), radius_ * std::max({size.x, size.y, size.z})};
+    offset = {center_ * scale, Quaternion(1.0f, 0.0f, 0.0f, 0.0f)};
     return true;
 }
 
 const char* SphereCollider::InvalidReason() const {
-    if (!physics_detail::ShapeMath::Finite(center) || !std::isfinite(radius)) return "center and radius must be finite";
-    if (radius <= 0.0f) return "radius must be greater than zero";
+    if (!physics_detail::ShapeMath::Finite(center_) || !std::isfinite(radius_)) return "center and radius must be finite";
+    if (radius_ <= 0.0f) return "radius must be greater than zero";
     return nullptr;
 }
 
-bool SphereCollider::Stamp(physics_detail::ShapeStamp& stamp) const {
-    stamp.Put(0, center);
-    stamp.Put(3, radius);
-    return true;
+void SphereCollider::SetCenter(const Vector3& value) {
+    center_ = value;
+    ValuesChanged();
+}
+
+void SphereCollider::SetRadius(float value) {
+    radius_ = value;
+    ValuesChanged();
 }
 
 }  // namespace engine

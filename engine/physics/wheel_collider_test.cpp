@@ -86,10 +86,10 @@ TEST_F(WheelColliderCar, WheelsMeetWhatTheCarsLayerMeetsAtTheNextStep) {
         {"the car moves to a layer that ignores the floor's",
          [car] {
              Physics::IgnoreLayerCollision(11, 0);
-             car->layer = 11;
+             car->SetLayer(11);
          },
          false},
-        {"the car comes back to the floor's layer", [car] { car->layer = 0; }, true},
+        {"the car comes back to the floor's layer", [car] { car->SetLayer(0); }, true},
     };
     for (const auto& step : steps) {
         step.make();

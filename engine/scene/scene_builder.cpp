@@ -198,13 +198,13 @@ void SceneBuilder::ApplyHeader(const json& entry, GameObject& object, const std:
     if (const auto layer = entry.find("layer"); layer != entry.end()) {
         const auto number = FittingInteger<int>(*layer);
         if (layer->is_string()) {
-            object.layer = Engine::Current().NameToLayer(layer->get<std::string>());
-            if (object.layer < 0)
+            object.SetLayer(Engine::Current().NameToLayer(layer->get<std::string>()));
+            if (object.layer() < 0)
                 Fail(path, fmt::format("unknown layer '{}': a layer is one of the first 32 names of the project's "
                                        "layers, or a number from 0 to 31",
                                        layer->get<std::string>()));
         } else if (number && *number >= 0 && *number < 32) {
-            object.layer = *number;
+            object.SetLayer(*number);
         } else {
             Fail(path, "'layer' must be a layer name or a number from 0 to 31");
         }
@@ -308,7 +308,7 @@ GameObject* SceneBuilder::Clone(const GameObject& original, Scene& scene, Transf
 GameObject* SceneBuilder::Mirror(const GameObject& original, Transform* parent) {
     GameObject* copy = Engine::Current().CreateGameObject(original.name, &Engine::Current().templateScene());
     copy->tag = original.tag;
-    copy->layer = original.layer;
+    copy->SetLayer(original.layer());
     copy->activeSelf_ = original.activeSelf_;
     Transform& t = *copy->transform();
     const Transform& source = *original.transform();

@@ -92,7 +92,7 @@ TEST_F(Scenes, ObjectsComponentsAndFieldsLoad) {
     EXPECT_EQ(object->tag, "Player");
     EXPECT_NEAR(object->transform()->position().y, 2.0f, 1e-6f);
     EXPECT_NEAR(object->transform()->forward().x, 1.0f, 1e-5f);
-    EXPECT_EQ(world.Find("Canvas")->layer, 5);
+    EXPECT_EQ(world.Find("Canvas")->layer(), 5);
     auto* keeper = object->GetComponent<Keeper>();
     EXPECT_EQ(keeper->count, 7) << "missing fields keep their defaults";
     EXPECT_EQ(keeper->title, "hero");
@@ -388,7 +388,7 @@ TEST_F(Scenes, LayerNamesPastTheThirtySecondAreRefused) {
     data.Write("project.json", "{\"layers\": [" + layers + "]}");
     testing::World world(data.path());
     EXPECT_TRUE(world.LoadSceneJson(R"({"objects": [{"name": "A", "layer": "L31"}]})"));
-    EXPECT_EQ(world.Find("A")->layer, 31);
+    EXPECT_EQ(world.Find("A")->layer(), 31);
     EXPECT_FALSE(world.LoadSceneJson(R"({"objects": [{"name": "B", "layer": "L32"}]})"));
     EXPECT_TRUE(world.log().Contains("object 'B': unknown layer 'L32': a layer is one of the first 32 names"))
         << world.log().Dump();

@@ -23,7 +23,7 @@ void SwimAction::Start() { tpInput_ = GetComponent<ThirdPersonInput>(); }
 Vector3 SwimAction::characterCenter() const {
     const ThirdPersonController* cc = tpInput_ ? tpInput_->cc() : nullptr;
     const engine::CapsuleCollider* capsule = cc ? cc->capsuleCollider() : nullptr;
-    const Vector3 local = capsule ? capsule->center : Vector3(0.0f, 0.9f, 0.0f);
+    const Vector3 local = capsule ? capsule->center() : Vector3(0.0f, 0.9f, 0.0f);
     return transform()->TransformPoint(local);
 }
 
@@ -93,8 +93,8 @@ void SwimAction::GoUnderWater() {
     isUnderWater = true;
     if (triggerUnderWater) return;
     if (engine::CapsuleCollider* capsule = tpInput_->cc()->capsuleCollider()) {
-        capsule->radius = colliderRadius;
-        capsule->height = colliderHeight;
+        capsule->SetRadius(colliderRadius);
+        capsule->SetHeight(colliderHeight);
     }
     triggerUnderWater = true;
     triggerAboveWater = false;
@@ -106,9 +106,9 @@ void SwimAction::GoAboveWater() {
     if (triggerAboveWater) return;
     ThirdPersonController* cc = tpInput_->cc();
     if (engine::CapsuleCollider* capsule = cc->capsuleCollider()) {
-        capsule->center = cc->colliderCenterDefault;
-        capsule->radius = cc->colliderRadiusDefault;
-        capsule->height = cc->colliderHeightDefault;
+        capsule->SetCenter(cc->colliderCenterDefault);
+        capsule->SetRadius(cc->colliderRadiusDefault);
+        capsule->SetHeight(cc->colliderHeightDefault);
     }
     triggerAboveWater = true;
     triggerUnderWater = false;

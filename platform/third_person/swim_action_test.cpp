@@ -49,13 +49,13 @@ TEST(SwimAction, EnteringAndLeavingTheWaterRaiseEachEventOnce) {
     w.world.StepFrames(1);
     EXPECT_TRUE(swim.isUnderWater);
     EXPECT_GT(swim.currentDepth, swim.underWaterDepth);
-    EXPECT_FLOAT_EQ(w.cc().capsuleCollider()->height, swim.colliderHeight);
+    EXPECT_FLOAT_EQ(w.cc().capsuleCollider()->height(), swim.colliderHeight);
     EXPECT_LT(w.cc().currentStamina, w.cc().maxStamina) << "under water costs stamina";
     EXPECT_EQ(counts.under, 1);
 
     w.world.StepSeconds(3.0f);
     EXPECT_FALSE(swim.isUnderWater) << "floats back up";
-    EXPECT_FLOAT_EQ(w.cc().capsuleCollider()->height, w.cc().colliderHeightDefault);
+    EXPECT_FLOAT_EQ(w.cc().capsuleCollider()->height(), w.cc().colliderHeightDefault);
     EXPECT_EQ(counts.under, 1);
     EXPECT_EQ(counts.above, 2);
 

@@ -88,14 +88,14 @@ TEST(ThirdPersonController, RollsLowAndStandsBackUp) {
     w.world.StepSeconds(0.15f);
     EXPECT_TRUE(cc.isRolling);
     EXPECT_TRUE(w.animator().GetCurrentAnimatorStateInfo(0).IsName("Roll"));
-    EXPECT_FLOAT_EQ(cc.capsuleCollider()->height, 1.8f * cc.crouchHeightFactor);
+    EXPECT_FLOAT_EQ(cc.capsuleCollider()->height(), 1.8f * cc.crouchHeightFactor);
     EXPECT_FLOAT_EQ(cc.currentStamina, cc.maxStamina - cc.rollStamina);
     cc.TakeDamage(
         Damage{.damageValue = 30, .activeRagdoll = false, .hitReaction = true, .damageType = {}, .sender = {}});
     EXPECT_FLOAT_EQ(cc.currentHealth, 100.0f) << "a roll spares the hit";
     w.world.StepSeconds(1.5f);
     EXPECT_FALSE(cc.isRolling);
-    EXPECT_FLOAT_EQ(cc.capsuleCollider()->height, 1.8f);
+    EXPECT_FLOAT_EQ(cc.capsuleCollider()->height(), 1.8f);
     EXPECT_GT(w.position().z, before + 3.0f);
 }
 
@@ -108,11 +108,11 @@ TEST(ThirdPersonController, CrouchesAndStandsOnlyWithHeadRoom) {
     w.world.StepFrames(2);
     EXPECT_TRUE(cc.isCrouching);
     EXPECT_TRUE(w.animator().GetBool("IsCrouching"));
-    EXPECT_FLOAT_EQ(cc.capsuleCollider()->height, 1.8f * cc.crouchHeightFactor);
+    EXPECT_FLOAT_EQ(cc.capsuleCollider()->height(), 1.8f * cc.crouchHeightFactor);
     w.Tap(KeyCode::C);
     w.world.StepFrames(2);
     EXPECT_FALSE(cc.isCrouching);
-    EXPECT_FLOAT_EQ(cc.capsuleCollider()->height, 1.8f);
+    EXPECT_FLOAT_EQ(cc.capsuleCollider()->height(), 1.8f);
 
     w.Tap(KeyCode::C);
     TouchInput::SetAxis("Vertical", 1.0f);

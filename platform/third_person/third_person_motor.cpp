@@ -38,9 +38,9 @@ void ThirdPersonMotor::Init() {
     rigidbody_ = GetComponent<engine::Rigidbody>();
     capsule_ = GetComponent<engine::CapsuleCollider>();
     if (capsule_) {
-        colliderRadiusDefault = capsule_->radius;
-        colliderHeightDefault = capsule_->height;
-        colliderCenterDefault = capsule_->center;
+        colliderRadiusDefault = capsule_->radius();
+        colliderHeightDefault = capsule_->height();
+        colliderCenterDefault = capsule_->center();
     }
     currentStamina = maxStamina;
     heightReached = transform()->position().y;
@@ -83,7 +83,7 @@ void ThirdPersonMotor::UpdateMotor() {
 
 void ThirdPersonMotor::CheckGroundDistance() {
     if (!capsule_) return;
-    const float radius = capsule_->radius;
+    const float radius = capsule_->radius();
     const Vector3 origin = transform()->position() + Vector3(0.0f, radius, 0.0f);
     float distance = groundDetectionDistance;
     groundFound_ = false;
@@ -145,15 +145,15 @@ void ThirdPersonMotor::ControlCapsuleHeight() {
     if (low == capsuleLow_) return;
     capsuleLow_ = low;
     const float factor = low ? crouchHeightFactor : 1.0f;
-    capsule_->height = colliderHeightDefault * factor;
-    capsule_->center = Vector3(colliderCenterDefault.x, colliderCenterDefault.y * factor, colliderCenterDefault.z);
-    capsule_->radius = colliderRadiusDefault;
+    capsule_->SetHeight(colliderHeightDefault * factor);
+    capsule_->SetCenter(Vector3(colliderCenterDefault.x, colliderCenterDefault.y * factor, colliderCenterDefault.z));
+    capsule_->SetRadius(colliderRadiusDefault);
 }
 
 bool ThirdPersonMotor::CanExitCrouch() {
     if (!capsule_) return true;
-    const float radius = capsule_->radius;
-    const Vector3 origin = transform()->position() + Vector3(0.0f, capsule_->height * 0.5f - radius, 0.0f);
+    const float radius = capsule_->radius();
+    const Vector3 origin = transform()->position() + Vector3(0.0f, capsule_->height() * 0.5f - radius, 0.0f);
     engine::RaycastHit hit;
     return !Physics::SphereCast(origin, radius * 0.9f, Vec::up(), hit, headDetect - radius * 0.1f, autoCrouchLayer,
                                 QueryTriggerInteraction::Ignore);
@@ -231,8 +231,8 @@ void ThirdPersonMotor::StaminaRecovery() {
 
 bool ThirdPersonMotor::JumpFwdCondition() const {
     if (!capsule_) return true;
-    const float radius = capsule_->radius;
-    const Vector3 origin = transform()->position() + Vector3(0.0f, capsule_->height * 0.5f, 0.0f);
+    const float radius = capsule_->radius();
+    const Vector3 origin = transform()->position() + Vector3(0.0f, capsule_->height() * 0.5f, 0.0f);
     engine::RaycastHit hit;
     return !Physics::SphereCast(origin, radius * 0.5f, transform()->forward(), hit, radius + 0.5f, groundLayer,
                                 QueryTriggerInteraction::Ignore);
@@ -308,7 +308,7 @@ void ThirdPersonMotor::StepAndSlope(const Vector3& direction, Vector3& velocity,
     if (!capsule_) return;
     const Vector3 forward = Vec::Normalize(direction);
     const Vector3 position = transform()->position();
-    const float reach = capsule_->radius + stepOffsetDistance;
+    const float reach = capsule_->radius() + stepOffsetDistance;
     const float top = stepOffsetMaxHeight + 0.05f;
     engine::RaycastHit hit;
     if (!Physics::Raycast(position + forward * reach + Vector3(0.0f, top, 0.0f), Vec::down(), hit, top + 0.1f,

@@ -597,11 +597,11 @@ TEST_F(SaveManagerTest, ALoadedPickUpHasItsColliderAndOneGraphic) {
     pickUp->pickUpGraphic.Set(world.Find("Lamp"));
     pickUp->Setup();
     manager().SaveGameLocally();
-    crate->GetComponent<engine::SphereCollider>()->radius = 4.0f;
+    crate->GetComponent<engine::SphereCollider>()->SetRadius(4.0f);
     LoadAndSettle();
     const auto spheres = crate->GetComponents<engine::SphereCollider>();
     ASSERT_EQ(spheres.size(), 1u);
-    EXPECT_FLOAT_EQ(spheres[0]->radius, 1.5f);
+    EXPECT_FLOAT_EQ(spheres[0]->radius(), 1.5f);
     int graphics = 0;
     for (engine::Transform* child : crate->transform()->children())
         graphics += child->gameObject()->name == "Lamp" && !child->gameObject()->destroyRequested();

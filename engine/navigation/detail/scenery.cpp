@@ -63,7 +63,7 @@ TriangleSoup SoupOf(const Collider& collider, int area, float slopeDegrees) {
     const Transform& t = *collider.transform();
     TriangleSoup soup;
     if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-        AddBox(soup, t, box->center, box->size * 0.5f, area, minUp);
+        AddBox(soup, t, box->center(), box->size() * 0.5f, area, minUp);
         return soup;
     }
     const auto& mesh = static_cast<const MeshCollider&>(collider);
@@ -77,9 +77,9 @@ TriangleSoup SoupOf(const Collider& collider, int area, float slopeDegrees) {
 // Still scenery: a shape we can bake, on, solid, not carried by a moving body, not an agent.
 bool Bakeable(const Collider& collider, int layerMask) {
     if (!dynamic_cast<const BoxCollider*>(&collider) && !dynamic_cast<const MeshCollider*>(&collider)) return false;
-    if (!collider.enabled || !collider.gameObject()->activeInHierarchy() || collider.isTrigger) return false;
+    if (!collider.enabled || !collider.gameObject()->activeInHierarchy() || collider.isTrigger()) return false;
     if (collider.InvalidReason()) return false;
-    if (!(layerMask & (1 << collider.gameObject()->layer))) return false;
+    if (!(layerMask & (1 << collider.gameObject()->layer()))) return false;
     if (collider.GetComponentInParent<NavMeshAgent>(true)) return false;
     const Rigidbody* body = collider.GetComponentInParent<Rigidbody>(true);
     return !body || body->isKinematic;

@@ -12,6 +12,7 @@
 #include <recastnavigation/DetourNavMeshQuery.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/play_changes.h"
 #include "engine/debug.h"
 #include "engine/navigation/nav_mesh_surface.h"
 
@@ -66,6 +67,7 @@ void SurfaceMesh::Bake() {
     settings_ = SettingsOf(surface);
     pieces_ = Scenery::Collect(surface, settings_.agentSlope);
     watched_.clear();
+    lookedAt_.reset();
     for (const SceneryPiece& piece : pieces_) watched_.insert(Key(piece.transform));
     if (pieces_.empty()) return;
     Bounds all = pieces_.front().soup.bounds;
@@ -169,6 +171,9 @@ void SurfaceMesh::Watch() {
     for (const ObjectId id : moves_.Take())
         if (watched_.contains(Key(id))) moved.insert(Key(id));
     if (!mesh_) return;
+    const std::uint64_t changes = PlayChanges::count();
+    if (!moves_.blind() && moved.empty() && lookedAt_ == changes) return;
+    lookedAt_ = changes;
     std::vector<Bounds> touched;
     std::erase_if(pieces_, [&](SceneryPiece& piece) {
         ReadAhead(static_cast<std::size_t>(&piece - pieces_.data()));

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -58,6 +59,9 @@ private:
     // The baked pieces' transforms: other moves, such as the agents' own, need no look per piece.
     std::unordered_set<std::uint64_t> watched_;
     TransformChangeListener moves_;  // only moved scenery has its pose compared
+    // The count of changes of play at the last look over every piece: every piece then stood
+    // enabled and active, so until the count moves only moved pieces need a look.
+    std::optional<std::uint64_t> lookedAt_;
     std::unique_ptr<dtNavMesh, MeshFree> mesh_;
     std::unique_ptr<dtNavMeshQuery, MeshFree> query_;
     std::unique_ptr<AgentCrowd> crowd_;

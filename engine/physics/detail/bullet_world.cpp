@@ -35,7 +35,6 @@ constexpr float kSleepSpeed = 0.1f;
 constexpr float kRestBeforeSleep = 0.4f;
 constexpr int kRebalanceAfter = 256;
 constexpr int kStepsToSettle = 3;
-constexpr std::size_t kLookAhead = 8;
 
 std::uint64_t KeyOf(ObjectId id) { return (static_cast<std::uint64_t>(id.generation) << 32) | id.index; }
 
@@ -254,12 +253,14 @@ void BulletWorld::Join(Collider& collider) {
     if (dynamic_cast<TerrainCollider*>(&collider)) record->kind = ColliderKind::Terrain;
     if (dynamic_cast<CharacterController*>(&collider)) record->kind = ColliderKind::Controller;
     if (dynamic_cast<WheelCollider*>(&collider)) record->kind = ColliderKind::Wheel;
-    record->layer = collider.gameObject()->layer;
+    record->layer = collider.gameObject()->layer();
     collider.world_ = this;
     collider.record_ = record.get();
     joinedOn_[collider.gameObject()].push_back(record.get());
+    Watch(*collider.gameObject());
     ColliderRecord& joined = *record;
     colliders_.push_back(std::move(record));
+    Unquiet(joined);
     Bind(joined);
 }
 
@@ -280,8 +281,10 @@ void BulletWorld::Drop(ColliderRecord& record, bool notify) {
     if (joined->second.empty()) joinedOn_.erase(joined);
     record.collider->world_ = nullptr;
     record.collider->record_ = nullptr;
+    if (record.listed) std::erase(awake_, &record);
     contacts_->Drop(record, notify);
     TakeSlot(colliders_, record.slot);
+    sortedAwake_ = 0;  // the last record took this one's slot
 }
 
 void BulletWorld::Join(Rigidbody& rigidbody) {
@@ -339,6 +342,7 @@ void BulletWorld::JoinNow(Rigidbody& rigidbody) {
     rigidbody.world_ = this;
     rigidbody.record_ = &body;
     bodyOf_[rigidbody.gameObject()] = &body;
+    Watch(*rigidbody.gameObject());
     bodies_.push_back(std::move(record));
     for (Collider* collider : CollidersUnder(*rigidbody.gameObject()))
         if (collider->record_) Bind(*collider->record_);
@@ -454,7 +458,7 @@ BulletWorld::Desired BulletWorld::Want(const ColliderRecord& record) const {
             break;
     }
     if (!body) return {nullptr, Role::Static};
-    return {body, record.collider->isTrigger ? Role::Follower : Role::Child};
+    return {body, record.collider->isTrigger() ? Role::Follower : Role::Child};
 }
 
 bool BulletWorld::BodyComing(const Transform* from) {
@@ -491,7 +495,7 @@ void BulletWorld::Unbind(ColliderRecord& record) {
     record.role = Role::None;
     record.body = nullptr;
     record.wheelIndex = -1;
-    record.quiet.on = false;
+    Unquiet(record);
 }
 
 void BulletWorld::Attach(ColliderRecord& record, Desired desired) {
@@ -538,8 +542,8 @@ bool BulletWorld::BuildShape(ColliderRecord& record) {
     const Collider& collider = *record.collider;
     const Vector3 scale = record.lossyScale;
     record.scale = scale;
-    record.trigger = record.kind != ColliderKind::Controller && collider.isTrigger;
-    record.layer = collider.gameObject()->layer;
+    record.trigger = record.kind != ColliderKind::Controller && collider.isTrigger();
+    record.layer = collider.gameObject()->layer();
     if (record.kind == ColliderKind::Controller)
         record.detectCollisions = static_cast<const CharacterController&>(collider).detectCollisions;
     if (const char* problem = collider.InvalidReason()) {
@@ -819,27 +823,40 @@ void BulletWorld::Step(float dt) {
 void BulletWorld::SyncScene(float dt) {
     JoinComing();
     MarkMoved();
-    // Nothing between here and the second pass changes a collider's values, so the quiet ones
-    // are told here once; only a body's pose changing in between ends a solid's quiet.
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        ColliderRecord& record = *colliders_[i];
-        // The records and colliders are scattered: ask for them a few rounds early.
-        if (i + 2 * kLookAhead < colliders_.size()) __builtin_prefetch(&colliders_[i + 2 * kLookAhead]->quiet);
-        if (i + kLookAhead < colliders_.size()) {
-            const ColliderRecord::Quiet& ahead = colliders_[i + kLookAhead]->quiet;
-            if (ahead.on) __builtin_prefetch(ahead.collider);
-        }
-        if (StillQuiet(record)) continue;
-        record.quiet.on = false;
-        if ((record.stale && ChainChanged(record)) ||
-            (record.role == Role::None && (record.refused || record.awaitingBody)))
-            Bind(record);
-    }
+    // The awake records in the order of the whole list, which binding and syncing follow.
+    SortAwake();
+    for (std::size_t i = 0; i < awake_.size(); ++i)
+        if (ColliderRecord* record = awake_[i]; (record->stale && ChainChanged(*record)) ||
+            (record->role == Role::None && (record->refused || record->awaitingBody)))
+            Bind(*record);
     Prepare();
+    // A body's pose changing wakes its solids.
     for (auto& body : bodies_) SyncBody(*body, dt);
-    for (std::size_t i = 0; i < colliders_.size(); ++i)
-        if (!colliders_[i]->quiet.on) SyncCollider(*colliders_[i]);
+    SortAwake();
+    for (std::size_t i = 0; i < awake_.size(); ++i) SyncCollider(*awake_[i]);
+    std::erase_if(awake_, [](ColliderRecord* record) {
+        if (record->quiet) record->listed = false;
+        return record->quiet;
+    });
+    sortedAwake_ = awake_.size();
     Prepare();
+}
+
+// Records woken since the last sort sit at the end, most often already in order (a body's
+// solids, a moved subtree), so the end is sorted and merged into the front.
+void BulletWorld::SortAwake() {
+    const auto bySlot = [](const ColliderRecord* a, const ColliderRecord* b) { return a->slot < b->slot; };
+    const auto woken = awake_.begin() + static_cast<std::ptrdiff_t>(sortedAwake_);
+    if (!std::is_sorted(woken, awake_.end(), bySlot)) std::sort(woken, awake_.end(), bySlot);
+    std::inplace_merge(awake_.begin(), woken, awake_.end(), bySlot);
+    sortedAwake_ = awake_.size();
+}
+
+void BulletWorld::Unquiet(ColliderRecord& record) {
+    record.quiet = false;
+    if (record.listed) return;
+    record.listed = true;
+    awake_.push_back(&record);
 }
 
 // A parent change or a destroy lists the subtree too, so a collider whose transform is not
@@ -849,22 +866,35 @@ void BulletWorld::MarkMoved() {
     if (moves_.blind()) {
         for (auto& record : colliders_) {
             record->stale = true;
-            record->quiet.on = false;
+            Unquiet(*record);
         }
         for (auto& body : bodies_) body->stale = true;
         return;
     }
     for (const ObjectId id : moved) {
+        if (!Watched(id)) continue;
         const auto* t = static_cast<const Transform*>(ObjectTable::Find(id));
         if (!t) continue;
         const GameObject* object = t->gameObject();
         if (const auto on = joinedOn_.find(object); on != joinedOn_.end())
             for (ColliderRecord* record : on->second) {
                 record->stale = true;
-                record->quiet.on = false;
+                Unquiet(*record);
             }
         if (const auto body = bodyOf_.find(object); body != bodyOf_.end() && body->second) body->second->stale = true;
     }
+}
+
+// Marks stay when the object's colliders and body leave: a stale mark costs only the look-ups
+// it would have saved.
+void BulletWorld::Watch(const GameObject& object) {
+    const ObjectId id = object.transform()->id();
+    if (id.index >= watched_.size()) watched_.resize(id.index + 1, 0);
+    watched_[id.index] = id.generation;
+}
+
+bool BulletWorld::Watched(ObjectId transform) const {
+    return transform.index < watched_.size() && watched_[transform.index] == transform.generation;
 }
 
 // Unlisted, untargeted and at a sound pose, a body's sync would find its pose as it was.
@@ -910,8 +940,8 @@ void BulletWorld::SyncBody(BodyRecord& body, float dt) {
     }
     // Its solids' places changed with it, which their sync must take.
     if (body.poseChanged) {
-        for (ColliderRecord* solid : body.solids) solid->quiet.on = false;
-        for (ColliderRecord* follower : body.followers) follower->quiet.on = false;
+        for (ColliderRecord* solid : body.solids) Unquiet(*solid);
+        for (ColliderRecord* follower : body.followers) Unquiet(*follower);
     }
     if (teleported || body.moved) {
         const btTransform frame = ToBt(BodyFrame(body));
@@ -988,40 +1018,24 @@ void BulletWorld::GiveGravity(BodyRecord& body, const Vector3& gravity) {
     body.gravity = bits;
 }
 
-// Marking a collider moved, or its body's pose changing, ends its quiet, so this reads
-// nothing but the values.
-bool BulletWorld::StillQuiet(const ColliderRecord& record) {
-    const ColliderRecord::Quiet& quiet = record.quiet;
-    if (!quiet.on) return false;
-    const Collider& collider = *quiet.collider;
-    if (collider.gameObject()->layer != quiet.layer || collider.isTrigger != quiet.trigger) return false;
-    ShapeStamp stamp;
-    return collider.Stamp(stamp) && stamp == quiet.stamp;
-}
-
+// Marking a collider moved, its body's pose changing and a write of its values end its quiet.
 void BulletWorld::Quieten(ColliderRecord& record) {
-    ColliderRecord::Quiet& quiet = record.quiet;
-    ShapeStamp stamp;
-    quiet.on = record.kind == ColliderKind::Solid && record.collider->Stamp(stamp);
-    quiet.stamp = stamp;
-    quiet.trigger = record.trigger;
-    quiet.layer = record.layer;
-    quiet.collider = record.collider;
+    record.quiet = record.kind == ColliderKind::Solid && record.collider->TellsChanges();
 }
 
 void BulletWorld::SyncCollider(ColliderRecord& record) {
     const bool moved = record.stale || (record.body && record.body->poseChanged);
     record.stale = false;
-    record.quiet.on = false;
+    record.quiet = false;
     const Collider& collider = *record.collider;
-    const int layer = collider.gameObject()->layer;
+    const int layer = collider.gameObject()->layer();
     if (layer != record.layer) {
         record.layer = layer;
         Refilter(record);
     }
     if (record.role == Role::None) return;
     const bool controller = record.kind == ColliderKind::Controller;
-    const bool trigger = !controller && collider.isTrigger;
+    const bool trigger = !controller && collider.isTrigger();
     if (trigger != record.trigger ||
         (controller && static_cast<const CharacterController&>(collider).detectCollisions != record.detectCollisions)) {
         Unbind(record);
@@ -1050,7 +1064,7 @@ void BulletWorld::SyncCollider(ColliderRecord& record) {
                             Describe(collider)));
         record.badPoseReported = true;
         record.stale = true;  // its last pose is not what it reads
-        record.quiet.on = false;
+        record.quiet = false;
         return;
     }
     record.badPoseReported = false;

@@ -48,6 +48,8 @@ public:
     void Forget(Rigidbody& rigidbody);
     Rigidbody* AttachedBody(const Collider& collider);
 
+    // A value the collider's shape or part is made of was written: its next sync looks again.
+    void Unquiet(ColliderRecord& record);
     // A character controller moved its transform.
     void Moved(ColliderRecord& record);
     // Brings bindings and shapes up to date; every query starts with it.
@@ -109,13 +111,15 @@ private:
 
     void SyncScene(float dt);
     void MarkMoved();
+    void Watch(const GameObject& object);
+    bool Watched(ObjectId transform) const;
     void SyncBody(BodyRecord& body, float dt);
     static bool Unmoved(const BodyRecord& body);
     void SyncSettings(BodyRecord& body, float dt);
     void SyncChangedSettings(BodyRecord& body, float dt);
     static void GiveGravity(BodyRecord& body, const Vector3& gravity);
-    static bool StillQuiet(const ColliderRecord& record);
     static void Quieten(ColliderRecord& record);
+    void SortAwake();
     void SyncCollider(ColliderRecord& record);
     bool SolidChanged(ColliderRecord& record, const Vector3& scale);
     void PlaceOwnObject(ColliderRecord& record);
@@ -134,6 +138,9 @@ private:
     std::unique_ptr<PhysicsQueries> queries_;
 
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+    // The records that are not quiet, each once, so a sync walks these alone.
+    std::vector<ColliderRecord*> awake_;
+    std::size_t sortedAwake_ = 0;  // how many at its front are in slot order
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
     // Switched off: out of the world, kept so that switching on builds no new Bullet body.
     std::vector<std::unique_ptr<BodyRecord>> parked_;
@@ -142,6 +149,9 @@ private:
     // Each object's colliders in the world.
     std::unordered_map<const GameObject*, std::vector<ColliderRecord*>> joinedOn_;
     TransformChangeListener moves_;
+    // By transform slot, the generation of a transform whose object has had a collider or body
+    // here: most moves are of objects without either, and this tells them apart in one read.
+    std::vector<std::uint32_t> watched_;
     bool dirty_ = false;
     std::uint64_t nextOrder_ = 0;
     int joinedSinceBalance_ = 0;

@@ -72,16 +72,11 @@ struct ColliderRecord {
     std::uint64_t heardAt = 0;  // the contact update that last looked for its listeners
     bool heard = false;
 
-    // A solid the last sync left as it stood: while it stays unmoved with this layer,
-    // trigger flag and shape values, a sync would change nothing and is skipped. Kept together,
-    // beside `stale`, so the check reads little of the record.
-    struct Quiet {
-        bool on = false;
-        bool trigger = false;
-        int layer = 0;
-        const Collider* collider = nullptr;
-        ShapeStamp stamp;
-    } quiet;
+    // A solid the last sync left as it stood, of a collider that tells each change of its
+    // values: until it moves or a value is written, a sync would change nothing and is skipped.
+    // The others are listed among the world's awake records.
+    bool quiet = false;
+    bool listed = false;
     // Where it was at the last sync. Until its transform moves again these are what it would
     // read, so an unmoved collider reads nothing.
     bool stale = true;

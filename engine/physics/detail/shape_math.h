@@ -25,18 +25,6 @@ struct SolidShape {
     }
 };
 
-// A solid collider's own shape values as bits: equal stamps make the same solid at the same
-// scale, so a collider whose stamp holds needs no shape built to compare.
-struct ShapeStamp {
-    std::array<std::uint32_t, 6> bits{};
-
-    void Put(std::size_t at, float value) { bits[at] = std::bit_cast<std::uint32_t>(value); }
-    void Put(std::size_t at, const Vector3& value) {
-        for (int i = 0; i < 3; ++i) Put(at + static_cast<std::size_t>(i), value[i]);
-    }
-    friend bool operator==(const ShapeStamp&, const ShapeStamp&) = default;
-};
-
 struct LocalRayHit {
     float distance = 0.0f;
     Vector3 normal{0.0f};

@@ -229,7 +229,7 @@ void Box2DWorld::Join(Collider2D& collider) {
     record->id = collider.id();
     record->order = ++nextOrder_;
     record->trigger = collider.isTrigger;
-    record->layer = collider.gameObject()->layer;
+    record->layer = collider.gameObject()->layer();
     collider.world_ = this;
     collider.record_ = record.get();
     ColliderRecord2D& raw = *record;
@@ -477,7 +477,7 @@ void Box2DWorld::Travel(BodyRecord2D& body, const Pose2D& to, float dt) {
 }
 
 void Box2DWorld::SyncCollider(ColliderRecord2D& record) {
-    const int layer = record.collider->gameObject()->layer;
+    const int layer = record.collider->gameObject()->layer();
     if (layer != record.layer) {
         record.layer = layer;
         for (b2Fixture* fixture : record.fixtures) fixture->Refilter();
