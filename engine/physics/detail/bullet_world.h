@@ -55,7 +55,10 @@ public:
     void Step(float dt);
 
     Vector3 gravity() const { return gravity_; }
-    void SetGravity(const Vector3& gravity) { gravity_ = gravity; }
+    void SetGravity(const Vector3& gravity) {
+        gravity_ = gravity;
+        WatchAll();
+    }
     bool queriesHitTriggers = true;
     bool LayersCollide(int a, int b) const;
     void SetLayersCollide(int a, int b, bool collide);
@@ -75,6 +78,9 @@ public:
     void WakeAround(const btCollisionObject& object);
     // Marks a body for building again before the next step or query.
     void Invalidate(BodyRecord& body);
+    // Something about the body changed that the steps' passes over the bodies must take: a
+    // setting, its velocity, a force, a target or its pose.
+    void Watch(const BodyRecord& body);
 
 private:
     struct Desired {
@@ -107,6 +113,13 @@ private:
     std::vector<Collider*> CollidersUnder(const GameObject& root) const;
     void CollectColliders(const GameObject& object, std::vector<Collider*>& found) const;
 
+    void WatchAll();
+    std::unique_ptr<BodyRecord> TakeBody(std::size_t slot);
+    // The next watched body at or after `slot`, in the order of `bodies_`; `bodies_.size()` at the end.
+    std::size_t NextWatched(std::size_t slot) const;
+    void MarkAwake();
+    bool Resting(const BodyRecord& body) const;
+    BodyRecord::Settings SettingsOf(const Rigidbody& rigidbody, float dt) const;
     void SyncScene(float dt);
     void MarkMoved();
     void SyncBody(BodyRecord& body, float dt);
@@ -135,6 +148,12 @@ private:
 
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
+    // One bit per body, by slot. An unwatched body slept through the last step and nothing has
+    // touched it since: every pass over the bodies would leave it as it is, so they skip it.
+    std::vector<std::uint64_t> watched_;
+    // The bodies the write-back after a step visits: the watched ones and those Bullet woke.
+    std::vector<std::uint64_t> awake_;
+    std::uint32_t stepBits_ = 0;  // the last step's length, as bits
     // Switched off: out of the world, kept so that switching on builds no new Bullet body.
     std::vector<std::unique_ptr<BodyRecord>> parked_;
     std::vector<Rigidbody*> coming_;
