@@ -285,6 +285,7 @@ void BulletWorld::Join(Collider& collider) {
     collider.world_ = this;
     collider.record_ = record.get();
     joinedOn_[collider.gameObject()].push_back(record.get());
+    Concern(*collider.gameObject());
     ColliderRecord& joined = *record;
     colliders_.push_back(std::move(record));
     Bind(joined);
@@ -366,6 +367,7 @@ void BulletWorld::JoinNow(Rigidbody& rigidbody) {
     rigidbody.world_ = this;
     rigidbody.record_ = &body;
     bodyOf_[rigidbody.gameObject()] = &body;
+    Concern(*rigidbody.gameObject());
     bodies_.push_back(std::move(record));
     for (Collider* collider : CollidersUnder(*rigidbody.gameObject()))
         if (collider->record_) Bind(*collider->record_);
@@ -649,6 +651,12 @@ void BulletWorld::WakeAround(const btCollisionObject& object) {
 
 void BulletWorld::Watch(const BodyRecord& body) {
     if (body.slot < bodies_.size() && bodies_[body.slot].get() == &body) SetBit(watched_, body.slot, true);
+}
+
+void BulletWorld::Concern(const GameObject& object) {
+    const ObjectId id = object.transform()->id();
+    if (id.index >= concerned_.size()) concerned_.resize(id.index + 1);
+    concerned_[id.index] = id.generation;
 }
 
 void BulletWorld::WatchAll() {
@@ -937,6 +945,7 @@ void BulletWorld::MarkMoved() {
         return;
     }
     for (const ObjectId id : moved) {
+        if (id.index >= concerned_.size() || concerned_[id.index] != id.generation) continue;
         const auto* t = static_cast<const Transform*>(ObjectTable::Find(id));
         if (!t) continue;
         const GameObject* object = t->gameObject();

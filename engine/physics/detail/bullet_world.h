@@ -113,6 +113,7 @@ private:
     std::vector<Collider*> CollidersUnder(const GameObject& root) const;
     void CollectColliders(const GameObject& object, std::vector<Collider*>& found) const;
 
+    void Concern(const GameObject& object);
     void WatchAll();
     std::unique_ptr<BodyRecord> TakeBody(std::size_t slot);
     // The next watched body at or after `slot`, in the order of `bodies_`; `bodies_.size()` at the end.
@@ -161,6 +162,10 @@ private:
     // Each object's colliders in the world.
     std::unordered_map<const GameObject*, std::vector<ColliderRecord*>> joinedOn_;
     TransformChangeListener moves_;
+    // By object slot, the generation of each transform whose object had a collider or body join
+    // the world: the moves of all other transforms are dropped without a look-up. Kept after
+    // they leave, as a needless look finds nothing.
+    std::vector<std::uint32_t> concerned_;
     bool dirty_ = false;
     std::uint64_t nextOrder_ = 0;
     int joinedSinceBalance_ = 0;
