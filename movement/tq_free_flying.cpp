@@ -245,8 +245,8 @@ void tqFreeFlying::EnterActionState(bool fromGround) {
     cc_->disableCheckGround = true;
     cc_->lockSetMoveSpeed = true;
     cc_->verticalVelocity = 0.0f;
-    rigidbody_->useGravity = false;
-    rigidbody_->drag = 1.0f;
+    rigidbody_->SetUseGravity(false);
+    rigidbody_->SetDrag(1.0f);
     if (engine::CapsuleCollider* capsule = cc_->capsuleCollider()) capsule->SetIsTrigger(false);
     cc_->ResetCapsule();
     cc_->currentStaminaRecoveryDelay = staminaRecoveryDelay;
@@ -272,7 +272,7 @@ void tqFreeFlying::EnterHardLandingState() {
     cc_->disableCheckGround = false;
     cc_->lockMovement = false;
     cc_->lockRotation = false;
-    rigidbody_->useGravity = true;
+    rigidbody_->SetUseGravity(true);
     cc_->ResetCapsule();
     ResetPose(true);
     if (landingStartEffect)
@@ -311,8 +311,8 @@ void tqFreeFlying::ExitActionState() {
     cc_->disableCheckGround = false;
     cc_->lockSetMoveSpeed = false;
     cc_->freeSpeed.rotationSpeed = rememberedRotationSpeed_;
-    rigidbody_->useGravity = true;
-    rigidbody_->drag = 0.0f;
+    rigidbody_->SetUseGravity(true);
+    rigidbody_->SetDrag(0.0f);
     rigidbody_->SetVelocity(Vector3(0.0f));
     rigidbody_->SetAngularVelocity(Vector3(0.0f));
     cc_->ResetCapsule();

@@ -76,7 +76,7 @@ TEST_F(FlyingTest, SwitchingOffLowEndsAtOnceAndHighSlamsDownWithoutFallDamage) {
     w.TapButton("Fly");
     EXPECT_FALSE(f().isOnAction);
     EXPECT_EQ(f().FlyingState(), FreeFlyingState::None);
-    EXPECT_TRUE(w.body().useGravity);
+    EXPECT_TRUE(w.body().useGravity());
     EXPECT_EQ(w.body().velocity(), Vector3(0.0f));
     EXPECT_EQ(landings, 0);
 

@@ -315,7 +315,7 @@ void tqGrapplingRope::ReadyToGrappleRope() {
     cc_->disableCheckGround = true;
     cc_->disableAnimations = true;
     cc_->ResetInputAnimatorParameters();
-    if (engine::Rigidbody* body = cc_->rigidbody()) body->useGravity = false;
+    if (engine::Rigidbody* body = cc_->rigidbody()) body->SetUseGravity(false);
     PlayClip(acStartGrappling.get());
     GrapplingRopeState(GrapplingRopeStateType::GrapplingMove);
     if (engine::Animator* animator = cc_->animator()) animator->CrossFadeInFixedTime("GrapplingRopeMove", 0.1f);
@@ -390,7 +390,7 @@ void tqGrapplingRope::RestoreCharacter() {
     cc_->disableAnimations = false;
     cc_->disableCheckGround = false;
     cc_->ResetInputAnimatorParameters();
-    if (engine::Rigidbody* body = cc_->rigidbody()) body->useGravity = true;
+    if (engine::Rigidbody* body = cc_->rigidbody()) body->SetUseGravity(true);
     input_->ResetCameraState();
 }
 

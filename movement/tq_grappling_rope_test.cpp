@@ -178,7 +178,7 @@ TEST_F(RopeTest, InterruptDoesNothingAtRestAndMidPullLeavesTheHeroWhereItIsFree)
     r().Interrupt();
     EXPECT_EQ(w.position(), at);
     EXPECT_FALSE(r().isOnMoveAction);
-    EXPECT_TRUE(w.body().useGravity);
+    EXPECT_TRUE(w.body().useGravity());
     EXPECT_FALSE(w.input().lockInput);
     EXPECT_FALSE(w.input().lockCameraInput);
     EXPECT_FALSE(w.cc().lockRotation);

@@ -295,7 +295,7 @@ void CarEnterExit::SetMode(const std::string& tag, int layer) {
 }
 
 void CarEnterExit::SetKinematic(bool kinematic) {
-    if (auto* body = GetComponent<engine::Rigidbody>()) body->isKinematic = kinematic;
+    if (auto* body = GetComponent<engine::Rigidbody>()) body->SetIsKinematic(kinematic);
 }
 
 void CarEnterExit::SetNavigationMarker(bool on) { Switch(GetComponent<platform::HUDNavigationElement>(), on); }
@@ -378,7 +378,7 @@ void CarEnterExit::LeaveHero() {
 }
 
 void CarEnterExit::UnFreezeCar() {
-    if (auto* body = GetComponent<engine::Rigidbody>()) body->constraints = engine::RigidbodyConstraints::None;
+    if (auto* body = GetComponent<engine::Rigidbody>()) body->SetConstraints(engine::RigidbodyConstraints::None);
     PlaceAt(EnterPlayer, playerSeatPos);
     Switch(ComponentOn<platform::HUDNavigationPlayerCamera>(Child(Child(CarCamera, 0), 0)), true);
     Switch(GetComponent<platform::HUDNavigationPlayerController>(), true);

@@ -167,7 +167,7 @@ TEST_F(VehicleTest, ACarOpensAndClosesItsDoorAndUnfreezesTwoSecondsAfterEntry) {
 
     hub().CarExitingFunction();
     EXPECT_FALSE(car->GetComponent<platform::CarController>()->engineRunning);
-    EXPECT_TRUE(car->GetComponent<engine::Rigidbody>()->isKinematic);
+    EXPECT_TRUE(car->GetComponent<engine::Rigidbody>()->isKinematic());
     EXPECT_TRUE(seat.m_Animator->GetBool("IsDoorOpen"));
     world.StepSeconds(2.05f);
     EXPECT_FALSE(radar->enabled) << "frozen 2 s after the exit";
@@ -208,7 +208,7 @@ TEST_F(VehicleTest, AParkedVehicleFartherThanFortyMetresGoesBackToItsPool) {
     world.StepSeconds(2.6f);
     engine::Transform* hero = hub().Player_Object->transform();
     auto body = hub().Player_Object->GetComponent<engine::Rigidbody>();
-    body->isKinematic = true;
+    body->SetIsKinematic(true);
     const engine::Vector3 parked = car->transform()->position();
     hero->SetPosition(parked + engine::Vector3(40.0f, 0.0f, 0.0f));
     world.StepSeconds(3.0f);

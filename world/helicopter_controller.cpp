@@ -89,7 +89,7 @@ void HelicopterController::Lift() {
     engine::Rigidbody& body = *HelicopterModel;
     const float height = body.transform()->position().y;
     const float up = 1.0f - Mathf::Clamp(height / EffectiveHeight, 0.0f, 1.0f);
-    body.AddRelativeForce(engine::Vector3(0.0f, up * EngineForce() * body.mass, 0.0f));
+    body.AddRelativeForce(engine::Vector3(0.0f, up * EngineForce() * body.mass(), 0.0f));
 }
 
 void HelicopterController::Move() {
@@ -99,8 +99,8 @@ void HelicopterController::Move() {
     hTurn = Mathf::Lerp(hTurn, turn, Mathf::Clamp(dt * TurnForce, 0.0f, 1.0f));
     engine::Rigidbody& body = *HelicopterModel;
     const engine::Transform& frame = *body.transform();
-    body.AddTorque(frame.TransformDirection(engine::Vector3(0.0f, hTurn * body.mass, 0.0f)));
-    body.AddRelativeForce(engine::Vector3(0.0f, 0.0f, Mathf::Max(ForwardForce * hMove.y * body.mass, 0.0f)));
+    body.AddTorque(frame.TransformDirection(engine::Vector3(0.0f, hTurn * body.mass(), 0.0f)));
+    body.AddRelativeForce(engine::Vector3(0.0f, 0.0f, Mathf::Max(ForwardForce * hMove.y * body.mass(), 0.0f)));
 }
 
 void HelicopterController::Tilt() {
@@ -126,7 +126,7 @@ void HelicopterController::GroundCheck() {
 // Boarded again within the second: the engine runs, so the body must stay free.
 void HelicopterController::OnKinematic() {
     if (isStartEngine || !HelicopterModel) return;
-    HelicopterModel->isKinematic = true;
+    HelicopterModel->SetIsKinematic(true);
 }
 
 bool HelicopterController::IsGround(const engine::Collision& collision) const {

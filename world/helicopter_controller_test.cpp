@@ -174,9 +174,9 @@ TEST_F(HeliTest, AfterTheExitItSettlesAndFreezesASecondAfterFindingGround) {
     world.StepSeconds(1.0f);
     ASSERT_TRUE(world.log().Contains("found ground"));
     EXPECT_FALSE(heli().checkGroundOnExit);
-    EXPECT_FALSE(body().isKinematic);
+    EXPECT_FALSE(body().isKinematic());
     world.StepSeconds(1.0f);
-    EXPECT_TRUE(body().isKinematic);
+    EXPECT_TRUE(body().isKinematic());
 }
 
 TEST_F(HeliTest, BoardedAgainWithinTheSecondItIsNotFrozen) {
@@ -187,7 +187,7 @@ TEST_F(HeliTest, BoardedAgainWithinTheSecondItIsNotFrozen) {
     ASSERT_TRUE(world.log().Contains("found ground"));
     heli().isStartEngine = true;
     world.StepSeconds(1.0f);
-    EXPECT_FALSE(body().isKinematic);
+    EXPECT_FALSE(body().isKinematic());
 }
 
 TEST_F(HeliTest, ANonPositiveEffectiveHeightIsRefused) {

@@ -44,7 +44,7 @@ engine::Routine MTrafficDriver::ActivateMe() {
         rigid = gameObject()->AddComponent<engine::Rigidbody>();
         // For contacts only: the agent walks him, and a falling body would pull him off the
         // mesh's height every step and stall the walk.
-        rigid->isKinematic = true;
+        rigid->SetIsKinematic(true);
     }
     // Off the walkable streets, or with no mesh point to his left, he stays where he climbed
     // out rather than walking to the world's origin.

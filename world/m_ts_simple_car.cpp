@@ -155,9 +155,9 @@ void MTSSimpleCar::SuperSimplePhysicsUpdate(float throttle, float) {
     flatDir = glm::length(flat) < 1e-5f ? Vector3(0.0f) : glm::normalize(flat);
     slideSpeed = glm::dot(transform()->right(), flatVelo);
     mySpeed = glm::length(flatVelo);
-    engineForce = flatDir * (EngineTorque * 10.0f * throttle * body->mass);
+    engineForce = flatDir * (EngineTorque * 10.0f * throttle * body->mass());
     actualGrip = 100.0f + (carGrip - 100.0f) * Mathf::Clamp01(mySpeed * 0.02f);
-    impulse = transform()->right() * (actualGrip * body->mass * -slideSpeed * std::abs(engine::Physics::gravity().y));
+    impulse = transform()->right() * (actualGrip * body->mass() * -slideSpeed * std::abs(engine::Physics::gravity().y));
 }
 
 Vector3 MTSSimpleCar::FrontPoint() const {
@@ -187,7 +187,7 @@ void MTSSimpleCar::FixedUpdate() {
                 body->AddForceAtPosition(-glm::normalize(moving) * brakeTorque * brake * dt * k, FrontPoint());
             } else {
                 const float sign = transform()->InverseTransformDirection(moving).z >= 0.0f ? 1.0f : -1.0f;
-                body->AddForce(flatDir * sign * brakeTorque * -10.0f * body->mass * brake * dt * k);
+                body->AddForce(flatDir * sign * brakeTorque * -10.0f * body->mass() * brake * dt * k);
             }
         }
         body->AddForce(impulse * dt * k);

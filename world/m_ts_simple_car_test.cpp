@@ -93,7 +93,7 @@ TEST_F(TrafficCarTest, TheSimplifiedCarGripsLessAndSitsLowerWithSpeed) {
     Load(true);
     EXPECT_FALSE(wheel("FL").enabled) << "the wheels are off in the simplified mode";
     auto* body = world.Find("Car")->GetComponent<engine::Rigidbody>();
-    body->isKinematic = false;
+    body->SetIsKinematic(false);
     for (const auto& [speed, grip] :
          std::vector<std::pair<float, float>>{{0.0f, 100.0f}, {25.0f, 85.0f}, {50.0f, 70.0f}}) {
         body->SetVelocity({speed, 0.0f, 0.0f});

@@ -41,7 +41,7 @@ void ObjectRespawner::OnEnable() {
 void ObjectRespawner::DeInit() {
     if (transform()->childCount() > 0) PoolManager::Instance().ReturnToPool(transform()->GetChild(0)->gameObject());
     if (ObjectType != RespawnedObjectType::SimpleProps || !controlledObject) return;
-    if (auto* body = controlledObject->GetComponent<engine::Rigidbody>()) body->isKinematic = true;
+    if (auto* body = controlledObject->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
 }
 
 }  // namespace world

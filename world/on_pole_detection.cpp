@@ -14,7 +14,7 @@ ENGINE_COMPONENT(OnPoleDetection);
 void OnPoleDetection::OnCollisionEnter(const engine::Collision& collision) {
     engine::GameObject* prop = collision.gameObject;
     if (!prop || !prop->CompareTag("Props")) return;
-    if (auto* body = prop->GetComponent<engine::Rigidbody>()) body->isKinematic = false;
+    if (auto* body = prop->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(false);
     PlayCarCrashSound();
 }
 

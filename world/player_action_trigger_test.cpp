@@ -77,7 +77,7 @@ TEST_F(SensorTest, ASwitchedOffSensorOrTriggerIsIgnored) {
 
 TEST_F(SensorTest, TheHeroWalkingIntoTheBikeSensorOffersTheBike) {
     engine::GameObject* hero = hub().Player_Object.get();
-    hero->GetComponent<engine::Rigidbody>()->isKinematic = true;
+    hero->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
     hero->transform()->SetPosition(world.Find("Bike")->transform()->position());
     world.StepSeconds(0.1f);
     EXPECT_EQ(hub().UsedAICar.get(), world.Find("Bike"));

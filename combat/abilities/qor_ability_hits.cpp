@@ -106,7 +106,7 @@ void QOR_Ability::DisableProjectile(engine::GameObject* AbilityObj, EntityPtr Or
     if (engine::Rigidbody* body = AbilityObj->GetComponent<engine::Rigidbody>()) {
         body->SetVelocity(engine::Vector3(0.0f));
         body->SetAngularVelocity(engine::Vector3(0.0f));
-        body->useGravity = false;
+        body->SetUseGravity(false);
     }
     for (const auto& collider : QOR_Projectile::ColliderList(projectile->meColliders)) {
         if (!collider) continue;
@@ -152,7 +152,7 @@ void QOR_Ability::RevertFromSurroundingObject(engine::GameObject* ObjectToRevert
     if (entity->HasQORStateManager()) {
         entity->surroundingObjectLinkedProjectile(nullptr);
         if (engine::Rigidbody* body = ObjectToRevert->GetComponent<engine::Rigidbody>()) {
-            body->isKinematic = entity->surroundingObjectLinkIsKinematic();
+            body->SetIsKinematic(entity->surroundingObjectLinkIsKinematic());
             body->interpolation = entity->surroundingObjectLinkInterpolateState();
         }
     }

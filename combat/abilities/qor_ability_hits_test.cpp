@@ -92,12 +92,12 @@ TEST_F(HitArena, AHitThatDefiesGravitySwitchesTheVictimsGravityOffForAWhile) {
     dummy->onDisableGravity.Subscribe([&] { ++lifted; });
     blast->defyEntityGravityOnImpact = true;
     HealthLost(false, 0.0f);
-    EXPECT_TRUE(body->useGravity) << "within the delay";
+    EXPECT_TRUE(body->useGravity()) << "within the delay";
     world.StepSeconds(0.1f);
-    EXPECT_FALSE(body->useGravity);
+    EXPECT_FALSE(body->useGravity());
     EXPECT_EQ(lifted, 1);
     world.StepSeconds(1.5f);
-    EXPECT_TRUE(body->useGravity);
+    EXPECT_TRUE(body->useGravity());
 }
 
 // The attacker freezes at once for 0.4 s, the victim 0.1 s later for 0.3 s; hits during the

@@ -171,10 +171,10 @@ engine::GameObject* QOR_Ability::GetAbilityObject(EntityPtr Originator, engine::
     if (auto* hover = obj->GetComponent<QOR_Hover>()) hover->enabled = false;
     if (auto* mover = obj->GetComponent<QOR_ObjectToDestination>()) mover->enabled = false;
     if (auto* body = obj->GetComponent<engine::Rigidbody>()) {
-        body->useGravity = false;
-        body->drag = travelDrag;
-        body->mass = mass;
-        body->isKinematic = isKinematic;
+        body->SetUseGravity(false);
+        body->SetDrag(travelDrag);
+        body->SetMass(mass);
+        body->SetIsKinematic(isKinematic);
     }
     DisableTravelScripts(obj);
     return obj;
@@ -352,7 +352,7 @@ engine::Routine QOR_Ability::SendProjectileToStartPosition(EntityPtr Originator,
     if (projToStartSetEulerRotation && anchor)
         shown.SetLocalEulerAngles(anchor->transform()->localEulerAngles() + projToStartRotation);
     if (projToStartTravelToAbilityStartPosition) {
-        if (auto* body = obj->GetComponent<engine::Rigidbody>()) body->useGravity = false;
+        if (auto* body = obj->GetComponent<engine::Rigidbody>()) body->SetUseGravity(false);
         Host(ToggleObjectColliders(obj, false, 0.0f, false));
         auto* mover = obj->GetComponent<QOR_ObjectToDestination>();
         if (!mover) mover = obj->AddComponent<QOR_ObjectToDestination>();

@@ -95,7 +95,7 @@ engine::GameObject* QOR_Ability::CreateProjectileToStartObjects(bool CreateOne) 
     for (int made = 0; made < count; ++made) {
         last = Instance(*graphic, projToStartPosSubGraphic.GameObject());
         last->name = "QOR*_PTS_" + name;
-        last->AddComponent<engine::Rigidbody>()->useGravity = false;
+        last->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
         last->AddComponent<QOR_ObjectToDestination>();
         last->AddComponent<QOR_Hover>()->enabled = false;
         QOR_Utilities::PoolObject(last);

@@ -597,9 +597,9 @@ void QOR_Ability::LinkToProjectile(QOR_IEntity& Entity, engine::GameObject& Obj,
     if (!QOR_Utilities::IsSurroundingObject(Obj)) Obj.name += QOR_Utilities::kSurroundingObjectMark;
     Entity.surroundingObjectLinkedProjectile(&ProjectileParent);
     if (engine::Rigidbody* body = Entity.rigidBody()) {
-        Entity.surroundingObjectLinkIsKinematic(body->isKinematic);
+        Entity.surroundingObjectLinkIsKinematic(body->isKinematic());
         Entity.surroundingObjectLinkInterpolateState(body->interpolation);
-        body->isKinematic = true;
+        body->SetIsKinematic(true);
         body->interpolation = engine::RigidbodyInterpolation::Extrapolate;
     }
     if (engine::Collider* collider = Entity.collider()) {

@@ -64,7 +64,7 @@ void QOR_Projectile::OnEnable() {
     if (engine::Rigidbody* body = meRigidbody.get()) {
         body->SetVelocity(engine::Vector3(0.0f));
         body->SetAngularVelocity(engine::Vector3(0.0f));
-        body->useGravity = false;
+        body->SetUseGravity(false);
     }
     if (ability->enableCollisionAfterKeyPress) collisionEnabled = false;
     bounceCounter = 0;
@@ -565,13 +565,13 @@ void QOR_Projectile::OnStayPass() {
 }
 
 void QOR_Projectile::ApplyGravity() {
-    if (engine::Rigidbody* body = meRigidbody.get()) body->useGravity = true;
+    if (engine::Rigidbody* body = meRigidbody.get()) body->SetUseGravity(true);
 }
 
 void QOR_Projectile::DisableGravity() {
     CancelInvoke("ApplyGravity");
     engine::Rigidbody* body = meRigidbody.get();
-    if (body && body->useGravity) body->useGravity = false;
+    if (body && body->useGravity()) body->SetUseGravity(false);
 }
 
 // Mana and stats are the controller's and the state manager's; a caster without them pays nothing.

@@ -63,7 +63,7 @@ void QOR_ProjectileTravel::FixedUpdate() {
         TravelForward();
     }
     engine::Rigidbody* body = meRigidbody.get();
-    if (body && body->useGravity && meTransform && glm::length(body->velocity()) > 0.0f)
+    if (body && body->useGravity() && meTransform && glm::length(body->velocity()) > 0.0f)
         meTransform->SetForward(body->velocity());
 }
 

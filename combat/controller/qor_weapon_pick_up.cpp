@@ -71,8 +71,8 @@ void QOR_WeaponPickUp::SetupCollison() {
     }
     if (!gameObject()->GetComponentsInChildren<engine::Rigidbody>(true).empty()) return;
     engine::Rigidbody* body = gameObject()->AddComponent<engine::Rigidbody>();
-    body->isKinematic = isTrigger;
-    body->useGravity = !isTrigger;
+    body->SetIsKinematic(isTrigger);
+    body->SetUseGravity(!isTrigger);
     meRigidbody = body;
 }
 

@@ -400,7 +400,7 @@ void QOR_IEntityBase::AdjustMovementSpeed(float SpeedAdjustment) {
 // ---------------------------------------------------------------- gravity and movement
 
 void QOR_IEntityBase::UseGravity(bool Enabled) {
-    if (engine::Rigidbody* body = Present(_entityRigidbody)) body->useGravity = Enabled;
+    if (engine::Rigidbody* body = Present(_entityRigidbody)) body->SetUseGravity(Enabled);
 }
 
 void QOR_IEntityBase::StopVelocity() {

@@ -495,13 +495,13 @@ TEST_F(FacadeTest, GravityComesBackWhenTheNewestDefianceEnds) {
     auto* body = On<engine::Rigidbody>("Villain");
     world.StepSeconds(1.0f);
     Start(villain->DefyOriginatorGravity(3.0f, 0.0f, false));  // 1 to 4
-    EXPECT_FALSE(body->useGravity);
+    EXPECT_FALSE(body->useGravity());
     world.StepSeconds(1.0f);
     Start(villain->DefyOriginatorGravity(3.0f, 0.0f, false));  // 2 to 5
     world.StepSeconds(2.05f);
-    EXPECT_FALSE(body->useGravity) << "still off after the first ends at 4";
+    EXPECT_FALSE(body->useGravity()) << "still off after the first ends at 4";
     world.StepSeconds(1.0f);
-    EXPECT_TRUE(body->useGravity) << "back at 5";
+    EXPECT_TRUE(body->useGravity()) << "back at 5";
 }
 
 TEST_F(FacadeTest, ADelayedOlderDefianceNeverTakesGravityBackFromANewerOne) {
@@ -514,11 +514,11 @@ TEST_F(FacadeTest, ADelayedOlderDefianceNeverTakesGravityBackFromANewerOne) {
     world.StepSeconds(1.0f);
     Start(villain->DefyOriginatorGravity(10.0f, 0.0f, true));  // asked at 1: off 1 to 11
     world.StepSeconds(2.5f);
-    EXPECT_FALSE(body->useGravity) << "the older request ends at 3 without switching gravity on";
+    EXPECT_FALSE(body->useGravity()) << "the older request ends at 3 without switching gravity on";
     EXPECT_EQ(disabled, 2);
     EXPECT_EQ(enabled, 0);
     world.StepSeconds(8.0f);
-    EXPECT_TRUE(body->useGravity);
+    EXPECT_TRUE(body->useGravity());
     EXPECT_EQ(enabled, 1);
 }
 
@@ -528,13 +528,13 @@ TEST_F(FacadeTest, StoppedRoutinesLeaveNoSwitchOff) {
     Start(villain->StopMovementForDuration(5.0f, false, true, true));
     Start(villain->DefyOriginatorGravity(5.0f, 0.0f, false));
     Start(both->Disable(5.0f));
-    ASSERT_FALSE(On<engine::Rigidbody>("Villain")->useGravity);
+    ASSERT_FALSE(On<engine::Rigidbody>("Villain")->useGravity());
     ASSERT_FALSE(On<QOR_Controller>("Both")->enabled);
     QOR_Utilities::mbSurrogate().StopAllCoroutines();
     world.StepFrames(1);
     EXPECT_EQ(On<QOR_FreezePosition>("Villain"), nullptr);
     EXPECT_FALSE(Held("Villain"));
-    EXPECT_TRUE(On<engine::Rigidbody>("Villain")->useGravity);
+    EXPECT_TRUE(On<engine::Rigidbody>("Villain")->useGravity());
     EXPECT_TRUE(On<QOR_Controller>("Both")->enabled);
     EXPECT_TRUE(world.Find("Both")->activeSelf()) << "a stopped disable does not deactivate";
 }

@@ -255,7 +255,7 @@ TEST(ColliderContacts, SleepingPairsHearEveryChangeToThem) {
                    "Ball TriggerExit Zone", "Zone CollisionEnter Ball", "Ball CollisionEnter Zone",
                    "Zone CollisionStay Ball", "Ball CollisionStay Zone"}},
              Case{"ball turns kinematic",
-                  [](testing::World& w) { BodyOf(w, "Ball").isKinematic = true; },
+                  [](testing::World& w) { BodyOf(w, "Ball").SetIsKinematic(true); },
                   {"Floor CollisionExit Ball", "Ball CollisionExit Floor", "Zone TriggerStay Ball",
                    "Ball TriggerStay Zone"}},
              Case{"ball's layer ignores the floor's",

@@ -74,14 +74,18 @@ void Rigidbody::OnDisable() {
     if (world_) world_->Leave(*this);
 }
 
+void Rigidbody::Touch() const {
+    if (record_) world_->Watch(*record_);
+}
+
 physics_detail::BodyRecord* Rigidbody::joined() const {
     if (coming_) world_->JoinComing();
     return record_;
 }
 
 const char* Rigidbody::InvalidReason() const {
-    if (!std::isfinite(mass) || mass <= 0.0f) return "mass must be greater than zero";
-    if (!std::isfinite(drag) || !std::isfinite(angularDrag) || drag < 0.0f || angularDrag < 0.0f)
+    if (!std::isfinite(mass_) || mass_ <= 0.0f) return "mass must be greater than zero";
+    if (!std::isfinite(drag_) || !std::isfinite(angularDrag_) || drag_ < 0.0f || angularDrag_ < 0.0f)
         return "drag and angularDrag must be zero or more";
     return nullptr;
 }
@@ -104,6 +108,7 @@ void Rigidbody::SetVelocity(const Vector3& velocity) {
     btRigidBody& body = *joined()->body;
     body.setLinearVelocity(ToBt(velocity) * body.getLinearFactor());
     if (velocity != Vector3(0.0f)) body.activate(true);
+    Touch();
 }
 
 Vector3 Rigidbody::angularVelocity() const {
@@ -119,6 +124,7 @@ void Rigidbody::SetAngularVelocity(const Vector3& velocity) {
     btRigidBody& body = *joined()->body;
     body.setAngularVelocity(ToBt(velocity) * body.getAngularFactor());
     if (velocity != Vector3(0.0f)) body.activate(true);
+    Touch();
 }
 
 Vector3 Rigidbody::centerOfMass() const {
@@ -163,6 +169,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
             break;
     }
     body.activate(true);
+    Touch();
 }
 
 void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
@@ -187,6 +194,7 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
             break;
     }
     body.activate(true);
+    Touch();
 }
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
@@ -211,6 +219,7 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
             break;
     }
     body.activate(true);
+    Touch();
 }
 
 void Rigidbody::AddExplosionForce(float force, const Vector3& position, float radius, float upwardsModifier,
@@ -243,6 +252,7 @@ void Rigidbody::MovePosition(const Vector3& position) {
         return;
     }
     joined()->targetPosition = position;
+    Touch();
 }
 
 void Rigidbody::MoveRotation(const Quaternion& rotation) {
@@ -252,6 +262,7 @@ void Rigidbody::MoveRotation(const Quaternion& rotation) {
         return;
     }
     joined()->targetRotation = glm::normalize(rotation);
+    Touch();
 }
 
 void Rigidbody::Sleep() {
@@ -260,10 +271,12 @@ void Rigidbody::Sleep() {
     body.setLinearVelocity(btVector3(0, 0, 0));
     body.setAngularVelocity(btVector3(0, 0, 0));
     body.setActivationState(ISLAND_SLEEPING);
+    Touch();
 }
 
 void Rigidbody::WakeUp() {
     if (joined()) joined()->body->activate(true);
+    Touch();
 }
 
 bool Rigidbody::IsSleeping() const { return joined() && joined()->body->getActivationState() == ISLAND_SLEEPING; }

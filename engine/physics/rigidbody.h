@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <type_traits>
 
 #include "engine/core/behaviour.h"
 #include "engine/physics/field_checks.h"
@@ -48,22 +49,33 @@ template <> struct FieldCodec<RigidbodyConstraints> {
 // velocity changes act at once.
 class Rigidbody final : public Behaviour {
 public:
-    float mass = 1.0f;
-    float drag = 0.0f;
-    float angularDrag = 0.05f;
-    bool useGravity = true;
-    bool isKinematic = false;
     RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
-    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+
+    // The settings the world gives Bullet. Set through these, so that a body at rest is
+    // looked at again only once one changes.
+    float mass() const { return mass_; }
+    void SetMass(float mass) { Change(mass_, mass); }
+    float drag() const { return drag_; }
+    void SetDrag(float drag) { Change(drag_, drag); }
+    float angularDrag() const { return angularDrag_; }
+    void SetAngularDrag(float angularDrag) { Change(angularDrag_, angularDrag); }
+    bool useGravity() const { return useGravity_; }
+    void SetUseGravity(bool useGravity) { Change(useGravity_, useGravity); }
+    bool isKinematic() const { return isKinematic_; }
+    void SetIsKinematic(bool isKinematic) { Change(isKinematic_, isKinematic); }
+    RigidbodyConstraints constraints() const { return constraints_; }
+    void SetConstraints(RigidbodyConstraints constraints) { Change(constraints_, constraints); }
 
     template <class F> void Fields(F& f) {
-        f("mass", mass);
-        f("drag", drag);
-        f("angularDrag", angularDrag);
-        f("useGravity", useGravity);
-        f("isKinematic", isKinematic);
+        f("mass", mass_);
+        f("drag", drag_);
+        f("angularDrag", angularDrag_);
+        f("useGravity", useGravity_);
+        f("isKinematic", isKinematic_);
         f("interpolation", interpolation);
-        f("constraints", constraints);
+        f("constraints", constraints_);
+        // Data may be read into a body already in the world (a copy of a live record).
+        if constexpr (std::is_same_v<F, FieldReader>) Touch();
         physics_detail::RefuseInvalid(f, *this);
     }
 
@@ -104,6 +116,12 @@ public:
 
 private:
     friend class physics_detail::BulletWorld;
+    template <class V> void Change(V& field, V value) {
+        field = value;
+        Touch();
+    }
+    // Has the world look at the body again at the next step.
+    void Touch() const;
     bool Refuse(const char* call, bool finite) const;
     // Its record, once the world has taken it in; a body switched on joins at the next step
     // or at the first call that needs it.
@@ -118,6 +136,12 @@ private:
     Vector3 velocity_{0.0f};
     Vector3 angularVelocity_{0.0f};
     std::optional<Vector3> centerOfMass_;
+    float mass_ = 1.0f;
+    float drag_ = 0.0f;
+    float angularDrag_ = 0.05f;
+    bool useGravity_ = true;
+    bool isKinematic_ = false;
+    RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
 };
 
 }  // namespace engine

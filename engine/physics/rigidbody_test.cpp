@@ -1,5 +1,6 @@
 #include "engine/physics/rigidbody.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/fields_json.h"
 #include "engine/math/quat.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
@@ -262,16 +264,20 @@ TEST(Rigidbody, ASleepingBodyHearsEverySettingChange) {
         std::function<bool(const Vector3&)> after;  // where it is once pushed along z
     };
     const std::vector<Case> cases = {
-        {"nothing", [](testing::World&, Rigidbody&) {}, [](const Vector3& p) { return p.z > 0.3f && std::abs(p.y - 0.5f) < 0.01f; }},
+        {"nothing", [](testing::World&, Rigidbody&) {},
+         [](const Vector3& p) { return p.z > 0.3f && std::abs(p.y - 0.5f) < 0.01f; }},
         {"world gravity up", [](testing::World&, Rigidbody&) { Physics::SetGravity(Vector3(0.0f, 9.81f, 0.0f)); },
          [](const Vector3& p) { return p.y > 0.6f; }},
-        {"gravity off", [](testing::World&, Rigidbody& body) { body.useGravity = false; },
+        {"gravity off", [](testing::World&, Rigidbody& body) { body.SetUseGravity(false); },
          [](const Vector3& p) { return p.y > 0.85f; }},
-        {"drag", [](testing::World&, Rigidbody& body) { body.drag = 50.0f; }, [](const Vector3& p) { return p.z < 0.05f; }},
-        {"mass", [](testing::World&, Rigidbody& body) { body.mass = 100.0f; }, [](const Vector3& p) { return p.z < 0.05f; }},
-        {"frozen along z", [](testing::World&, Rigidbody& body) { body.constraints = RigidbodyConstraints::FreezePositionZ; },
+        {"drag", [](testing::World&, Rigidbody& body) { body.SetDrag(50.0f); },
+         [](const Vector3& p) { return p.z < 0.05f; }},
+        {"mass", [](testing::World&, Rigidbody& body) { body.SetMass(100.0f); },
+         [](const Vector3& p) { return p.z < 0.05f; }},
+        {"frozen along z",
+         [](testing::World&, Rigidbody& body) { body.SetConstraints(RigidbodyConstraints::FreezePositionZ); },
          [](const Vector3& p) { return std::abs(p.z) < 1e-4f; }},
-        {"kinematic", [](testing::World&, Rigidbody& body) { body.isKinematic = true; },
+        {"kinematic", [](testing::World&, Rigidbody& body) { body.SetIsKinematic(true); },
          [](const Vector3& p) { return std::abs(p.z) < 1e-4f; }},
         {"switched off for a step, then on and lifted",
          [](testing::World& world, Rigidbody& body) {
@@ -297,6 +303,179 @@ TEST(Rigidbody, ASleepingBodyHearsEverySettingChange) {
         const Vector3 at = body.transform()->position();
         EXPECT_TRUE(c.after(at)) << c.name << " at " << at.x << ", " << at.y << ", " << at.z;
     }
+}
+
+// Writes every contact call's relative velocity, bit for bit, into a shared log.
+class RelativeVelocityLog : public Behaviour {
+public:
+    std::string* log = nullptr;
+    void OnCollisionEnter(const Collision& c) override { Note("enter", c); }
+    void OnCollisionStay(const Collision& c) override { Note("stay", c); }
+
+private:
+    void Note(const char* call, const Collision& c) {
+        if (log)
+            *log += fmt::format("{} {} {} {} {}\n", gameObject()->name, call, c.relativeVelocity.x,
+                                c.relativeVelocity.y, c.relativeVelocity.z);
+    }
+};
+ENGINE_COMPONENT(RelativeVelocityLog);
+
+// Sleeping, untouched bodies are left out of the step's passes over the bodies. Each change
+// made to one while it sleeps, and each way it wakes, must give the very steps it gave when
+// every body was looked at each step: the reference run has every body touched before every
+// step (data read into it that changes nothing; for the case of data read, a setting given its
+// own value), which keeps them all looked at. A box put to sleep in the air is woken by a box
+// dropped onto it (Bullet wakes it inside the step) or by a wall moved beside it (woken before
+// the step, so its gravity and drag act at once); one resting on the floor shows the velocity
+// it had before the step in its contact calls.
+TEST(Rigidbody, ABodyLeftOutAtRestStepsAsIfLookedAtEveryStep) {
+    using Change = std::function<void(testing::World&, Rigidbody&)>;
+    struct Case {
+        const char* name;
+        bool inTheAir;
+        Change change;
+        Change meanwhile = [](testing::World&, Rigidbody&) {};
+        bool referenceBySetter = false;
+    };
+    const std::vector<Case> cases = {
+        {"nothing: woken by the box dropped on it", true, [](testing::World&, Rigidbody&) {}},
+        {"nothing, on the floor", false, [](testing::World&, Rigidbody&) {}},
+        {"mass", true, [](testing::World&, Rigidbody& body) { body.SetMass(4.0f); }},
+        {"drag", true, [](testing::World&, Rigidbody& body) { body.SetDrag(2.0f); }},
+        {"angular drag", true, [](testing::World&, Rigidbody& body) { body.SetAngularDrag(3.0f); }},
+        {"gravity off", true, [](testing::World&, Rigidbody& body) { body.SetUseGravity(false); }},
+        {"kinematic", true, [](testing::World&, Rigidbody& body) { body.SetIsKinematic(true); }},
+        {"rotation frozen", true,
+         [](testing::World&, Rigidbody& body) { body.SetConstraints(RigidbodyConstraints::FreezeRotation); }},
+        {"data read into it", true,
+         [](testing::World&, Rigidbody& body) {
+             const json data = {{"mass", 3.0f}, {"drag", 1.0f}};
+             FieldReader reader(data, &RunTimeCopies(), false, "test");
+             body.Fields(reader);
+         },
+         [](testing::World&, Rigidbody&) {}, true},
+        {"world gravity", true, [](testing::World&, Rigidbody&) { Physics::SetGravity(Vector3(0.0f, -4.0f, 0.0f)); }},
+        {"shorter steps", true, [](testing::World&, Rigidbody&) { Time::fixedDeltaTime = 0.01f; }},
+        {"centre of mass", true,
+         [](testing::World&, Rigidbody& body) { body.SetCenterOfMass(Vector3(0.2f, 0.0f, 0.0f)); }},
+        {"transform moved", true,
+         [](testing::World&, Rigidbody& body) { body.transform()->SetPosition(Vector3(0.1f, 3.05f, 0.0f)); }},
+        {"MovePosition", true, [](testing::World&, Rigidbody& body) { body.MovePosition(Vector3(0.1f, 3.05f, 0.0f)); }},
+        {"MoveRotation", true,
+         [](testing::World&, Rigidbody& body) { body.MoveRotation(Quat::Euler(0.0f, 30.0f, 0.0f)); }},
+        {"torque as acceleration", true,
+         [](testing::World&, Rigidbody& body) { body.AddTorque(Vector3(0.0f, 50.0f, 0.0f), ForceMode::Acceleration); }},
+        {"woken", true, [](testing::World&, Rigidbody& body) { body.WakeUp(); }},
+        {"velocity", false, [](testing::World&, Rigidbody& body) { body.SetVelocity(Vector3(0.0f, 0.0f, 1.0f)); }},
+        {"spin", false, [](testing::World&, Rigidbody& body) { body.SetAngularVelocity(Vector3(0.0f, 2.0f, 0.0f)); }},
+        {"impulse", false,
+         [](testing::World&, Rigidbody& body) { body.AddForce(Vector3(0.0f, 0.0f, 1.0f), ForceMode::Impulse); }},
+        // The last body takes a freed slot, and must stay looked at if it was.
+        {"a body before the dropped one switched off", true, [](testing::World&, Rigidbody&) {},
+         [](testing::World& world, Rigidbody&) {
+             BodyOf(world, "Dropped").MovePosition(Vector3(4.0f, 1.5f, 0.0f));
+             BodyOf(world, "Other").enabled = false;
+         }},
+    };
+    const auto run = [](const Case& c, bool byWall, bool touchAll) {
+        testing::World world;
+        const float height = c.inTheAir ? 3.0f : 0.5f;
+        EXPECT_TRUE(world.LoadSceneJson(Scene(std::string(kFloor) + fmt::format(R"(,
+            {{"name": "Box", "transform": {{"position": [0, {}, 0]}},
+             "components": [{{"type": "BoxCollider"}}, {{"type": "Rigidbody", "drag": 0.5}}, {{"type": "RelativeVelocityLog"}}]}},
+            {{"name": "Other", "transform": {{"position": [-3, 0.5, 0]}},
+             "components": [{{"type": "BoxCollider"}}, {{"type": "Rigidbody"}}]}},
+            {{"name": "Wall", "transform": {{"position": [0, {}, 8]}}, "components": [{{"type": "BoxCollider"}}]}},
+            {{"name": "Dropped", "transform": {{"position": [4, 0.5, 0]}},
+             "components": [{{"type": "BoxCollider"}}, {{"type": "Rigidbody"}}, {{"type": "RelativeVelocityLog"}}]}})",
+                                                                                height, height))));
+        std::string log;
+        for (const char* name : {"Box", "Dropped"}) world.Find(name)->GetComponent<RelativeVelocityLog>()->log = &log;
+        std::vector<Rigidbody*> bodies;
+        for (const char* name : {"Box", "Other", "Dropped"}) bodies.push_back(&BodyOf(world, name));
+        const auto steps = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                for (Rigidbody* body : bodies) {
+                    if (!touchAll || !body->enabled) continue;
+                    if (c.referenceBySetter) {
+                        body->SetMass(body->mass());
+                        continue;
+                    }
+                    const json nothing = json::object();
+                    FieldReader reader(nothing, &RunTimeCopies(), false, "test");
+                    body->Fields(reader);
+                }
+                StepFixed(world, 1);
+                for (Rigidbody* body : bodies) {
+                    const Vector3 p = body->transform()->position();
+                    const Quaternion q = body->transform()->rotation();
+                    const Vector3 v = body->velocity();
+                    log += fmt::format("{} {} {} {} {} {} {} {} {} {} {}\n", body->gameObject()->name, p.x, p.y, p.z,
+                                       q.w, q.x, q.y, q.z, v.x, v.y, v.z);
+                }
+            }
+        };
+        if (c.inTheAir) bodies[0]->Sleep();
+        steps(200);
+        EXPECT_TRUE(bodies[0]->IsSleeping() && bodies[2]->IsSleeping()) << c.name;
+        if (c.inTheAir) {
+            EXPECT_EQ(bodies[0]->transform()->position().y, height) << c.name;
+        }
+        c.change(world, *bodies[0]);
+        steps(3);
+        if (byWall) {
+            // Near enough to wake it, too far to touch it.
+            world.Find("Wall")->transform()->SetPosition(Vector3(0.0f, height, 1.06f));
+        } else {
+            // Just into the box, so the step that wakes it pushes the two apart.
+            bodies[2]->transform()->SetPosition(Vector3(0.3f, height + 0.95f, 0.1f));
+        }
+        steps(3);
+        c.meanwhile(world, *bodies[0]);
+        steps(60);
+        Time::fixedDeltaTime = 0.02f;
+        return log;
+    };
+    const auto lineAt = [](const std::string& text, std::string::const_iterator at) {
+        const std::size_t from = text.rfind('\n', static_cast<std::size_t>(at - text.begin()));
+        return text.substr(from == std::string::npos ? 0 : from + 1, 120);
+    };
+    for (const Case& c : cases)
+        for (const bool byWall : {false, true}) {
+            const std::string reference = run(c, byWall, true);
+            const std::string left = run(c, byWall, false);
+            const auto differ = std::mismatch(left.begin(), left.end(), reference.begin(), reference.end());
+            EXPECT_TRUE(differ.first == left.end() && differ.second == reference.end())
+                << c.name << (byWall ? ", woken by the wall" : ", woken by the dropped box")
+                << ": first difference at\n  " << lineAt(left, differ.first) << "\nwhere it was\n  "
+                << lineAt(reference, differ.second);
+        }
+}
+
+// Bodies touched at rest are looked at again in the order they joined, whatever the order of
+// the touches.
+TEST(Rigidbody, BodiesTouchedAtRestAreLookedAtInTheirOrder) {
+    testing::World world;
+    std::string objects = kFloor;
+    for (int i = 0; i < 4; ++i)
+        objects += fmt::format(R"(, {{"name": "B{}", "transform": {{"position": [{}, 0.5, 0]}},
+            "components": [{{"type": "BoxCollider"}}, {{"type": "Rigidbody"}}]}})",
+                               i, 2 * i);
+    ASSERT_TRUE(world.LoadSceneJson(Scene(objects)));
+    StepFixed(world, 200);
+    for (const char* name : {"B3", "B1", "B2", "B0"}) BodyOf(world, name).SetMass(-1.0f);
+    for (const char* name : {"B2", "B0", "B3", "B1"})
+        world.Find(name)->transform()->SetPosition(Vector3(0.0f, std::nanf(""), 0.0f));
+    world.log().Clear();
+    StepFixed(world, 1);
+    std::vector<std::string> order;
+    for (const auto& line : world.log().lines())
+        order.push_back(line.text.substr(line.text.find('\'') + 1, 2) +
+                        (line.text.find("mass") != std::string::npos ? " mass" : " pose"));
+    EXPECT_EQ(order, (std::vector<std::string>{"B0 pose", "B0 mass", "B1 pose", "B1 mass", "B2 pose", "B2 mass",
+                                               "B3 pose", "B3 mass"}))
+        << world.log().Dump();
 }
 
 TEST(Rigidbody, BadValuesFailTheLoadWithTheirReason) {
@@ -326,7 +505,7 @@ TEST(Rigidbody, NonFiniteInputIsRefusedAndTheWorldStaysFinite) {
     body.AddForce(Vector3(nan, 0.0f, 0.0f));
     body.SetVelocity(Vector3(0.0f, nan, 0.0f));
     body.MovePosition(Vector3(nan));
-    body.mass = -1.0f;
+    body.SetMass(-1.0f);
     body.transform()->SetPosition(Vector3(0.0f, nan, 0.0f));
     StepFixed(world, 100);
     EXPECT_EQ(world.log().Count("the value is not finite; the call is ignored"), 3) << world.log().Dump();
@@ -364,8 +543,8 @@ TEST(Rigidbody, ASwitchedOffBodyComesBackFreshWhereItsTransformIs) {
     }
 
     pooled.SetActive(false);
-    body.mass = 4.0f;
-    body.useGravity = false;
+    body.SetMass(4.0f);
+    body.SetUseGravity(false);
     pooled.transform()->SetPosition({0.0f, 3.0f, 0.0f});
     pooled.SetActive(true);
     body.AddForce(Vector3(0.0f, 0.0f, 10.0f), ForceMode::Impulse);
@@ -374,7 +553,7 @@ TEST(Rigidbody, ASwitchedOffBodyComesBackFreshWhereItsTransformIs) {
     EXPECT_NEAR(body.velocity().y, 0.0f, 1e-4f) << "no gravity";
 
     pooled.SetActive(false);
-    body.isKinematic = true;
+    body.SetIsKinematic(true);
     pooled.SetActive(true);
     StepFixed(world, 20);
     EXPECT_NEAR(pooled.transform()->position().y, 3.0f, 1e-4f) << "kinematic now";

@@ -55,7 +55,7 @@ void BikeController::Accelerate(float dt) {
 
 void BikeController::FixedUpdate() {
     engine::Rigidbody* body = body_.get();
-    if (!body || body->isKinematic) return;
+    if (!body || body->isKinematic()) return;
     const float dt = engine::Time::deltaTime;
     Accelerate(dt);
     const float grip = fullTurnSpeed > 0.0f ? Mathf::Clamp01(Mathf::Abs(speed_) / fullTurnSpeed) : 1.0f;

@@ -104,7 +104,7 @@ TEST_F(CarTest, AParkedCarIsKinematicAndStaysPut) {
     body().SetVelocity(engine::Vector3(0.0f));
     car().KillEngine();
     car().enabled = false;
-    body().isKinematic = true;
+    body().SetIsKinematic(true);
     for (CarWheel* wheel : world.Find("Car")->GetComponentsInChildren<CarWheel>())
         EXPECT_EQ(wheel->collider()->motorTorque, 0.0f);
     const engine::Vector3 parked = At();

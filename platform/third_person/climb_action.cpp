@@ -77,7 +77,7 @@ void ClimbAction::EnterClimb() {
     cc->isSprinting = false;
     cc->isJumping = false;
     if (engine::Rigidbody* body = cc->rigidbody()) {
-        body->useGravity = false;
+        body->SetUseGravity(false);
         body->SetVelocity(Vector3(0.0f));
     }
     if (engine::Animator* anim = cc->animator(); anim && anim->runtimeAnimatorController())
@@ -91,7 +91,7 @@ void ClimbAction::ExitClimb() {
     dragInfo.inDrag = false;
     cc->customAction = false;
     cc->disableCheckGround = false;
-    if (engine::Rigidbody* body = cc->rigidbody()) body->useGravity = true;
+    if (engine::Rigidbody* body = cc->rigidbody()) body->SetUseGravity(true);
     if (engine::Animator* anim = cc->animator(); anim && anim->runtimeAnimatorController())
         anim->CrossFadeInFixedTime("Falling", 0.2f);
     onExitClimb.Invoke();

@@ -143,7 +143,7 @@ void SwimAction::EnterSwimState() {
     cc->lockMovement = true;
     cc->lockRotation = true;
     if (engine::Rigidbody* body = cc->rigidbody()) {
-        body->useGravity = false;
+        body->SetUseGravity(false);
         body->SetVelocity(Vector3(0.0f));
     }
     if (engine::Animator* anim = cc->animator(); anim && anim->runtimeAnimatorController()) {
@@ -159,7 +159,7 @@ void SwimAction::ExitSwimState() {
     cc->disableCheckGround = false;
     cc->lockMovement = false;
     cc->lockRotation = false;
-    if (engine::Rigidbody* body = cc->rigidbody()) body->useGravity = true;
+    if (engine::Rigidbody* body = cc->rigidbody()) body->SetUseGravity(true);
     if (engine::Animator* anim = cc->animator(); anim && anim->runtimeAnimatorController()) {
         anim->SetBool("IsSwimming", false);
         anim->CrossFadeInFixedTime("Free Locomotion", 0.25f);

@@ -38,7 +38,7 @@ TEST(SwimAction, EnteringAndLeavingTheWaterRaiseEachEventOnce) {
     EXPECT_FLOAT_EQ(swim.waterHeight, 0.0f);
     EXPECT_NEAR(swim.characterCenter().y, -swim.heightOffset, 0.1f) << "floats just below the surface";
     EXPECT_NEAR(swim.currentDepth, swim.heightOffset, 0.1f);
-    EXPECT_FALSE(w.cc().rigidbody()->useGravity);
+    EXPECT_FALSE(w.cc().rigidbody()->useGravity());
     EXPECT_TRUE(w.animator().GetBool("IsSwimming"));
     EXPECT_EQ(counts.enter, 1);
     EXPECT_EQ(counts.above, 1);
@@ -63,7 +63,7 @@ TEST(SwimAction, EnteringAndLeavingTheWaterRaiseEachEventOnce) {
     w.world.StepSeconds(1.0f);
     EXPECT_FALSE(swim.inTheWater);
     EXPECT_FALSE(swim.isSwimming);
-    EXPECT_TRUE(w.cc().rigidbody()->useGravity);
+    EXPECT_TRUE(w.cc().rigidbody()->useGravity());
     EXPECT_TRUE(w.cc().isGrounded);
     EXPECT_EQ(counts.enter, 1);
     EXPECT_EQ(counts.exit, 1);

@@ -82,7 +82,7 @@ bool Bakeable(const Collider& collider, int layerMask) {
     if (!(layerMask & (1 << collider.gameObject()->layer()))) return false;
     if (collider.GetComponentInParent<NavMeshAgent>(true)) return false;
     const Rigidbody* body = collider.GetComponentInParent<Rigidbody>(true);
-    return !body || body->isKinematic;
+    return !body || body->isKinematic();
 }
 
 void CollectUnder(GameObject& object, const NavMeshSurface& surface, const NavMeshModifier* marker, float slopeDegrees,

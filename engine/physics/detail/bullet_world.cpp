@@ -159,6 +159,33 @@ template <class T> void EraseValue(std::vector<T*>& list, T* value) {
     list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
 
+bool BitAt(const std::vector<std::uint64_t>& bits, std::size_t i) {
+    return i / 64 < bits.size() && ((bits[i / 64] >> (i % 64)) & 1u);
+}
+
+void SetBit(std::vector<std::uint64_t>& bits, std::size_t i, bool on) {
+    if (i / 64 >= bits.size()) {
+        if (!on) return;
+        bits.resize(i / 64 + 1);
+    }
+    const std::uint64_t mask = std::uint64_t{1} << (i % 64);
+    bits[i / 64] = on ? bits[i / 64] | mask : bits[i / 64] & ~mask;
+}
+
+// The first set bit at or after `from`, or `end` if none is below it.
+std::size_t NextBit(const std::vector<std::uint64_t>& bits, std::size_t from, std::size_t end) {
+    for (std::size_t word = from / 64; word < bits.size() && word * 64 < end; ++word) {
+        std::uint64_t rest = bits[word];
+        if (word == from / 64) rest &= ~std::uint64_t{0} << (from % 64);
+        if (rest) return std::min(end, word * 64 + static_cast<std::size_t>(std::countr_zero(rest)));
+    }
+    return end;
+}
+
+std::array<std::uint32_t, 3> Bits(const Vector3& v) {
+    return {std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y), std::bit_cast<std::uint32_t>(v.z)};
+}
+
 template <class R> std::unique_ptr<R> TakeSlot(std::vector<std::unique_ptr<R>>& list, std::size_t slot) {
     if (slot + 1 != list.size()) {
         std::swap(list[slot], list.back());
@@ -257,7 +284,7 @@ void BulletWorld::Join(Collider& collider) {
     collider.world_ = this;
     collider.record_ = record.get();
     joinedOn_[collider.gameObject()].push_back(record.get());
-    Watch(*collider.gameObject());
+    Concern(*collider.gameObject());
     ColliderRecord& joined = *record;
     colliders_.push_back(std::move(record));
     Unquiet(joined);
@@ -281,10 +308,10 @@ void BulletWorld::Drop(ColliderRecord& record, bool notify) {
     if (joined->second.empty()) joinedOn_.erase(joined);
     record.collider->world_ = nullptr;
     record.collider->record_ = nullptr;
-    if (record.listed) std::erase(awake_, &record);
+    if (record.listed) std::erase(unquiet_, &record);
     contacts_->Drop(record, notify);
     TakeSlot(colliders_, record.slot);
-    sortedAwake_ = 0;  // the last record took this one's slot
+    sortedUnquiet_ = 0;  // the last record took this one's slot
 }
 
 void BulletWorld::Join(Rigidbody& rigidbody) {
@@ -319,8 +346,8 @@ void BulletWorld::JoinNow(Rigidbody& rigidbody) {
     body.id = rigidbody.id();
     body.slot = bodies_.size();
     body.transformPose = PoseOf(*rigidbody.transform());
-    body.mass = rigidbody.InvalidReason() ? 1.0f : rigidbody.mass;
-    body.kinematic = rigidbody.isKinematic;
+    body.mass = rigidbody.InvalidReason() ? 1.0f : rigidbody.mass();
+    body.kinematic = rigidbody.isKinematic();
     if (rigidbody.centerOfMass_) body.centerOfMass = *rigidbody.centerOfMass_;
     btRigidBody::btRigidBodyConstructionInfo info(body.mass, nullptr, body.placeholder.get(), btVector3(1, 1, 1));
     info.m_friction = kFriction;
@@ -342,7 +369,7 @@ void BulletWorld::JoinNow(Rigidbody& rigidbody) {
     rigidbody.world_ = this;
     rigidbody.record_ = &body;
     bodyOf_[rigidbody.gameObject()] = &body;
-    Watch(*rigidbody.gameObject());
+    Concern(*rigidbody.gameObject());
     bodies_.push_back(std::move(record));
     for (Collider* collider : CollidersUnder(*rigidbody.gameObject()))
         if (collider->record_) Bind(*collider->record_);
@@ -410,7 +437,7 @@ std::vector<ColliderRecord*> BulletWorld::Release(Rigidbody& rigidbody) {
     }
     rigidbody.record_ = nullptr;
     rigidbody.parked_ = body;
-    std::unique_ptr<BodyRecord> kept = TakeSlot(bodies_, body->slot);
+    std::unique_ptr<BodyRecord> kept = TakeBody(body->slot);
     kept->slot = parked_.size();
     parked_.push_back(std::move(kept));
     return carried;
@@ -624,7 +651,32 @@ void BulletWorld::WakeAround(const btCollisionObject& object) {
     broadphase_->aabbTest(proxy.m_aabbMin - margin, proxy.m_aabbMax + margin, wake);
 }
 
+void BulletWorld::Watch(const BodyRecord& body) {
+    if (body.slot < bodies_.size() && bodies_[body.slot].get() == &body) SetBit(watched_, body.slot, true);
+}
+
+void BulletWorld::Concern(const GameObject& object) {
+    const ObjectId id = object.transform()->id();
+    if (id.index >= concerned_.size()) concerned_.resize(id.index + 1);
+    concerned_[id.index] = id.generation;
+}
+
+void BulletWorld::WatchAll() {
+    for (std::size_t i = 0; i < bodies_.size(); ++i) SetBit(watched_, i, true);
+}
+
+// The last body takes the freed slot, and its watch with it.
+std::unique_ptr<BodyRecord> BulletWorld::TakeBody(std::size_t slot) {
+    const std::size_t last = bodies_.size() - 1;
+    SetBit(watched_, slot, BitAt(watched_, last));
+    SetBit(watched_, last, false);
+    return TakeSlot(bodies_, slot);
+}
+
+std::size_t BulletWorld::NextWatched(std::size_t slot) const { return NextBit(watched_, slot, bodies_.size()); }
+
 void BulletWorld::Invalidate(BodyRecord& body) {
+    Watch(body);
     body.dirty = true;
     dirty_ = true;
     if (!body.inWorld) return;
@@ -799,8 +851,14 @@ BodyRecord* BulletWorld::BodyOf(const btCollisionObject& object) {
 
 void BulletWorld::Step(float dt) {
     stepTime_ = dt;
+    // The damping Bullet is given depends on the step's length.
+    if (std::bit_cast<std::uint32_t>(dt) != stepBits_) {
+        stepBits_ = std::bit_cast<std::uint32_t>(dt);
+        WatchAll();
+    }
     SyncScene(dt);
-    for (auto& body : bodies_) {
+    for (std::size_t i = NextWatched(0); i < bodies_.size(); i = NextWatched(i + 1)) {
+        BodyRecord* body = bodies_[i].get();
         btRigidBody& rb = *body->body;
         body->velocityBeforeStep = FromBt(rb.getLinearVelocity());
         if (body->pendingAngularAcceleration != Vector3(0.0f)) {
@@ -813,50 +871,79 @@ void BulletWorld::Step(float dt) {
     }
     dynamics_->stepSimulation(dt, 0, dt);
     if (stepsToBalance_ > 0 && --stepsToBalance_ == 0) broadphase_->optimize();
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        WriteBack(*bodies_[i]);
-        if (bodies_[i]->vehicle) bodies_[i]->vehicle->AfterStep();
+    MarkAwake();
+    for (std::size_t i = NextBit(awake_, 0, bodies_.size()); i < bodies_.size();
+         i = NextBit(awake_, i + 1, bodies_.size())) {
+        BodyRecord& body = *bodies_[i];
+        WriteBack(body);
+        if (body.vehicle) body.vehicle->AfterStep();
+        SetBit(watched_, i, !Resting(body));
     }
     contacts_->Update();
+}
+
+// The watched bodies and the dynamic ones awake after the step: the rest slept through it.
+// Bullet just went over its bodies, so their flags are at hand.
+void BulletWorld::MarkAwake() {
+    awake_ = watched_;
+    const btAlignedObjectArray<btRigidBody*>& inWorld = dynamics_->getNonStaticRigidBodies();
+    for (int i = 0; i < inWorld.size(); ++i) {
+        const btRigidBody& rb = *inWorld[i];
+        if (!rb.isActive() || rb.isKinematicObject()) continue;
+        if (const BodyRecord* body = BodyOf(rb)) SetBit(awake_, body->slot, true);
+    }
+}
+
+// Whether the passes before the next step would leave the body as it is, unless it is touched
+// first: asleep (or a kinematic body not moved), unmoved, its settings and gravity given as
+// they stand, and its velocity the one read before this step.
+bool BulletWorld::Resting(const BodyRecord& body) const {
+    if (body.vehicle || body.dirty || !body.inWorld || body.poseChanged || !Unmoved(body)) return false;
+    if (!body.kinematic && body.body->isActive()) return false;
+    if (body.pendingAngularAcceleration != Vector3(0.0f)) return false;
+    if (Bits(FromBt(body.body->getLinearVelocity())) != Bits(body.velocityBeforeStep)) return false;
+    const Rigidbody& rigidbody = *body.rigidbody;
+    if (!body.settingsHeld || !(SettingsOf(rigidbody, stepTime_) == body.settings)) return false;
+    return body.gravityGiven && Bits(rigidbody.useGravity() ? gravity_ : Vector3(0.0f)) == body.gravity;
 }
 
 void BulletWorld::SyncScene(float dt) {
     JoinComing();
     MarkMoved();
     // The awake records in the order of the whole list, which binding and syncing follow.
-    SortAwake();
-    for (std::size_t i = 0; i < awake_.size(); ++i)
-        if (ColliderRecord* record = awake_[i]; (record->stale && ChainChanged(*record)) ||
+    SortUnquiet();
+    for (std::size_t i = 0; i < unquiet_.size(); ++i)
+        if (ColliderRecord* record = unquiet_[i]; (record->stale && ChainChanged(*record)) ||
             (record->role == Role::None && (record->refused || record->awaitingBody)))
             Bind(*record);
     Prepare();
     // A body's pose changing wakes its solids.
-    for (auto& body : bodies_) SyncBody(*body, dt);
-    SortAwake();
-    for (std::size_t i = 0; i < awake_.size(); ++i) SyncCollider(*awake_[i]);
-    std::erase_if(awake_, [](ColliderRecord* record) {
+    for (std::size_t i = NextWatched(0); i < bodies_.size(); i = NextWatched(i + 1)) SyncBody(*bodies_[i], dt);
+    SortUnquiet();
+    for (std::size_t i = 0; i < unquiet_.size(); ++i) SyncCollider(*unquiet_[i]);
+    std::erase_if(unquiet_, [](ColliderRecord* record) {
         if (record->quiet) record->listed = false;
         return record->quiet;
     });
-    sortedAwake_ = awake_.size();
+    sortedUnquiet_ = unquiet_.size();
     Prepare();
 }
 
 // Records woken since the last sort sit at the end, most often already in order (a body's
 // solids, a moved subtree), so the end is sorted and merged into the front.
-void BulletWorld::SortAwake() {
+void BulletWorld::SortUnquiet() {
     const auto bySlot = [](const ColliderRecord* a, const ColliderRecord* b) { return a->slot < b->slot; };
-    const auto woken = awake_.begin() + static_cast<std::ptrdiff_t>(sortedAwake_);
-    if (!std::is_sorted(woken, awake_.end(), bySlot)) std::sort(woken, awake_.end(), bySlot);
-    std::inplace_merge(awake_.begin(), woken, awake_.end(), bySlot);
-    sortedAwake_ = awake_.size();
+    const auto woken = unquiet_.begin() + static_cast<std::ptrdiff_t>(sortedUnquiet_);
+    if (!std::is_sorted(woken, unquiet_.end(), bySlot)) std::sort(woken, unquiet_.end(), bySlot);
+    std::inplace_merge(unquiet_.begin(), woken, unquiet_.end(), bySlot);
+    sortedUnquiet_ = unquiet_.size();
 }
 
 void BulletWorld::Unquiet(ColliderRecord& record) {
     record.quiet = false;
     if (record.listed) return;
     record.listed = true;
-    awake_.push_back(&record);
+    unquiet_.push_back(&record);
 }
 
 // A parent change or a destroy lists the subtree too, so a collider whose transform is not
@@ -869,10 +956,11 @@ void BulletWorld::MarkMoved() {
             Unquiet(*record);
         }
         for (auto& body : bodies_) body->stale = true;
+        WatchAll();
         return;
     }
     for (const ObjectId id : moved) {
-        if (!Watched(id)) continue;
+        if (id.index >= concerned_.size() || concerned_[id.index] != id.generation) continue;
         const auto* t = static_cast<const Transform*>(ObjectTable::Find(id));
         if (!t) continue;
         const GameObject* object = t->gameObject();
@@ -881,20 +969,11 @@ void BulletWorld::MarkMoved() {
                 record->stale = true;
                 Unquiet(*record);
             }
-        if (const auto body = bodyOf_.find(object); body != bodyOf_.end() && body->second) body->second->stale = true;
+        if (const auto body = bodyOf_.find(object); body != bodyOf_.end() && body->second) {
+            body->second->stale = true;
+            Watch(*body->second);
+        }
     }
-}
-
-// Marks stay when the object's colliders and body leave: a stale mark costs only the look-ups
-// it would have saved.
-void BulletWorld::Watch(const GameObject& object) {
-    const ObjectId id = object.transform()->id();
-    if (id.index >= watched_.size()) watched_.resize(id.index + 1, 0);
-    watched_[id.index] = id.generation;
-}
-
-bool BulletWorld::Watched(ObjectId transform) const {
-    return transform.index < watched_.size() && watched_[transform.index] == transform.generation;
 }
 
 // Unlisted, untargeted and at a sound pose, a body's sync would find its pose as it was.
@@ -957,21 +1036,23 @@ void BulletWorld::SyncBody(BodyRecord& body, float dt) {
     SyncSettings(body, dt);
 }
 
+BodyRecord::Settings BulletWorld::SettingsOf(const Rigidbody& rigidbody, float dt) const {
+    return {{std::bit_cast<std::uint32_t>(rigidbody.mass()), std::bit_cast<std::uint32_t>(rigidbody.drag()),
+             std::bit_cast<std::uint32_t>(rigidbody.angularDrag()), std::bit_cast<std::uint32_t>(dt)},
+            static_cast<int>(rigidbody.constraints()),
+            rigidbody.useGravity(),
+            rigidbody.isKinematic()};
+}
+
 void BulletWorld::SyncSettings(BodyRecord& body, float dt) {
     const Rigidbody& rigidbody = *body.rigidbody;
-    const BodyRecord::Settings settings{{std::bit_cast<std::uint32_t>(rigidbody.mass),
-                                         std::bit_cast<std::uint32_t>(rigidbody.drag),
-                                         std::bit_cast<std::uint32_t>(rigidbody.angularDrag),
-                                         std::bit_cast<std::uint32_t>(dt)},
-                                        static_cast<int>(rigidbody.constraints),
-                                        rigidbody.useGravity,
-                                        rigidbody.isKinematic};
+    const BodyRecord::Settings settings = SettingsOf(rigidbody, dt);
     if (!body.settingsHeld || !(settings == body.settings)) {
         SyncChangedSettings(body, dt);
         body.settings = settings;
         body.settingsHeld = !body.refused;
     }
-    GiveGravity(body, rigidbody.useGravity ? gravity_ : Vector3(0.0f));
+    GiveGravity(body, rigidbody.useGravity() ? gravity_ : Vector3(0.0f));
 }
 
 void BulletWorld::SyncChangedSettings(BodyRecord& body, float dt) {
@@ -983,23 +1064,23 @@ void BulletWorld::SyncChangedSettings(BodyRecord& body, float dt) {
         body.refused = true;
     } else {
         body.refused = false;
-        if (rigidbody.mass != body.mass && !body.dirty) {
-            body.mass = rigidbody.mass;
+        if (rigidbody.mass() != body.mass && !body.dirty) {
+            body.mass = rigidbody.mass();
             UpdateMass(body);
         }
-        body.mass = rigidbody.mass;
+        body.mass = rigidbody.mass();
     }
-    if (rigidbody.isKinematic != body.kinematic) {
-        body.kinematic = rigidbody.isKinematic;
+    if (rigidbody.isKinematic() != body.kinematic) {
+        body.kinematic = rigidbody.isKinematic();
         Invalidate(body);
     }
-    if (rigidbody.drag != body.drag || rigidbody.angularDrag != body.angularDrag || dt != body.dampingStep) {
-        body.drag = rigidbody.drag;
-        body.angularDrag = rigidbody.angularDrag;
+    if (rigidbody.drag() != body.drag || rigidbody.angularDrag() != body.angularDrag || dt != body.dampingStep) {
+        body.drag = rigidbody.drag();
+        body.angularDrag = rigidbody.angularDrag();
         body.dampingStep = dt;
-        rb.setDamping(Damping(rigidbody.drag, dt), Damping(rigidbody.angularDrag, dt));
+        rb.setDamping(Damping(rigidbody.drag(), dt), Damping(rigidbody.angularDrag(), dt));
     }
-    const int constraints = static_cast<int>(rigidbody.constraints);
+    const int constraints = static_cast<int>(rigidbody.constraints());
     if (constraints != body.constraints) {
         body.constraints = constraints;
         rb.setLinearFactor(FreeMoves(constraints));
@@ -1009,9 +1090,7 @@ void BulletWorld::SyncChangedSettings(BodyRecord& body, float dt) {
 }
 
 void BulletWorld::GiveGravity(BodyRecord& body, const Vector3& gravity) {
-    const std::array<std::uint32_t, 3> bits{std::bit_cast<std::uint32_t>(gravity.x),
-                                            std::bit_cast<std::uint32_t>(gravity.y),
-                                            std::bit_cast<std::uint32_t>(gravity.z)};
+    const std::array<std::uint32_t, 3> bits = Bits(gravity);
     if (body.gravityGiven && bits == body.gravity) return;
     body.body->setGravity(ToBt(gravity));
     body.gravityGiven = true;

@@ -57,7 +57,10 @@ public:
     void Step(float dt);
 
     Vector3 gravity() const { return gravity_; }
-    void SetGravity(const Vector3& gravity) { gravity_ = gravity; }
+    void SetGravity(const Vector3& gravity) {
+        gravity_ = gravity;
+        WatchAll();
+    }
     bool queriesHitTriggers = true;
     bool LayersCollide(int a, int b) const;
     void SetLayersCollide(int a, int b, bool collide);
@@ -77,6 +80,9 @@ public:
     void WakeAround(const btCollisionObject& object);
     // Marks a body for building again before the next step or query.
     void Invalidate(BodyRecord& body);
+    // Something about the body changed that the steps' passes over the bodies must take: a
+    // setting, its velocity, a force, a target or its pose.
+    void Watch(const BodyRecord& body);
 
 private:
     struct Desired {
@@ -109,17 +115,23 @@ private:
     std::vector<Collider*> CollidersUnder(const GameObject& root) const;
     void CollectColliders(const GameObject& object, std::vector<Collider*>& found) const;
 
+    void Concern(const GameObject& object);
+    void WatchAll();
+    std::unique_ptr<BodyRecord> TakeBody(std::size_t slot);
+    // The next watched body at or after `slot`, in the order of `bodies_`; `bodies_.size()` at the end.
+    std::size_t NextWatched(std::size_t slot) const;
+    void MarkAwake();
+    bool Resting(const BodyRecord& body) const;
+    BodyRecord::Settings SettingsOf(const Rigidbody& rigidbody, float dt) const;
     void SyncScene(float dt);
     void MarkMoved();
-    void Watch(const GameObject& object);
-    bool Watched(ObjectId transform) const;
     void SyncBody(BodyRecord& body, float dt);
     static bool Unmoved(const BodyRecord& body);
     void SyncSettings(BodyRecord& body, float dt);
     void SyncChangedSettings(BodyRecord& body, float dt);
     static void GiveGravity(BodyRecord& body, const Vector3& gravity);
     static void Quieten(ColliderRecord& record);
-    void SortAwake();
+    void SortUnquiet();
     void SyncCollider(ColliderRecord& record);
     bool SolidChanged(ColliderRecord& record, const Vector3& scale);
     void PlaceOwnObject(ColliderRecord& record);
@@ -139,9 +151,15 @@ private:
 
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
     // The records that are not quiet, each once, so a sync walks these alone.
-    std::vector<ColliderRecord*> awake_;
-    std::size_t sortedAwake_ = 0;  // how many at its front are in slot order
+    std::vector<ColliderRecord*> unquiet_;
+    std::size_t sortedUnquiet_ = 0;  // how many at its front are in slot order
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
+    // One bit per body, by slot. An unwatched body slept through the last step and nothing has
+    // touched it since: every pass over the bodies would leave it as it is, so they skip it.
+    std::vector<std::uint64_t> watched_;
+    // The bodies the write-back after a step visits: the watched ones and those Bullet woke.
+    std::vector<std::uint64_t> awake_;
+    std::uint32_t stepBits_ = 0;  // the last step's length, as bits
     // Switched off: out of the world, kept so that switching on builds no new Bullet body.
     std::vector<std::unique_ptr<BodyRecord>> parked_;
     std::vector<Rigidbody*> coming_;
@@ -149,9 +167,10 @@ private:
     // Each object's colliders in the world.
     std::unordered_map<const GameObject*, std::vector<ColliderRecord*>> joinedOn_;
     TransformChangeListener moves_;
-    // By transform slot, the generation of a transform whose object has had a collider or body
-    // here: most moves are of objects without either, and this tells them apart in one read.
-    std::vector<std::uint32_t> watched_;
+    // By object slot, the generation of each transform whose object had a collider or body join
+    // the world: the moves of all other transforms are dropped without a look-up. Kept after
+    // they leave, as a needless look finds nothing.
+    std::vector<std::uint32_t> concerned_;
     bool dirty_ = false;
     std::uint64_t nextOrder_ = 0;
     int joinedSinceBalance_ = 0;

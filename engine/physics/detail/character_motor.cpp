@@ -160,6 +160,7 @@ void CharacterMotor::Push(const QueryHit& hit, const Vector3& direction, float d
     if (now >= speed) return;
     rb.setLinearVelocity(rb.getLinearVelocity() + ToBt(along * (speed - now)));
     rb.activate(true);
+    world_.Watch(*body);
 }
 
 bool CharacterMotor::Walkable(const Vector3& normal) const { return normal.y >= minWalkableY_; }
