@@ -3,10 +3,12 @@
 // Goal: at most 1 ms a frame on one core.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include <LinearMath/btQuickprof.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -21,6 +23,7 @@
 #include "engine/engine.h"
 #include "platform/traffic/traffic_ai.h"
 #include "bolt_caster.h"
+#include "thread_seconds.h"
 
 namespace {
 
@@ -73,6 +76,61 @@ json City() {
     return scene;
 }
 
+// The processor time spent inside Bullet's own step and sweeps, read through the library's
+// profile hooks so that no engine code is touched. The hooks take no context, hence the
+// file's one piece of state; the callbacks our code gives Bullet run inside the step and are
+// counted in it (a profile tells them apart).
+struct BulletZones {
+    bool counting = false;
+    int depth = 0;
+    int timedDepth = 0;  // of the zone being timed, 0 for none
+    int timed = 0;
+    double since = 0.0;
+    double seconds[2] = {0.0, 0.0};
+};
+
+class BulletClock {
+public:
+    BulletClock() : enter_(btGetCurrentEnterProfileZoneFunc()), leave_(btGetCurrentLeaveProfileZoneFunc()) {
+        btSetCustomEnterProfileZoneFunc(&Enter);
+        btSetCustomLeaveProfileZoneFunc(&Leave);
+    }
+    ~BulletClock() {
+        btSetCustomEnterProfileZoneFunc(enter_);
+        btSetCustomLeaveProfileZoneFunc(leave_);
+    }
+    BulletClock(const BulletClock&) = delete;
+    BulletClock& operator=(const BulletClock&) = delete;
+
+    static void Count(bool on) { state_.counting = on; }
+    static double StepSeconds() { return state_.seconds[0]; }
+    static double SweepSeconds() { return state_.seconds[1]; }
+
+private:
+    static void Enter(const char* zone) {
+        ++state_.depth;
+        if (!state_.counting || state_.timedDepth) return;
+        const int kind = std::strcmp(zone, "internalSingleStepSimulation") == 0 ? 0
+                         : std::strcmp(zone, "convexSweepTest") == 0          ? 1
+                                                                               : -1;
+        if (kind < 0) return;
+        state_.timed = kind;
+        state_.timedDepth = state_.depth;
+        state_.since = bench::ThreadSeconds();
+    }
+    static void Leave() {
+        if (state_.timedDepth == state_.depth) {
+            state_.seconds[state_.timed] += bench::ThreadSeconds() - state_.since;
+            state_.timedDepth = 0;
+        }
+        --state_.depth;
+    }
+
+    static inline BulletZones state_;
+    btEnterProfileZoneFunc* enter_;
+    btLeaveProfileZoneFunc* leave_;
+};
+
 // Each fighter in turn sends a bolt north from where it stands.
 void Volley(int& sent) {
     for (int i = 0; i < kProjectiles; ++i, ++sent) {
@@ -95,6 +153,8 @@ void BM_CityFrame(benchmark::State& state) {
         return;
     }
     for (int frame = 0; frame < 240; ++frame) engine.Step();  // the fade-in
+    const BulletClock bullet;
+    const double stepBefore = BulletClock::StepSeconds(), sweepBefore = BulletClock::SweepSeconds();
     int sent = 0;
     int frame = 0;
     for (auto _ : state) {
@@ -103,11 +163,21 @@ void BM_CityFrame(benchmark::State& state) {
             Volley(sent);
             state.ResumeTiming();
         }
+        BulletClock::Count(true);
         engine.Step();
+        BulletClock::Count(false);
     }
     state.counters["cars"] = static_cast<double>(FindObjectsOfType<platform::TrafficAI>().size());
     state.counters["bolts_sent"] = sent;
+    // Milliseconds a frame.
+    const auto perFrame = [&](double seconds) {
+        return benchmark::Counter(seconds * 1e3, benchmark::Counter::kAvgIterations);
+    };
+    state.counters["bullet_step_ms"] = perFrame(BulletClock::StepSeconds() - stepBefore);
+    state.counters["bullet_sweep_ms"] = perFrame(BulletClock::SweepSeconds() - sweepBefore);
 }
-BENCHMARK(BM_CityFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// A set number of frames: the bolts pile up from volley to volley, so a run's cost per frame
+// depends on how many frames it ran, and runs of different lengths would not compare.
+BENCHMARK(BM_CityFrame)->Unit(benchmark::kMillisecond)->Iterations(2400);
 
 }  // namespace

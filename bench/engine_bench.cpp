@@ -46,6 +46,11 @@ public:
             ++resumes;
         }
     }
+    // A routine that shows something for a moment and ends, as each damage text does.
+    Routine Flash(std::int64_t& ended) {
+        co_await WaitForSeconds{0.5f};
+        ++ended;
+    }
 };
 
 std::filesystem::path EmptyFolder() {
@@ -94,6 +99,23 @@ void BM_ResumeRoutinesOfMixedWaits(benchmark::State& state) {
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ResumeRoutinesOfMixedWaits)->Arg(10000);
+
+// Each frame of 1/30 s starts `count` routines on one host that end 0.5 s later, so about 15 times
+// `count` are alive and `count` end each frame.
+void BM_StartAndEndShortRoutines(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    Engine engine({EmptyFolder(), EmptyFolder(), 0});
+    auto* host = engine.CreateGameObject("s")->AddComponent<Sleeper>();
+    std::int64_t ended = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < count; ++i) host->StartCoroutine(host->Flash(ended));
+        engine.Step(1.0f / 30.0f);
+    }
+    state.counters["ns_per_routine"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    benchmark::DoNotOptimize(ended);
+}
+BENCHMARK(BM_StartAndEndShortRoutines)->Arg(1000);
 
 void BM_LoadSceneOf5000Objects(benchmark::State& state) {
     nlohmann::json objects = nlohmann::json::array();

@@ -62,8 +62,8 @@ BareRoutine SleeperFor(BareClock& clock, double seconds, std::int64_t& resumes) 
     }
 }
 
-void ResumeDue(BareClock& clock) {
-    clock.now += 1.0;
+void ResumeDue(BareClock& clock, double step = 1.0) {
+    clock.now += step;
     while (!clock.heap.empty() && clock.heap.top().due <= clock.now) {
         const std::coroutine_handle<> handle = clock.heap.top().handle;
         clock.heap.pop();
@@ -96,6 +96,37 @@ void BM_RawResumeBareCoroutinesOfMixedWaits(benchmark::State& state) {
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RawResumeBareCoroutinesOfMixedWaits)->Arg(10000);
+
+// Twin of BM_StartAndEndShortRoutines: bare coroutines whose frames the heap takes back as they end.
+struct EndingRoutine {
+    struct promise_type {
+        EndingRoutine get_return_object() { return {}; }
+        std::suspend_never initial_suspend() noexcept { return {}; }
+        std::suspend_never final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() {}
+    };
+};
+
+EndingRoutine Flash(BareClock& clock, std::int64_t& ended) {
+    co_await Sleep{clock, 0.5};
+    ++ended;
+}
+
+void BM_RawStartAndEndBareCoroutines(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    BareClock clock;
+    std::int64_t ended = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < count; ++i) Flash(clock, ended);
+        ResumeDue(clock, 1.0 / 30.0);
+    }
+    for (; !clock.heap.empty(); clock.heap.pop()) clock.heap.top().handle.destroy();
+    state.counters["ns_per_routine"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    benchmark::DoNotOptimize(ended);
+}
+BENCHMARK(BM_RawStartAndEndBareCoroutines)->Arg(1000);
 
 // Twin of BM_SettleThousandBoxes: the same boxes, floor, friction, margin and time to sleep,
 // as plain Bullet bodies with box shapes.

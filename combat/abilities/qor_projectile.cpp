@@ -230,10 +230,13 @@ QOR_Projectile* QOR_Projectile::FindProjectileObject(engine::GameObject* Obj) {
 void QOR_Projectile::ActivateCollision(engine::GameObject* CollidedObj, CollisionType Type, engine::Vector3 HitPoint) {
     if (!isActiveAndEnabled() || !ability || !originator || !CollidedObj) return;
     const std::string& name = ability->name;
-    originator->AddToDiagnosticLog(name + " Collided with: " + CollidedObj->name);
+    diagnostic_.assign(name).append(" Collided with: ").append(CollidedObj->name);
+    originator->AddToDiagnosticLog(diagnostic_);
     if (!CorrectCollision(CollidedObj, Type)) return;
-    originator->AddToDiagnosticLog(CollidedObj->name +
-                                   " collision validated. Object meets criteria for collision with " + name);
+    diagnostic_.assign(CollidedObj->name)
+        .append(" collision validated. Object meets criteria for collision with ")
+        .append(name);
+    originator->AddToDiagnosticLog(diagnostic_);
     const bool projectile = FindProjectileObject(CollidedObj) != nullptr;
     const bool stateManager = QOR_Utilities::GetStaticQOREntity(CollidedObj)->HasQORStateManager();
     bool destroy = true;

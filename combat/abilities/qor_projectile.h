@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "combat/core/qor_toolkit_enums.h"
@@ -101,6 +102,9 @@ private:
     engine::Routine DestroyProjectile(float Delay, engine::Ref<engine::GameObject> CollidedObject);
     engine::Routine BounceHandler(engine::Ref<engine::GameObject> CollidedObj, engine::Vector3 HitPoint);
     engine::Routine SplashMe(engine::Ref<engine::GameObject> IgnoredObject);
+
+    // A contact's log lines are made in here: a bolt inside a target logs every frame.
+    std::string diagnostic_;
 };
 
 }  // namespace QORToolkit

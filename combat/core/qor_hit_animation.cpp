@@ -7,6 +7,7 @@
 #include "combat/core/qor_mb_surrogate.h"
 #include "combat/core/qor_utilities.h"
 #include "engine/animation/animator.h"
+#include "engine/core/dispatch_scope.h"
 #include "engine/random.h"
 #include "engine/schedule/time.h"
 
@@ -25,6 +26,16 @@ engine::Routine CountDown(float Seconds, EntityPtr Entity, bool CountWithoutAnim
     }
 }
 
+// A reaction with nothing to play ends at its first step. Where the host is known, starting it
+// would do nothing but end a dispatch, so it is not made: a routine's frame and start saved.
+template <class Idle, class Make> void HostUnlessIdle(Idle&& IsIdle, Make&& Reaction) {
+    if (IsIdle() && QOR_Utilities::KnownHost()) {
+        const engine::DispatchScope scope;
+        return;
+    }
+    QOR_Utilities::Host(Reaction());
+}
+
 }  // namespace
 
 bool HitAnimation::CanActivate() const {
@@ -35,14 +46,23 @@ bool HitAnimation::CanActivate() const {
 void HitAnimation::ActivateAnimation(const EntityPtr& Entity, bool PrioritiseAirAnimations) const {
     if (Entity->HasQORController() && Entity->activatingAbility() && !Entity->AbilityActivationCurrentlyInterrupted())
         return;
-    QOR_Utilities::Host(StartAndStopAnimation({hitAnimationAnimatorParameter, hitAnimationAnimatorParameterType,
-                                               hitAnimationAnimatorOnValue, hitAnimationAnimatorOffValue,
-                                               hitAnimationAnimatorDuration},
-                                              Entity));
-    QOR_Utilities::Host(StartAndStopAnimationRunner(
-        {hitAnimationRunnerClips, hitAnimationAirRunnerClips, hitAnimationRunnerMask, hitAnimationRunnerClipSpeed,
-         hitAnimationRunnerClipDelay, hitAnimationRunnerClipDuration},
-        Entity, PrioritiseAirAnimations));
+    const auto animatorIdle = [&] { return hitAnimationAnimatorParameter.empty() || !Entity->animator(); };
+    HostUnlessIdle(animatorIdle, [&] {
+        return StartAndStopAnimation({hitAnimationAnimatorParameter, hitAnimationAnimatorParameterType,
+                                      hitAnimationAnimatorOnValue, hitAnimationAnimatorOffValue,
+                                      hitAnimationAnimatorDuration},
+                                     Entity);
+    });
+    // Without an animator the runner look-up only reads.
+    const auto runnerIdle = [&] {
+        return hitAnimationRunnerClips.empty() && hitAnimationAirRunnerClips.empty() && !Entity->animator();
+    };
+    HostUnlessIdle(runnerIdle, [&] {
+        return StartAndStopAnimationRunner({hitAnimationRunnerClips, hitAnimationAirRunnerClips, hitAnimationRunnerMask,
+                                            hitAnimationRunnerClipSpeed, hitAnimationRunnerClipDelay,
+                                            hitAnimationRunnerClipDuration},
+                                           Entity, PrioritiseAirAnimations);
+    });
 }
 
 engine::Routine HitAnimation::StartAndStopAnimation(AnimatorPart Reaction, EntityPtr Entity) {

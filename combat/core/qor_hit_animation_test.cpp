@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/abilities/qor_animations_runner.h"
 #include "combat/core/qor_state_manager.h"
+#include "combat/core/qor_utilities.h"
 #include "engine/animation/animator.h"
 #include "engine/core/fields_json.h"
 #include "engine/testing/world.h"
@@ -121,6 +123,41 @@ TEST_F(HitReactionTest, BoolParametersWarnUnlessExactlyTrueOrFalse) {
     world->StepSeconds(3.1f);
     EXPECT_TRUE(animator->GetBool("Down")) << "\"yes\" sets nothing";
     EXPECT_EQ(world->log().Count(QOR_AnimatorParameter::kBadBoolText), 2);
+}
+
+// A reaction with nothing to play is not started, but whatever its start would have done still
+// happens: the host is found or made, and an animator's runner is added.
+TEST(IdleHitReaction, KeepsWhatItsStartDoes) {
+    struct Case {
+        const char* name;
+        const char* fighter;  // components before the state manager
+        bool switchHostOff;  // after a first hit
+        bool runnerAdded;
+    };
+    const Case cases[] = {
+        {"no host yet", "", false, false},
+        {"host switched off", "", true, false},
+        {"animator without a runner", R"({"type": "Animator"},)", false, true},
+    };
+    for (const Case& c : cases) {
+        engine::testing::TempDir dir;
+        engine::testing::World world(dir.path());
+        const std::string scene = std::string(R"({"name": "Arena", "objects": [{"name": "Fighter", "components": [)") +
+                                  c.fighter + R"({"type": "QOR_StateManager", "HitAnimations": [{}]}]}]})";
+        ASSERT_TRUE(world.LoadSceneJson(scene)) << world.log().Dump();
+        world.StepFrames(1);
+        auto* fighter = world.Find("Fighter")->GetComponent<QOR_StateManager>();
+        ASSERT_EQ(world.Find(QOR_Utilities::kPoolName), nullptr) << c.name;
+        if (c.switchHostOff) {
+            fighter->ActivateHitAnimation(false);
+            world.Find(QOR_Utilities::kPoolName)->SetActive(false);
+        }
+        fighter->ActivateHitAnimation(false);
+        const engine::GameObject* pool = engine::GameObject::Find(QOR_Utilities::kPoolName);
+        ASSERT_NE(pool, nullptr) << c.name << ": the host is switched on again or made";
+        EXPECT_EQ(world.log().Count("has been created automatically"), 1) << c.name;
+        EXPECT_EQ(world.Find("Fighter")->GetComponent<QOR_AnimationsRunner>() != nullptr, c.runnerAdded) << c.name;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "combat/core/qor_idle_pool.h"
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,34 @@ TEST(QORIdlePool, PicksWhatTheScanPicksThroughEveryChange) {
             engine::Random::InitState(seed);
             EXPECT_EQ(picked, QOR_Utilities::RandomIdleObject(scanned)) << name << ", seed " << seed;
             EXPECT_EQ(after, engine::Random::value()) << name << ": the same draws";
+        }
+    }
+}
+
+// A pool as large as a crowd's texts: members far apart in pool order, switched and destroyed
+// at random, each draw compared with the scan's.
+TEST(QORIdlePool, PicksWhatTheScanPicksAmongHundredsOfMembers) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(kShelves));
+    QOR_IdlePool pool;
+    std::vector<engine::Ref<GameObject>> scanned;
+    for (int i = 0; i < 200; ++i) {
+        GameObject* member = world.engine().CreateGameObject(std::to_string(i));
+        if (i % 3 == 0) member->SetActive(false);
+        pool.Add(*member);
+        scanned.emplace_back(member);
+    }
+    std::mt19937 changes(7);
+    for (int round = 0; round < 300; ++round) {
+        if (GameObject* member = scanned[changes() % scanned.size()].get(); member && round % 50 == 49)
+            engine::DestroyImmediate(member);
+        else if (member)
+            member->SetActive(!member->activeSelf());
+        for (int seed = 0; seed < 3; ++seed) {
+            engine::Random::InitState(round * 3 + seed);
+            GameObject* picked = pool.RandomIdle();
+            engine::Random::InitState(round * 3 + seed);
+            ASSERT_EQ(picked, QOR_Utilities::RandomIdleObject(scanned)) << "round " << round << ", seed " << seed;
         }
     }
 }

@@ -119,9 +119,14 @@ QOR_UtilitiesState& QOR_Utilities::State() { return engine::Engine::Current().Mo
 
 // ---------------------------------------------------------------- routine host and pool root
 
+QOR_MbSurrogate* QOR_Utilities::KnownHost() {
+    QOR_MbSurrogate* cached = State()._mbSurrogate.get();
+    return IsLiveHost(cached) ? cached : nullptr;
+}
+
 QOR_MbSurrogate& QOR_Utilities::mbSurrogate() {
+    if (QOR_MbSurrogate* known = KnownHost()) return *known;
     QOR_UtilitiesState& state = State();
-    if (QOR_MbSurrogate* cached = state._mbSurrogate.get(); IsLiveHost(cached)) return *cached;
     for (QOR_MbSurrogate* host : engine::FindObjectsOfType<QOR_MbSurrogate>()) {
         if (!IsLiveHost(host)) continue;
         state._mbSurrogate = host;

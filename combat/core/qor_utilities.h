@@ -55,6 +55,8 @@ public:
     // Routine host and pool root.
     // Always there: made with the pool root when no live host survives scene loads.
     static QOR_MbSurrogate& mbSurrogate();
+    // The host mbSurrogate() would give from its cache, or null: no search, no host made.
+    static QOR_MbSurrogate* KnownHost();
     // Runs a routine on the toolkit's own host, which outlives the object that asked for it.
     static void Host(engine::Routine Routine);
     static engine::GameObject* qorPool();

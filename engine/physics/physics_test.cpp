@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -105,6 +106,31 @@ TEST_F(PhysicsQueries, RaycastFindsTheFirstColliderTheRuleAllows) {
     ASSERT_TRUE(Physics::Raycast(Ray(Vector3(22.0f, 0.0f, 0.0f), kRight), crate));
     EXPECT_EQ(crate.rigidbody, world.Find("Crate")->GetComponent<Rigidbody>());
     EXPECT_EQ(crate.transform, world.Find("Crate")->transform());
+}
+
+// A turned body whose nearer solid is on another layer: the ray the mask lets through meets
+// the farther one where the body's pose puts it.
+TEST(PhysicsRaycast, MeetsABodysSolidsInItsPoseWhicheverTheMaskSkips) {
+    testing::World world;
+    ASSERT_TRUE(world.LoadSceneJson(R"({"objects": [
+        {"name": "Barrow", "transform": {"position": [10, 0, 0], "rotation": [0, 90, 0]},
+         "components": [{"type": "Rigidbody", "isKinematic": true}],
+         "children": [
+            {"name": "Front", "layer": "Water", "transform": {"position": [0, 0, -2]},
+             "components": [{"type": "BoxCollider"}]},
+            {"name": "Back", "transform": {"position": [0, 0, 2]}, "components": [{"type": "BoxCollider"}]}]}]})"));
+    world.engine().Step(0.02f);
+    const int water = LayerMask::GetMask("Water");
+    const int fallback = LayerMask::GetMask("Default");
+    for (const auto& [mask, name, distance] : {std::tuple{water, "Front", 7.5f}, std::tuple{fallback, "Back", 11.5f},
+                                               std::tuple{water | fallback, "Front", 7.5f},
+                                               std::tuple{LayerMask::GetMask("UI"), "none", 0.0f}}) {
+        RaycastHit hit;
+        const bool found = Physics::Raycast(Vector3(0.0f), kRight, hit, 100.0f, mask);
+        EXPECT_EQ(found ? Name(hit.collider) : "none", name) << mask;
+        if (!found) continue;
+        EXPECT_NEAR(hit.distance, distance, 1e-4f) << name;
+    }
 }
 
 TEST_F(PhysicsQueries, QueriesHitTriggersSetsTheDefault) {

@@ -1,8 +1,11 @@
 #include "engine/physics/wheel_collider.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/math/mathf.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/testing/world.h"
 
@@ -68,6 +71,31 @@ TEST_F(WheelColliderCar, MotorTorqueDrivesForwardAndSteeringTurnsRight) {
     }
     Drive(3.0f);
     EXPECT_LT(glm::length(world.Find("Car")->GetComponent<Rigidbody>()->velocity()), before * 0.05f) << before;
+}
+
+// The wheels' rays see each change of the layers, made between any two steps, at the next step.
+TEST_F(WheelColliderCar, WheelsMeetWhatTheCarsLayerMeetsAtTheNextStep) {
+    GameObject* car = world.Find("Car");
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool grounded;
+    } steps[] = {
+        {"the car's layer stops meeting the floor's", [] { Physics::IgnoreLayerCollision(0, 0); }, false},
+        {"the two layers meet again", [] { Physics::IgnoreLayerCollision(0, 0, false); }, true},
+        {"the car moves to a layer that ignores the floor's",
+         [car] {
+             Physics::IgnoreLayerCollision(11, 0);
+             car->SetLayer(11);
+         },
+         false},
+        {"the car comes back to the floor's layer", [car] { car->SetLayer(0); }, true},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        world.engine().Step(0.02f);
+        for (WheelCollider* wheel : wheels) EXPECT_EQ(wheel->isGrounded(), step.grounded) << step.change;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/schedule/routine_frames.h"
+
 namespace engine {
 
 class RoutineScheduler;
@@ -77,6 +79,9 @@ public:
         RoutineScheduler* scheduler = nullptr;
         RoutineId self;
         std::exception_ptr error;
+
+        static void* operator new(std::size_t size) { return RoutineFrames::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::Give(frame, size); }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

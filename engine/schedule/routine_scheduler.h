@@ -41,7 +41,8 @@ public:
     void Clear();
 
 private:
-    struct Record {
+    // One cache line each: a release touches the record of the routine that takes its slot.
+    struct alignas(64) Record {
         Routine::Handle handle;
         ObjectId host;
         std::uint64_t started = 0;   // start order, which StopAll keeps

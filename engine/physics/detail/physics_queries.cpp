@@ -88,8 +88,14 @@ public:
     void Visit(const btBroadphaseProxy& proxy) {
         const auto& object = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
         if (const BodyRecord* body = BulletWorld::BodyOf(object)) {
-            const Pose placed = FromBt(object.getWorldTransform());
-            for (ColliderRecord* solid : body->solids) Solid(*solid, solid->solid, placed * solid->inBody);
+            // A wheel's ray always meets its own chassis first; a body none of whose solids
+            // may be hit costs no pose.
+            std::optional<Pose> placed;
+            for (ColliderRecord* solid : body->solids) {
+                if (!filter_.Accepts(*solid)) continue;
+                if (!placed) placed = FromBt(object.getWorldTransform());
+                AcceptedSolid(*solid, solid->solid, *placed * solid->inBody);
+            }
             return;
         }
         ColliderRecord* record = world_.ColliderAt(object, -1);
@@ -100,16 +106,15 @@ public:
             return;
         }
         if (record->kind != ColliderKind::Mesh) {
-            Solid(*record, record->solid, placed);
+            AcceptedSolid(*record, record->solid, placed);
             return;
         }
-        for (const auto& [box, at] : record->meshBoxes) Solid(*record, box, placed * at);
+        for (const auto& [box, at] : record->meshBoxes) AcceptedSolid(*record, box, placed * at);
         if (record->triangleShape) Triangles(*record, *record->triangleShape, placed);
     }
 
 private:
-    void Solid(ColliderRecord& record, const SolidShape& shape, const Pose& placed) {
-        if (!filter_.Accepts(record)) return;
+    void AcceptedSolid(ColliderRecord& record, const SolidShape& shape, const Pose& placed) {
         const Quaternion back = glm::inverse(placed.rotation);
         const auto hit = ShapeMath::Raycast(shape, back * (origin_ - placed.position), back * direction_, limit());
         if (hit) Add(record, hit->distance, placed.rotation * hit->normal);
@@ -145,19 +150,21 @@ void Prefetch(const btDbvtNode& node) {
     }
 }
 
-// Where a ray enters a box, if it does before `limit`.
-bool Enters(const btDbvtVolume& box, const Vector3& origin, const Vector3& inverse, float limit, float& enter) {
+// Where a ray enters a box, if it does before `limit`. The entry only grows and the exit
+// only shrinks from axis to axis, so testing them once after all three axes decides as a test
+// after each would; without the branches the tree walk's two tests a node run side by side.
+[[gnu::always_inline]] inline bool Enters(const btDbvtVolume& box, const Vector3& origin, const Vector3& inverse,
+                                          float limit, float& enter) {
     float near = 0.0f, far = limit;
     for (int axis = 0; axis < 3; ++axis) {
-        float a = (box.Mins()[axis] - kBoundsSlack - origin[axis]) * inverse[axis];
-        float b = (box.Maxs()[axis] + kBoundsSlack - origin[axis]) * inverse[axis];
-        if (a > b) std::swap(a, b);
-        near = std::max(near, a);
-        far = std::min(far, b);
-        if (near > far) return false;
+        const float a = (box.Mins()[axis] - kBoundsSlack - origin[axis]) * inverse[axis];
+        const float b = (box.Maxs()[axis] + kBoundsSlack - origin[axis]) * inverse[axis];
+        const bool swapped = a > b;
+        near = std::max(near, swapped ? b : a);
+        far = std::min(far, swapped ? a : b);
     }
     enter = near;
-    return true;
+    return !(near > far);
 }
 
 // Tests a sphere against the solids of each candidate, exactly.

@@ -19,22 +19,20 @@ constexpr float kNoForceLimit = 1e12f;
 // Wheel rays meet what the chassis may meet, never the chassis itself nor triggers.
 class WheelRays final : public btVehicleRaycaster {
 public:
-    WheelRays(BulletWorld& world, BodyRecord& body) : world_(world), body_(body) {}
+    WheelRays(BulletWorld& world, BodyRecord& body, const int& layerMask)
+        : world_(world), body_(body), layerMask_(layerMask) {
+        filter_.hitTriggers = false;
+        filter_.context = &body_;
+        filter_.accept = [](const void* chassis, const ColliderRecord& record) { return record.body != chassis; };
+    }
 
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
         const Vector3 start = FromBt(from);
         const Vector3 path = FromBt(to) - start;
         const float length = glm::length(path);
         if (length <= 0.0f) return nullptr;
-        QueryFilter filter;
-        const int layer = body_.rigidbody->gameObject()->layer();
-        filter.layerMask = 0;
-        for (int other = 0; other < 32; ++other)
-            if (world_.LayersCollide(layer, other)) filter.layerMask |= static_cast<int>(1u << other);
-        filter.hitTriggers = false;
-        filter.context = &body_;
-        filter.accept = [](const void* body, const ColliderRecord& record) { return record.body != body; };
-        const auto hit = world_.queries().Raycast(start, path / length, length, filter);
+        filter_.layerMask = layerMask_;
+        const auto hit = world_.queries().Raycast(start, path / length, length, filter_);
         if (!hit) return nullptr;
         result.m_hitPointInWorld = ToBt(hit->point);
         result.m_hitNormalInWorld = ToBt(hit->normal);
@@ -45,6 +43,8 @@ public:
 private:
     BulletWorld& world_;
     BodyRecord& body_;
+    const int& layerMask_;
+    QueryFilter filter_;
 };
 
 const WheelCollider& WheelOf(const ColliderRecord& record) {
@@ -54,7 +54,7 @@ const WheelCollider& WheelOf(const ColliderRecord& record) {
 }  // namespace
 
 Vehicle::Vehicle(BulletWorld& world, BodyRecord& body)
-    : world_(world), body_(body), raycaster_(std::make_unique<WheelRays>(world, body)) {}
+    : world_(world), body_(body), raycaster_(std::make_unique<WheelRays>(world, body, wheelLayers_)) {}
 
 Vehicle::~Vehicle() {
     if (vehicle_) world_.dynamics().removeAction(vehicle_.get());
@@ -80,6 +80,12 @@ void Vehicle::Rebuild() {
 }
 
 void Vehicle::BeforeStep() {
+    // Layers and the layer matrix change only between steps, so the wheels' rays of a whole
+    // step share one mask.
+    const int layer = body_.rigidbody->gameObject()->layer();
+    wheelLayers_ = 0;
+    for (int other = 0; other < 32; ++other)
+        if (world_.LayersCollide(layer, other)) wheelLayers_ |= static_cast<int>(1u << other);
     const float mass = body_.kinematic ? 1.0f : body_.mass;
     const float dt = world_.stepTime();
     bool driven = false;

@@ -28,6 +28,7 @@ public:
 private:
     BulletWorld& world_;
     BodyRecord& body_;
+    int wheelLayers_ = 0;  // what the wheels' rays may meet this step
     std::unique_ptr<btVehicleRaycaster> raycaster_;
     std::unique_ptr<btRaycastVehicle> vehicle_;
 };
