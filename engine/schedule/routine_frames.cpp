@@ -44,7 +44,7 @@ void* RoutineFrames::Take(std::size_t size) {
 }
 
 void RoutineFrames::Give(void* frame, std::size_t size) noexcept {
-    if (size > kLargest) return ::operator delete(frame, size);
+    if (size > kLargest) return ::operator delete(frame);
     const std::size_t sizeClass = ClassOf(size);
     const std::size_t bytes = BytesOf(sizeClass);
     LinkOf(frame, bytes) = kept[sizeClass];
