@@ -14,6 +14,7 @@
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/box_collider.h"
 
+#include "bullet_clock.h"
 #include "city_blocks.h"
 
 namespace {
@@ -90,7 +91,14 @@ void BM_NavCrowdFrame200(benchmark::State& state) {
     state.counters["placed"] = placed;
     state.counters["sent"] = sent;
     for (int warm = 0; warm < 30; ++warm) engine.Step();
+    // Bullet's step over the standing buildings is in the frame but not in the raw twin.
+    const bench::BulletClock bullet;
+    const double stepBefore = bench::BulletClock::StepSeconds();
+    bench::BulletClock::Count(true);
     for (auto _ : state) engine.Step();
+    bench::BulletClock::Count(false);
+    state.counters["bullet_step_us"] = benchmark::Counter((bench::BulletClock::StepSeconds() - stepBefore) * 1e6,
+                                                          benchmark::Counter::kAvgIterations);
     int moving = 0, pathsFound = 0;
     for (NavMeshAgent* agent : agents) {
         moving += glm::length(agent->velocity()) > 0.1f ? 1 : 0;
