@@ -25,14 +25,4 @@ const char* BoxCollider::InvalidReason() const {
     return nullptr;
 }
 
-void BoxCollider::SetCenter(const Vector3& value) {
-    center_ = value;
-    ValuesChanged();
-}
-
-void BoxCollider::SetSize(const Vector3& value) {
-    size_ = value;
-    ValuesChanged();
-}
-
 }  // namespace engine

@@ -8,8 +8,8 @@ class BoxCollider final : public Collider {
 public:
     const Vector3& center() const { return center_; }
     const Vector3& size() const { return size_; }
-    void SetCenter(const Vector3& value);
-    void SetSize(const Vector3& value);
+    void SetCenter(const Vector3& value) { Change(center_, value); }
+    void SetSize(const Vector3& value) { Change(size_, value); }
 
     template <class F> void Fields(F& f) {
         Collider::Fields(f);

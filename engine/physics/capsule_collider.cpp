@@ -46,24 +46,4 @@ const char* CapsuleCollider::InvalidReason() const {
     return nullptr;
 }
 
-void CapsuleCollider::SetCenter(const Vector3& value) {
-    center_ = value;
-    ValuesChanged();
-}
-
-void CapsuleCollider::SetRadius(float value) {
-    radius_ = value;
-    ValuesChanged();
-}
-
-void CapsuleCollider::SetHeight(float value) {
-    height_ = value;
-    ValuesChanged();
-}
-
-void CapsuleCollider::SetDirection(int value) {
-    direction_ = value;
-    ValuesChanged();
-}
-
 }  // namespace engine

@@ -12,10 +12,10 @@ public:
     float radius() const { return radius_; }
     float height() const { return height_; }
     int direction() const { return direction_; }
-    void SetCenter(const Vector3& value);
-    void SetRadius(float value);
-    void SetHeight(float value);
-    void SetDirection(int value);
+    void SetCenter(const Vector3& value) { Change(center_, value); }
+    void SetRadius(float value) { Change(radius_, value); }
+    void SetHeight(float value) { Change(height_, value); }
+    void SetDirection(int value) { Change(direction_, value); }
 
     template <class F> void Fields(F& f) {
         Collider::Fields(f);

@@ -24,10 +24,7 @@ void Collider::OnDisable() {
     if (world_) world_->Leave(*this);
 }
 
-void Collider::SetIsTrigger(bool value) {
-    isTrigger_ = value;
-    ValuesChanged();
-}
+void Collider::SetIsTrigger(bool value) { Change(isTrigger_, value); }
 
 void Collider::ValuesChanged() {
     if (world_) world_->Unquiet(*record_);

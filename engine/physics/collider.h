@@ -52,6 +52,10 @@ public:
 protected:
     // After a write of a value its shape or its part in the world is made of.
     void ValuesChanged();
+    template <class V> void Change(V& field, V value) {
+        field = value;
+        ValuesChanged();
+    }
     void LayerChanged() override { ValuesChanged(); }
 
 private:

@@ -29,14 +29,4 @@ const char* SphereCollider::InvalidReason() const {
     return nullptr;
 }
 
-void SphereCollider::SetCenter(const Vector3& value) {
-    center_ = value;
-    ValuesChanged();
-}
-
-void SphereCollider::SetRadius(float value) {
-    radius_ = value;
-    ValuesChanged();
-}
-
 }  // namespace engine

@@ -8,8 +8,8 @@ class SphereCollider final : public Collider {
 public:
     const Vector3& center() const { return center_; }
     float radius() const { return radius_; }
-    void SetCenter(const Vector3& value);
-    void SetRadius(float value);
+    void SetCenter(const Vector3& value) { Change(center_, value); }
+    void SetRadius(float value) { Change(radius_, value); }
 
     template <class F> void Fields(F& f) {
         Collider::Fields(f);
