@@ -910,7 +910,7 @@ bool BulletWorld::Resting(const BodyRecord& body) const {
 void BulletWorld::SyncScene(float dt) {
     JoinComing();
     MarkMoved();
-    // The awake records in the order of the whole list, which binding and syncing follow.
+    // The unquiet records, in the order of the whole list, which binding and syncing follow.
     SortUnquiet();
     for (std::size_t i = 0; i < unquiet_.size(); ++i)
         if (ColliderRecord* record = unquiet_[i]; (record->stale && ChainChanged(*record)) ||

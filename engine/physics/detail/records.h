@@ -74,7 +74,7 @@ struct ColliderRecord {
 
     // A solid the last sync left as it stood, of a collider that tells each change of its
     // values: until it moves or a value is written, a sync would change nothing and is skipped.
-    // The others are listed among the world's awake records.
+    // The others are listed among the world's unquiet records.
     bool quiet = false;
     bool listed = false;
     // Where it was at the last sync. Until its transform moves again these are what it would
