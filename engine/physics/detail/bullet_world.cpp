@@ -792,6 +792,11 @@ bool BulletWorld::LayersCollide(int a, int b) const {
     return (layerMatrix_[static_cast<std::size_t>(a)] >> b) & 1u;
 }
 
+int BulletWorld::CollidingLayers(int layer) const {
+    if (layer < 0 || layer > 31) return static_cast<int>(~0u);
+    return static_cast<int>(layerMatrix_[static_cast<std::size_t>(layer)]);
+}
+
 void BulletWorld::SetLayersCollide(int a, int b, bool collide) {
     const auto set = [&](int row, int column) {
         auto& bits = layerMatrix_[static_cast<std::size_t>(row)];

@@ -63,6 +63,8 @@ public:
     }
     bool queriesHitTriggers = true;
     bool LayersCollide(int a, int b) const;
+    // The layers `layer` collides with, as a query's layer mask.
+    int CollidingLayers(int layer) const;
     void SetLayersCollide(int a, int b, bool collide);
     void SetPairIgnored(Collider& a, Collider& b, bool ignored);
     bool PairIgnored(const Collider& a, const Collider& b) const;

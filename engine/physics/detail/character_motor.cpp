@@ -41,11 +41,7 @@ CharacterMotor::CharacterMotor(BulletWorld& world, CharacterController& controll
     const float r = controller.radius * std::max(scale.x, scale.z);
     const float h = controller.height * scale.y;
     shape_ = {SolidShape::Kind::Capsule, Vector3(0.0f), r + controller.skinWidth, std::max(0.0f, h * 0.5f - r)};
-    const int layer = controller.gameObject()->layer();
-    int mask = 0;
-    for (int other = 0; other < 32; ++other)
-        if (world.LayersCollide(layer, other)) mask |= static_cast<int>(1u << other);
-    filter_.layerMask = mask;
+    filter_.layerMask = world.CollidingLayers(controller.gameObject()->layer());
     filter_.hitTriggers = false;
     filter_.accept = &Blocks;
     minWalkableY_ = std::cos(controller.slopeLimit * Mathf::Deg2Rad) - 1e-4f;

@@ -82,10 +82,7 @@ void Vehicle::Rebuild() {
 void Vehicle::BeforeStep() {
     // Layers and the layer matrix change only between steps, so the wheels' rays of a whole
     // step share one mask.
-    const int layer = body_.rigidbody->gameObject()->layer();
-    wheelLayers_ = 0;
-    for (int other = 0; other < 32; ++other)
-        if (world_.LayersCollide(layer, other)) wheelLayers_ |= static_cast<int>(1u << other);
+    wheelLayers_ = world_.CollidingLayers(body_.rigidbody->gameObject()->layer());
     const float mass = body_.kinematic ? 1.0f : body_.mass;
     const float dt = world_.stepTime();
     bool driven = false;
