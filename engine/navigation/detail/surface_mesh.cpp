@@ -66,9 +66,9 @@ void SurfaceMesh::Bake() {
     NavMeshSurface& surface = *owner_;
     settings_ = SettingsOf(surface);
     pieces_ = Scenery::Collect(surface, settings_.agentSlope);
-    watched_.clear();
+    watched_.Clear();
     lookedAt_.reset();
-    for (const SceneryPiece& piece : pieces_) watched_.insert(Key(piece.transform));
+    for (const SceneryPiece& piece : pieces_) watched_.Mark(piece.transform);
     if (pieces_.empty()) return;
     Bounds all = pieces_.front().soup.bounds;
     for (const SceneryPiece& piece : pieces_) all.Encapsulate(piece.soup.bounds);
@@ -169,7 +169,7 @@ void SurfaceMesh::BuildTile(int x, int y) {
 void SurfaceMesh::Watch() {
     std::unordered_set<std::uint64_t> moved;
     for (const ObjectId id : moves_.Take())
-        if (watched_.contains(Key(id))) moved.insert(Key(id));
+        if (watched_.Marked(id)) moved.insert(Key(id));
     if (!mesh_) return;
     const std::uint64_t changes = PlayChanges::count();
     if (!moves_.blind() && moved.empty() && lookedAt_ == changes) return;

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/object_marks.h"
 #include "engine/core/transform_changes.h"
 #include "engine/core/ref.h"
 #include "engine/navigation/detail/agent_crowd.h"
@@ -57,7 +58,7 @@ private:
     BakeSettings settings_;
     std::vector<SceneryPiece> pieces_;
     // The baked pieces' transforms: other moves, such as the agents' own, need no look per piece.
-    std::unordered_set<std::uint64_t> watched_;
+    ObjectMarks watched_;
     TransformChangeListener moves_;  // only moved scenery has its pose compared
     // The count of changes of play at the last look over every piece: every piece then stood
     // enabled and active, so until the count moves only moved pieces need a look.

@@ -656,9 +656,7 @@ void BulletWorld::Watch(const BodyRecord& body) {
 }
 
 void BulletWorld::Concern(const GameObject& object) {
-    const ObjectId id = object.transform()->id();
-    if (id.index >= concerned_.size()) concerned_.resize(id.index + 1);
-    concerned_[id.index] = id.generation;
+    concerned_.Mark(object.transform()->id());
 }
 
 void BulletWorld::WatchAll() {
@@ -965,7 +963,7 @@ void BulletWorld::MarkMoved() {
         return;
     }
     for (const ObjectId id : moved) {
-        if (id.index >= concerned_.size() || concerned_[id.index] != id.generation) continue;
+        if (!concerned_.Marked(id)) continue;
         const auto* t = static_cast<const Transform*>(ObjectTable::Find(id));
         if (!t) continue;
         const GameObject* object = t->gameObject();

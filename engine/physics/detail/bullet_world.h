@@ -9,6 +9,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/object_marks.h"
 #include "engine/core/transform_changes.h"
 #include "engine/physics/detail/records.h"
 
@@ -169,10 +170,10 @@ private:
     // Each object's colliders in the world.
     std::unordered_map<const GameObject*, std::vector<ColliderRecord*>> joinedOn_;
     TransformChangeListener moves_;
-    // By object slot, the generation of each transform whose object had a collider or body join
-    // the world: the moves of all other transforms are dropped without a look-up. Kept after
-    // they leave, as a needless look finds nothing.
-    std::vector<std::uint32_t> concerned_;
+    // The transforms whose objects had a collider or body join the world: the moves of all
+    // other transforms are dropped without a look-up. Kept after they leave, as a needless
+    // look finds nothing.
+    ObjectMarks concerned_;
     bool dirty_ = false;
     std::uint64_t nextOrder_ = 0;
     int joinedSinceBalance_ = 0;
