@@ -16,22 +16,29 @@ namespace {
 // Bullet's springs are per unit of the chassis' mass, its limit on spring force is low.
 constexpr float kNoForceLimit = 1e12f;
 
+const WheelCollider& WheelOf(const ColliderRecord& record) {
+    return static_cast<const WheelCollider&>(*record.collider);
+}
+
+}  // namespace
+
 // Wheel rays meet what the chassis may meet, never the chassis itself nor triggers.
 class WheelRays final : public btVehicleRaycaster {
 public:
-    WheelRays(BulletWorld& world, BodyRecord& body, const int& layerMask)
-        : world_(world), body_(body), layerMask_(layerMask) {
+    WheelRays(BulletWorld& world, BodyRecord& body) : world_(world), body_(body) {
         filter_.hitTriggers = false;
         filter_.context = &body_;
         filter_.accept = [](const void* chassis, const ColliderRecord& record) { return record.body != chassis; };
     }
+
+    // What the rays may meet until the next call.
+    void SetLayerMask(int layerMask) { filter_.layerMask = layerMask; }
 
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
         const Vector3 start = FromBt(from);
         const Vector3 path = FromBt(to) - start;
         const float length = glm::length(path);
         if (length <= 0.0f) return nullptr;
-        filter_.layerMask = layerMask_;
         const auto hit = world_.queries().Raycast(start, path / length, length, filter_);
         if (!hit) return nullptr;
         result.m_hitPointInWorld = ToBt(hit->point);
@@ -43,18 +50,11 @@ public:
 private:
     BulletWorld& world_;
     BodyRecord& body_;
-    const int& layerMask_;
     QueryFilter filter_;
 };
 
-const WheelCollider& WheelOf(const ColliderRecord& record) {
-    return static_cast<const WheelCollider&>(*record.collider);
-}
-
-}  // namespace
-
 Vehicle::Vehicle(BulletWorld& world, BodyRecord& body)
-    : world_(world), body_(body), raycaster_(std::make_unique<WheelRays>(world, body, wheelLayers_)) {}
+    : world_(world), body_(body), raycaster_(std::make_unique<WheelRays>(world, body)) {}
 
 Vehicle::~Vehicle() {
     if (vehicle_) world_.dynamics().removeAction(vehicle_.get());
@@ -82,7 +82,7 @@ void Vehicle::Rebuild() {
 void Vehicle::BeforeStep() {
     // Layers and the layer matrix change only between steps, so the wheels' rays of a whole
     // step share one mask.
-    wheelLayers_ = world_.CollidingLayers(body_.rigidbody->gameObject()->layer());
+    raycaster_->SetLayerMask(world_.CollidingLayers(body_.rigidbody->gameObject()->layer()));
     const float mass = body_.kinematic ? 1.0f : body_.mass;
     const float dt = world_.stepTime();
     bool driven = false;

@@ -4,11 +4,11 @@
 #include "engine/physics/detail/records.h"
 
 class btRaycastVehicle;
-struct btVehicleRaycaster;
 
 namespace engine::physics_detail {
 
 class BulletWorld;
+class WheelRays;
 
 // The wheels of one body, as a Bullet raycast vehicle.
 class Vehicle {
@@ -28,8 +28,7 @@ public:
 private:
     BulletWorld& world_;
     BodyRecord& body_;
-    int wheelLayers_ = 0;  // what the wheels' rays may meet this step
-    std::unique_ptr<btVehicleRaycaster> raycaster_;
+    std::unique_ptr<WheelRays> raycaster_;
     std::unique_ptr<btRaycastVehicle> vehicle_;
 };
 
